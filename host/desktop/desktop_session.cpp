@@ -1,0 +1,75 @@
+#include "host/desktop/desktop_session.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <stdexcept>
+
+#include "host/database.h"
+#include "host/login.h"
+#include "outside/app_globals.h"
+#include "outside/w_dw_print_preview.h"
+
+namespace desktop {
+
+namespace {
+
+const BillWindow kBillWindows[] = {
+    {"w_clrk", QStringLiteral("采购入库管理")},
+    {"w_clrkyb", QStringLiteral("材料直接入库管理")},
+    {"w_zemo", QStringLiteral("材料直接出库管理")},
+    {"w_ccd", QStringLiteral("出车单管理")},
+};
+
+}  // namespace
+
+DesktopSession::DesktopSession(const Options& options, ModalDialogs::Mode dialogs)
+    : dialogs_(dialogs), app_(sqlca_, dialogs_, clock_), front_(app_) {
+  module_.register_windows(app_);
+  app_.register_window(getVtableInfo_w_dw_print_preview());
+  dialogs_.set_before_show([this] { front_.refresh_views(); });
+  outside::set_application(&app_);
+  outside::reset_globals();
+  open_database(options.database);
+  log_in(options);
+}
+
+DesktopSession::~DesktopSession() {
+  for (rt::ui::Window* w : app_.open_windows()) app_.closewindow(*w);
+  outside::reset_globals();
+  outside::set_application(nullptr);
+  sqlca_.disconnect();
+}
+
+void DesktopSession::open_database(const QString& file) {
+  std::string path = QFileInfo(file).absoluteFilePath().toStdString();
+  if (!QFileInfo::exists(file)) {
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    std::string error;
+    if (!host::Database::create(path, host::DatabaseContents::Demo, error))
+      throw std::runtime_error("无法创建数据库 " + path + "：" + error);
+  }
+  if (!sqlca_.connect_sqlite(path)) throw std::runtime_error("无法打开数据库 " + path + "：" + sqlca_.sqlerrtext);
+}
+
+// The demo user unless told otherwise; a user named by code alone gets the
+// employee's name from the database.
+void DesktopSession::log_in(const Options& options) {
+  host::LoginUser user = host::demo_user();
+  if (!options.user_code.isEmpty()) {
+    user.code = options.user_code.toStdString();
+    user.name = host::employee_name(sqlca_, user.code).value_or(user.code);
+  }
+  if (!options.user_name.isEmpty()) user.name = options.user_name.toStdString();
+  host::log_in(user);
+  outside::gsmc = rt::Value(options.firm.toStdString());
+}
+
+std::vector<BillWindow> DesktopSession::bill_windows() const {
+  std::vector<BillWindow> found;
+  for (const auto& w : kBillWindows)
+    if (app_.window_class(w.name)) found.push_back(w);
+  return found;
+}
+
+}  // namespace desktop

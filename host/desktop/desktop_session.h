@@ -1,0 +1,55 @@
+// Everything the desktop program runs on: the module library, the database
+// (created with the demo data on first use), the transaction `sqlca`, the
+// login globals, the Application with the module's windows and the print
+// preview, the modal dialogs and the front end. One per program run; the
+// outside pieces reach the Application through it while it lives.
+#pragma once
+
+#include <QString>
+
+#include <string>
+#include <vector>
+
+#include "host/desktop/front_end.h"
+#include "host/desktop/modal_dialogs.h"
+#include "host/desktop/options.h"
+#include "host/module_loader.h"
+#include "runtime/sql/transaction.h"
+#include "runtime/ui/application.h"
+
+namespace desktop {
+
+struct BillWindow {
+  std::string name;   // "w_clrk"
+  QString title;      // "采购入库管理"
+};
+
+class DesktopSession {
+ public:
+  // std::runtime_error, with a message for the user, when the module or the
+  // database cannot be opened.
+  DesktopSession(const Options& options, ModalDialogs::Mode dialogs);
+  ~DesktopSession();
+  DesktopSession(const DesktopSession&) = delete;
+  DesktopSession& operator=(const DesktopSession&) = delete;
+
+  FrontEnd& front() { return front_; }
+  rt::ui::Application& app() { return app_; }
+  rt::sql::Transaction& sqlca() { return sqlca_; }
+  ModalDialogs& dialogs() { return dialogs_; }
+  // The bill windows the loaded module holds, in their usual order.
+  std::vector<BillWindow> bill_windows() const;
+
+ private:
+  void open_database(const QString& file);
+  void log_in(const Options& options);
+
+  host::ModuleLoader module_;
+  ModalDialogs dialogs_;
+  rt::ui::SystemClock clock_;
+  rt::sql::Transaction sqlca_;
+  rt::ui::Application app_;
+  FrontEnd front_;
+};
+
+}  // namespace desktop

@@ -1,0 +1,51 @@
+// Editors of DataWindow cells, one per edit style: an edit box with the
+// column's character limit, an edit box shaped by the column's edit mask, a
+// list of the code table, a drop-down of the child DataWindow (typing allowed
+// where the column allows it), and for the date drop-down an edit box whose
+// button opens the column calendar. Checkbox cells need no editor: a click
+// ticks them. An editor changes nothing itself: what the user did is kept as
+// a CellInput for the grid to run once the editor has closed.
+#pragma once
+
+#include <QStyledItemDelegate>
+
+#include <functional>
+#include <optional>
+
+#include "host/desktop/cell_input.h"
+#include "host/desktop/dw_table_model.h"
+
+namespace desktop {
+
+class DwCellDelegate : public QStyledItemDelegate {
+ public:
+  // `dropdown(row, column)` runs a column's drop-down as a user action;
+  // true when the column calendar took it.
+  using DropDown = std::function<bool(long row, const std::string& column)>;
+  // `calendar(date)` hands a date picked in the column calendar on.
+  using CalendarPick = std::function<void(const rt::Date& date)>;
+
+  DwCellDelegate(rt::ui::DataWindowControl& dw, const DwTableModel& model, DropDown dropdown,
+                 CalendarPick calendar, QObject* parent);
+
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+  void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+
+  // The input the last editor committed, once.
+  std::optional<CellInput> take_input() { return std::exchange(pending_, std::nullopt); }
+
+ private:
+  QWidget* make_combo(QWidget* parent, const rt::dw::Column& column, long row) const;
+  QWidget* make_calendar_edit(QWidget* parent, long row, const std::string& column) const;
+  QWidget* make_edit(QWidget* parent, const rt::dw::Column& column) const;
+  void pick_date(QWidget* editor, long row, const std::string& column) const;
+
+  rt::ui::DataWindowControl& dw_;
+  const DwTableModel& model_;
+  DropDown dropdown_;
+  CalendarPick calendar_;
+  mutable std::optional<CellInput> pending_;
+};
+
+}  // namespace desktop

@@ -1,0 +1,129 @@
+#include "host/desktop/dw_grid_view.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QMouseEvent>
+
+#include "host/render/layout_units.h"
+#include "runtime/ui/window.h"
+
+namespace desktop {
+
+namespace {
+
+int band_height(const rt::dw::Definition& def, rt::dw::BandKind kind) {
+  for (const auto& band : def.bands)
+    if (band.kind == kind) return band.height;
+  return 0;
+}
+
+}  // namespace
+
+DwGridView::DwGridView(FrontEnd& front, rt::ui::DataWindowControl& dw, QWidget* parent)
+    : ControlView(front, dw, new QTableView(parent)), dw_(dw), table_(static_cast<QTableView*>(widget())) {
+  model_ = new DwTableModel(dw_, table_);
+  delegate_ = new DwCellDelegate(
+      dw_, *model_, [this](long row, const std::string& column) { return run_dropdown(row, column); },
+      [this](const rt::Date& date) { act([this, date](rt::ui::User& user) { return user.calendar_pick(dw_.parent(), date); }); },
+      table_);
+  table_->setModel(model_);
+  table_->setItemDelegate(delegate_);
+  // Connected after the table's own handler, so the editor is gone when the input runs.
+  QObject::connect(delegate_, &QAbstractItemDelegate::closeEditor, this, [this] { editor_closed(); });
+  table_->setSelectionMode(QAbstractItemView::NoSelection);
+  table_->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
+  table_->verticalHeader()->hide();
+  table_->horizontalHeader()->setHighlightSections(false);
+  table_->viewport()->installEventFilter(this);
+  QObject::connect(table_->horizontalHeader(), &QHeaderView::sectionPressed, this,
+                   [this](int section) { heading_pressed(section); });
+  shape_columns();
+}
+
+void DwGridView::show_content() {
+  int columns = model_->columnCount();
+  model_->refresh();
+  if (columns != model_->columnCount()) shape_columns();
+}
+
+void DwGridView::shape_columns() {
+  if (!dw_.has_object()) return;
+  const auto& def = dw_.definition();
+  table_->verticalHeader()->setDefaultSectionSize(std::max(render::to_pixels(band_height(def, rt::dw::BandKind::detail)), 18));
+  table_->horizontalHeader()->setFixedHeight(std::max(render::to_pixels(band_height(def, rt::dw::BandKind::header)), 18));
+  for (int c = 0; c < model_->columnCount(); ++c)
+    table_->setColumnWidth(c, render::to_pixels(model_->column(c).object->width));
+}
+
+QRect DwGridView::cell_rect(long row, const std::string& object) const {
+  for (int c = 0; c < model_->columnCount(); ++c) {
+    if (model_->column(c).object->name == object) return table_->visualRect(model_->index(static_cast<int>(row) - 1, c));
+  }
+  return {};
+}
+
+bool DwGridView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != table_->viewport()) return false;
+  auto* mouse = static_cast<QMouseEvent*>(event);
+  if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
+    press(mouse->position().toPoint());
+    return true;
+  }
+  if (event->type() == QEvent::MouseButtonDblClick && mouse->button() == Qt::LeftButton) {
+    double_click(mouse->position().toPoint());
+    return true;
+  }
+  return false;
+}
+
+// A press elsewhere first ends the edit in progress, as leaving the cell does.
+void DwGridView::finish_editing() {
+  QWidget* focus = QApplication::focusWidget();
+  if (focus && focus != table_ && table_->isAncestorOf(focus)) table_->setFocus();
+}
+
+void DwGridView::press(const QPoint& at) {
+  finish_editing();
+  QModelIndex index = table_->indexAt(at);
+  long row = model_->dw_row(index);
+  std::string object = model_->object_at(index);
+  act([this, row, object](rt::ui::User& user) { return user.cell_click(dw_, row, object); });
+  if (row < 1) return;
+  QModelIndex now = table_->indexAt(at);
+  if (model_->dw_row(now) != row || model_->object_at(now) != object) return;
+  if (model_->is_checkbox(now.column())) {
+    act([this, row, object](rt::ui::User& user) { return user.cell_tick(dw_, row, object); });
+  } else if (model_->flags(now) & Qt::ItemIsEditable) {
+    table_->setCurrentIndex(now);
+    table_->edit(now);
+  }
+}
+
+void DwGridView::double_click(const QPoint& at) {
+  finish_editing();
+  QModelIndex index = table_->indexAt(at);
+  long row = model_->dw_row(index);
+  std::string object = model_->object_at(index);
+  act([this, row, object](rt::ui::User& user) { return user.cell_dblclick(dw_, row, object); });
+}
+
+void DwGridView::heading_pressed(int section) {
+  const auto* heading = model_->column(section).heading;
+  std::string object = heading ? heading->name : std::string();
+  act([this, object](rt::ui::User& user) { return user.cell_click(dw_, 0, object); });
+}
+
+void DwGridView::editor_closed() {
+  auto input = delegate_->take_input();
+  if (!input) return;
+  act([this, input](rt::ui::User& user) {
+    if (input->kind == CellInput::picked) return user.cell_pick(dw_, input->row, input->column, input->value);
+    return user.cell_type(dw_, input->row, input->column, input->text);
+  });
+}
+
+bool DwGridView::run_dropdown(long row, const std::string& column) {
+  return act([this, row, column](rt::ui::User& user) { return user.cell_dropdown(dw_, row, column); });
+}
+
+}  // namespace desktop

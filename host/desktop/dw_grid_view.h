@@ -1,0 +1,46 @@
+// A DataWindow control in grid presentation: a table view over the engine's
+// primary buffer with the layout's headings, column widths and row height,
+// the totals row, and an editor per edit style. A press on a cell is the user
+// action `cell_click` (then the cell's editor opens where the cell can be
+// typed into, or a checkbox ticks), a double click `cell_dblclick`, a press
+// on a heading a click on row 0, and an editor's commit `cell_type` or
+// `cell_pick`, run once the editor has closed.
+#pragma once
+
+#include <QTableView>
+
+#include "host/desktop/control_view.h"
+#include "host/desktop/dw_cell_delegate.h"
+#include "host/desktop/dw_table_model.h"
+
+namespace desktop {
+
+class DwGridView : public ControlView {
+ public:
+  DwGridView(FrontEnd& front, rt::ui::DataWindowControl& dw, QWidget* parent);
+
+  QTableView* table() const { return table_; }
+  DwTableModel* model() const { return model_; }
+  // The rectangle of a DataWindow row's field, in the table's viewport (for tests and the screenshots).
+  QRect cell_rect(long row, const std::string& object) const;
+
+ protected:
+  void show_content() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void finish_editing();
+  void press(const QPoint& at);
+  void double_click(const QPoint& at);
+  void heading_pressed(int section);
+  void editor_closed();
+  void shape_columns();
+  bool run_dropdown(long row, const std::string& column);
+
+  rt::ui::DataWindowControl& dw_;
+  QTableView* table_;
+  DwTableModel* model_;
+  DwCellDelegate* delegate_;
+};
+
+}  // namespace desktop

@@ -1,0 +1,105 @@
+#include "host/desktop/front_end.h"
+
+#include <algorithm>
+
+#include "host/desktop/window_view.h"
+#include "host/render/print_preview.h"
+#include "outside/w_dw_print_preview.h"
+
+namespace desktop {
+
+FrontEnd::FrontEnd(rt::ui::Application& app) : app_(app), user_(app) {
+  app_.on_window = [this](rt::ui::Window& w, bool opened) { on_window(w, opened); };
+}
+
+FrontEnd::~FrontEnd() {
+  app_.on_window = nullptr;
+  for (auto& [window, view] : views_) delete view.data();
+}
+
+bool FrontEnd::act(rt::ui::Window* origin, const Action& action) {
+  ++depth_;
+  bool taken = action(user_);
+  --depth_;
+  if (depth_ == 0) show_opened(origin);
+  refresh_views();
+  return taken;
+}
+
+rt::ui::Window* FrontEnd::open(std::string_view window_class, const rt::Value& param) {
+  rt::ui::Window* opened = nullptr;
+  act(nullptr, [&](rt::ui::User& user) {
+    opened = user.open(window_class, param);
+    return opened != nullptr;
+  });
+  return opened;
+}
+
+QWidget* FrontEnd::view_of(const rt::ui::Window& w) const {
+  auto it = views_.find(&w);
+  return it == views_.end() ? nullptr : it->second.data();
+}
+
+void FrontEnd::refresh_views() {
+  for (auto& [window, view] : views_)
+    if (auto* wv = qobject_cast<WindowView*>(view.data())) wv->refresh();
+}
+
+void FrontEnd::on_window(rt::ui::Window& w, bool opened) {
+  if (opened) {
+    opened_.push_back(&w);
+    return;
+  }
+  opened_.erase(std::remove(opened_.begin(), opened_.end(), &w), opened_.end());
+  forget(w);
+  emit window_closed();
+}
+
+// The runtime has closed the window: its view lets go of it at once and
+// goes away once the event that closed it is over.
+void FrontEnd::forget(rt::ui::Window& w) {
+  auto it = views_.find(&w);
+  if (it == views_.end()) return;
+  QPointer<QWidget> view = it->second;
+  views_.erase(it);
+  if (!view) return;
+  if (auto* wv = qobject_cast<WindowView*>(view.data())) wv->detach();
+  view->hide();
+  view->deleteLater();
+}
+
+void FrontEnd::show_opened(rt::ui::Window* origin) {
+  std::vector<rt::ui::Window*> windows;
+  windows.swap(opened_);
+  for (rt::ui::Window* w : windows) {
+    QWidget* view = make_view(*w, origin);
+    views_[w] = view;
+    view->show();
+    emit window_shown(view);
+  }
+}
+
+QWidget* FrontEnd::make_view(rt::ui::Window& w, rt::ui::Window* origin) {
+  if (QWidget* preview = make_preview(w)) return preview;
+  QWidget* opener = origin ? view_of(*origin) : nullptr;
+  auto* view = new WindowView(*this, w, opener);
+  if (opener) view->setWindowModality(Qt::WindowModal);
+  return view;
+}
+
+// A print preview shows pages; one whose object is not registered (nothing
+// to lay out) shows as a plain window.
+QWidget* FrontEnd::make_preview(rt::ui::Window& w) {
+  auto* printing = dynamic_cast<outside::w_dw_print_preview*>(&w);
+  const auto* def = printing ? render::PrintSource::definition_of(printing->snapshot()) : nullptr;
+  if (def == nullptr) return nullptr;
+  const auto& snapshot = printing->snapshot();
+  auto* preview = new render::PrintPreview(*def, snapshot, QString::fromStdString(w.title));
+  unsigned long generation = app_.generation_of(&w);
+  connect(preview, &render::PrintPreview::closed, this, [this, &w, generation] {
+    if (app_.alive(&w, generation)) act(nullptr, [&w](rt::ui::User& user) { return user.close(w); });
+  });
+  return preview;
+}
+
+}  // namespace desktop

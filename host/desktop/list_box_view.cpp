@@ -1,0 +1,43 @@
+#include "host/desktop/list_box_view.h"
+
+#include <QEvent>
+#include <QSignalBlocker>
+
+namespace desktop {
+
+ListBoxView::ListBoxView(FrontEnd& front, rt::ui::DropDownListBox& box, QWidget* parent)
+    : ControlView(front, box, new QComboBox(parent)), box_(box), widget_(static_cast<QComboBox*>(widget())) {
+  widget_->installEventFilter(this);
+  QObject::connect(widget_, &QComboBox::activated, this, [this](int index) {
+    std::string item = widget_->itemText(index).toStdString();
+    act([this, item](rt::ui::User& user) { return user.pick(box_, item); });
+  });
+}
+
+bool ListBoxView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == widget_ && event->type() == QEvent::FocusIn)
+    act([this](rt::ui::User& user) { return user.focus(box_); });
+  return false;
+}
+
+void ListBoxView::show_content() {
+  QSignalBlocker quiet(widget_);
+  widget_->setEditable(box_.allowedit);
+  show_items();
+  QString text = box_.text.is_null() ? QString() : QString::fromStdString(box_.text.as_string());
+  int index = widget_->findText(text);
+  widget_->setCurrentIndex(index);
+  if (index < 0) widget_->setPlaceholderText(text);
+}
+
+void ListBoxView::show_items() {
+  QStringList items;
+  for (const auto& item : box_.items()) items << QString::fromStdString(item);
+  QStringList shown;
+  for (int i = 0; i < widget_->count(); ++i) shown << widget_->itemText(i);
+  if (items == shown) return;
+  widget_->clear();
+  widget_->addItems(items);
+}
+
+}  // namespace desktop

@@ -1,0 +1,28 @@
+// A drop-down list box: its items and text. Getting the focus is the user
+// action `focus` (the box may refill itself on it, before its list opens);
+// choosing an item is `pick`. A text that matches no item shows as the box's
+// placeholder.
+#pragma once
+
+#include <QComboBox>
+
+#include "host/desktop/control_view.h"
+
+namespace desktop {
+
+class ListBoxView : public ControlView {
+ public:
+  ListBoxView(FrontEnd& front, rt::ui::DropDownListBox& box, QWidget* parent);
+
+ protected:
+  void show_content() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void show_items();
+
+  rt::ui::DropDownListBox& box_;
+  QComboBox* widget_;
+};
+
+}  // namespace desktop

@@ -1,0 +1,72 @@
+#include "host/desktop/modal_dialogs.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace desktop {
+
+namespace {
+
+QMessageBox::Icon icon_of(rt::ui::Icon icon) {
+  switch (icon) {
+    case rt::ui::Icon::information: return QMessageBox::Information;
+    case rt::ui::Icon::stopsign: return QMessageBox::Critical;
+    case rt::ui::Icon::exclamation: return QMessageBox::Warning;
+    case rt::ui::Icon::question: return QMessageBox::Question;
+    case rt::ui::Icon::none: break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+QStringList captions_of(rt::ui::Buttons buttons) {
+  switch (buttons) {
+    case rt::ui::Buttons::yesno: return {QStringLiteral("是(&Y)"), QStringLiteral("否(&N)")};
+    case rt::ui::Buttons::okcancel: return {QStringLiteral("确定"), QStringLiteral("取消")};
+    case rt::ui::Buttons::ok: break;
+  }
+  return {QStringLiteral("确定")};
+}
+
+}  // namespace
+
+void ModalDialogs::notice(const std::string& title, const std::string& text, rt::ui::Icon icon) {
+  ask(title, text, icon, rt::ui::Buttons::ok, 1);
+  record({false, title, text, icon, 1, 0});
+}
+
+int ModalDialogs::confirm(const std::string& title, const std::string& question, rt::ui::Icon icon,
+                          rt::ui::Buttons buttons, int default_button) {
+  int answer = ask(title, question, icon, buttons, default_button);
+  record({true, title, question, icon, default_button, answer});
+  return answer;
+}
+
+int ModalDialogs::ask(const std::string& title, const std::string& text, rt::ui::Icon icon, rt::ui::Buttons buttons,
+                      int default_button) {
+  if (mode_ == Mode::take_default) return default_button;
+  if (before_show_) before_show_();
+  QMessageBox box(icon_of(icon), QString::fromStdString(title), QString::fromStdString(text), QMessageBox::NoButton,
+                  QApplication::activeWindow());
+  box.setObjectName(QStringLiteral("runtime_dialog"));
+  std::vector<QPushButton*> choices;
+  for (const QString& caption : captions_of(buttons))
+    choices.push_back(box.addButton(caption, choices.empty() ? QMessageBox::AcceptRole : QMessageBox::RejectRole));
+  int preset = std::clamp(default_button, 1, static_cast<int>(choices.size()));
+  box.setDefaultButton(choices[preset - 1]);
+  box.setEscapeButton(choices.back());
+  box.exec();
+  return box.clickedButton() == choices.front() ? 1 : 2;
+}
+
+void ModalDialogs::record(rt::ui::ShownDialog shown) {
+  std::string answer = shown.confirmation ? " answered " + std::to_string(shown.answer) : "";
+  std::fprintf(stderr, "materials: %s \"%s\" \"%s\"%s\n", shown.confirmation ? "confirmation" : "notice",
+               shown.title.c_str(), shown.text.c_str(), answer.c_str());
+  shown_.push_back(std::move(shown));
+}
+
+}  // namespace desktop

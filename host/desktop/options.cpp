@@ -1,0 +1,69 @@
+#include "host/desktop/options.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QStandardPaths>
+
+namespace desktop {
+
+namespace {
+
+const char* const kDefaultFirm = "示范印刷有限公司";
+
+QString pick(const QCommandLineParser& parser, const char* option, QSettings& settings, const QString& fallback) {
+  if (parser.isSet(QString::fromLatin1(option))) return parser.value(QString::fromLatin1(option));
+  return settings.value(QString::fromLatin1(option), fallback).toString();
+}
+
+void add_options(QCommandLineParser& parser) {
+  parser.setApplicationDescription(QStringLiteral("Materials management: the bill windows of a printing works."));
+  parser.addHelpOption();
+  parser.addOptions({
+      {"db", "Database file (created with the demo data when missing).", "FILE"},
+      {"user", "Login user code (an employee code).", "CODE"},
+      {"user-name", "Login user name.", "NAME"},
+      {"firm", "Firm name printed at the head of bills.", "NAME"},
+      {"window", "Open this window at once (w_clrk, w_clrkyb, w_zemo, w_ccd).", "WINDOW"},
+      {"mode", "Access mode of that window (visit, sh, or empty for full editing).", "MODE"},
+      {"screenshot", "Write a screenshot of each bill window into DIR and exit.", "DIR"},
+  });
+}
+
+}  // namespace
+
+QString default_database() {
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+  return QDir(folder).filePath(QStringLiteral("materials.db"));
+}
+
+std::optional<Options> parse_options(const QStringList& arguments, QSettings& settings, QString& error) {
+  QCommandLineParser parser;
+  add_options(parser);
+  if (!parser.parse(arguments)) {
+    error = parser.errorText();
+    return std::nullopt;
+  }
+  if (parser.isSet(QStringLiteral("help"))) {
+    error = parser.helpText();
+    return std::nullopt;
+  }
+  if (!parser.positionalArguments().isEmpty()) {
+    error = QStringLiteral("unexpected argument: ") + parser.positionalArguments().first();
+    return std::nullopt;
+  }
+  Options o;
+  o.database = pick(parser, "db", settings, default_database());
+  o.user_code = pick(parser, "user", settings, {});
+  o.user_name = pick(parser, "user-name", settings, {});
+  o.firm = pick(parser, "firm", settings, QString::fromUtf8(kDefaultFirm));
+  o.window = parser.value(QStringLiteral("window"));
+  o.mode = parser.value(QStringLiteral("mode"));
+  o.screenshot_dir = parser.value(QStringLiteral("screenshot"));
+  if (parser.isSet(QStringLiteral("mode")) && o.window.isEmpty()) {
+    error = QStringLiteral("--mode needs --window");
+    return std::nullopt;
+  }
+  return o;
+}
+
+}  // namespace desktop

@@ -1,0 +1,32 @@
+// What the desktop program is told at start: the database file, the login
+// (user code and name, firm name), a window to open at once with its access
+// mode, and a folder for the screenshot run. The command line wins over the
+// user's settings, which win over the defaults (the demo database in the
+// user's data folder, the demo login).
+#pragma once
+
+#include <QSettings>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace desktop {
+
+struct Options {
+  QString database;        // the file; created with the demo data when missing
+  QString user_code;       // empty: the demo user
+  QString user_name;       // empty: the employee's name from the database
+  QString firm;            // the firm name printed at the head of bills
+  QString window;          // open this window at once instead of the launcher
+  QString mode;            // its access mode
+  QString screenshot_dir;  // write screenshots there and exit
+};
+
+// Nullopt with a message in `error` for a command line that makes no sense.
+std::optional<Options> parse_options(const QStringList& arguments, QSettings& settings, QString& error);
+
+// The database in the user's data folder.
+QString default_database();
+
+}  // namespace desktop

@@ -1,0 +1,82 @@
+#include "host/desktop/screenshots.h"
+
+#include <QApplication>
+#include <QPixmap>
+
+#include "host/desktop/dw_grid_view.h"
+#include "host/desktop/window_view.h"
+
+namespace desktop {
+
+namespace {
+
+// The first field shown in a grid's row, the one a clerk would click.
+std::string first_field(WindowView& view, const char* control) {
+  auto* grid = dynamic_cast<DwGridView*>(view.control_view(control));
+  if (!grid || grid->model()->columnCount() == 0) return {};
+  return grid->model()->column(0).object->name;
+}
+
+}  // namespace
+
+QStringList Screenshots::run(QStringList& failures) {
+  QStringList written;
+  if (!folder_.mkpath(QStringLiteral("."))) {
+    failures << QStringLiteral("cannot make the folder %1").arg(folder_.path());
+    return written;
+  }
+  for (const auto& w : session_.bill_windows()) shoot_window(w.name, written, failures);
+  return written;
+}
+
+void Screenshots::shoot_window(const std::string& name, QStringList& written, QStringList& failures) {
+  rt::ui::Window* w = session_.front().open(name, rt::Value(""));
+  if (!w) {
+    failures << QStringLiteral("%1 did not open").arg(QString::fromStdString(name));
+    return;
+  }
+  search_and_load(*w);
+  save(*w, written, failures);
+  if (name == "w_clrk") shoot_picker(*w, written, failures);
+  act(*w, [w](rt::ui::User& user) { return user.close(*w); });
+}
+
+void Screenshots::search_and_load(rt::ui::Window& w) {
+  if (auto* search = w.find_control("cb_1")) act(w, [search](rt::ui::User& user) { return user.click(*search); });
+  auto* list = dynamic_cast<rt::ui::DataWindowControl*>(w.find_control("dw_1"));
+  auto* view = qobject_cast<WindowView*>(session_.front().view_of(w));
+  if (!list || !view || list->rowcount() < 1) return;
+  std::string field = first_field(*view, "dw_1");
+  act(w, [list, field](rt::ui::User& user) { return user.cell_click(*list, 1, field); });
+}
+
+// The loaded bill's supplier is the one the line grid's double click hands the picker.
+void Screenshots::shoot_picker(rt::ui::Window& bill_window, QStringList& written, QStringList& failures) {
+  auto* lines = dynamic_cast<rt::ui::DataWindowControl*>(bill_window.find_control("dw_2"));
+  if (lines) act(bill_window, [lines](rt::ui::User& user) { return user.cell_dblclick(*lines, 0, ""); });
+  rt::ui::Window* picker = session_.app().find_open("w_clrk_xz");
+  if (!picker) {
+    failures << QStringLiteral("the order-line picker did not open");
+    return;
+  }
+  save(*picker, written, failures);
+  act(*picker, [picker](rt::ui::User& user) { return user.close(*picker); });
+}
+
+bool Screenshots::save(rt::ui::Window& w, QStringList& written, QStringList& failures) {
+  QWidget* view = session_.front().view_of(w);
+  QString file = folder_.filePath(QString::fromStdString(w.class_name()) + QStringLiteral(".png"));
+  QApplication::processEvents();
+  if (!view || !view->grab().save(file, "PNG")) {
+    failures << QStringLiteral("cannot write %1").arg(file);
+    return false;
+  }
+  written << file;
+  return true;
+}
+
+bool Screenshots::act(rt::ui::Window& w, const FrontEnd::Action& action) {
+  return session_.front().act(&w, action);
+}
+
+}  // namespace desktop

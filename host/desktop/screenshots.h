@@ -1,0 +1,34 @@
+// The screenshot run: opens each bill window of the module on the data at
+// hand, searches so its bill list shows rows, loads the first bill, and
+// writes the window as <window>.png into a folder; for the purchase-receipt
+// window it also opens the order-line picker for that bill's supplier and
+// writes it as w_clrk_xz.png. Every step is a user action, as a clerk would
+// take it. Works offscreen.
+#pragma once
+
+#include <QDir>
+#include <QStringList>
+
+#include "host/desktop/desktop_session.h"
+
+namespace desktop {
+
+class Screenshots {
+ public:
+  Screenshots(DesktopSession& session, QDir folder) : session_(session), folder_(std::move(folder)) {}
+
+  // The files written; what went wrong is added to `failures`.
+  QStringList run(QStringList& failures);
+
+ private:
+  void shoot_window(const std::string& name, QStringList& written, QStringList& failures);
+  void shoot_picker(rt::ui::Window& bill_window, QStringList& written, QStringList& failures);
+  bool save(rt::ui::Window& w, QStringList& written, QStringList& failures);
+  void search_and_load(rt::ui::Window& w);
+  bool act(rt::ui::Window& w, const FrontEnd::Action& action);
+
+  DesktopSession& session_;
+  QDir folder_;
+};
+
+}  // namespace desktop

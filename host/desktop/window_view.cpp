@@ -1,0 +1,125 @@
+#include "host/desktop/window_view.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <cmath>
+
+#include "host/desktop/button_view.h"
+#include "host/desktop/date_picker_view.h"
+#include "host/desktop/dw_form_view.h"
+#include "host/desktop/dw_grid_view.h"
+#include "host/desktop/group_box_view.h"
+#include "host/desktop/line_edit_view.h"
+#include "host/desktop/list_box_view.h"
+#include "host/desktop/static_text_view.h"
+#include "host/render/layout_units.h"
+
+namespace desktop {
+
+WindowView::WindowView(FrontEnd& front, rt::ui::Window& window, QWidget* opener)
+    : QWidget(opener, Qt::Window), front_(front), window_(&window) {
+  setObjectName(QString::fromStdString(window.class_name()));
+  setAutoFillBackground(true);
+  make_views();
+  resize(render::to_pixels(window.width), render::to_pixels(window.height));
+  place();
+  refresh();
+}
+
+void WindowView::make_views() {
+  for (rt::ui::Control* c : window_->control)
+    if (ControlView* v = make_view(*c)) views_.push_back(v);
+}
+
+ControlView* WindowView::make_view(rt::ui::Control& c) {
+  using namespace rt::ui;
+  if (auto* dw = dynamic_cast<DataWindowControl*>(&c)) {
+    bool form = dw->has_object() && dw->definition().presentation == rt::dw::Presentation::freeform;
+    return form ? static_cast<ControlView*>(new DwFormView(front_, *dw, this)) : new DwGridView(front_, *dw, this);
+  }
+  if (auto* b = dynamic_cast<Button*>(&c)) return new ButtonView(front_, *b, this);
+  if (auto* t = dynamic_cast<StaticText*>(&c)) return new StaticTextView(front_, *t, this);
+  if (auto* g = dynamic_cast<GroupBox*>(&c)) return new GroupBoxView(front_, *g, this);
+  if (auto* e = dynamic_cast<SingleLineEdit*>(&c)) return new LineEditView(front_, *e, this);
+  if (auto* l = dynamic_cast<DropDownListBox*>(&c)) return new ListBoxView(front_, *l, this);
+  if (auto* d = dynamic_cast<DatePicker*>(&c)) return new DatePickerView(front_, *d, this);
+  return nullptr;  // user objects have nothing to show
+}
+
+// Centred when the window asks for it; afterwards wherever its handlers put it.
+void WindowView::place() {
+  QPoint at(window_->x, window_->y);
+  if (window_->center) {
+    QRect area = screen() ? screen()->availableGeometry() : QRect(0, 0, 1280, 800);
+    move(area.center() - rect().center());
+  } else {
+    move(render::to_pixels(at.x()), render::to_pixels(at.y()));
+  }
+  placed_at_ = at;
+}
+
+void WindowView::refresh() {
+  if (!window_) return;
+  setWindowTitle(QString::fromStdString(window_->title));
+  QPalette p = palette();
+  p.setColor(QPalette::Window, render::to_qcolor(window_->backcolor));
+  setPalette(p);
+  QPoint at(window_->x, window_->y);
+  if (at != placed_at_) {
+    move(render::to_pixels(at.x()), render::to_pixels(at.y()));
+    placed_at_ = at;
+  }
+  for (auto& v : views_)
+    if (v) v->refresh();
+}
+
+void WindowView::detach() {
+  for (auto& v : views_)
+    if (v) v->detach();
+  views_.clear();
+  window_ = nullptr;
+}
+
+ControlView* WindowView::control_view(std::string_view name) const {
+  for (const auto& v : views_)
+    if (v && v->control().name() == name) return v;
+  return nullptr;
+}
+
+QWidget* WindowView::control_widget(std::string_view name) const {
+  ControlView* v = control_view(name);
+  return v ? v->widget() : nullptr;
+}
+
+// The runtime hears of a size the user gave; a size the view took from the
+// runtime goes back as the runtime's own figures, so nothing drifts by rounding.
+void WindowView::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (!window_ || size() == delivered_) return;
+  delivered_ = size();
+  bool runtime_size = size() == QSize(render::to_pixels(window_->width), render::to_pixels(window_->height));
+  long w = runtime_size ? window_->width : std::lround(width() / render::kPixelsPerUnit);
+  long h = runtime_size ? window_->height : std::lround(height() / render::kPixelsPerUnit);
+  rt::ui::Window* target = window_;
+  front_.act(target, [target, w, h](rt::ui::User& user) { return user.resize(*target, w, h); });
+}
+
+void WindowView::closeEvent(QCloseEvent* event) {
+  if (window_) {
+    rt::ui::Window* target = window_;
+    front_.act(target, [target](rt::ui::User& user) { return user.close(*target); });
+  }
+  if (window_) event->ignore();
+  else event->accept();
+}
+
+void WindowView::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::ActivationChange || !isActiveWindow() || !window_) return;
+  rt::ui::Window* target = window_;
+  front_.act(target, [target](rt::ui::User& user) { return user.activate(*target); });
+}
+
+}  // namespace desktop

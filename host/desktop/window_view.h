@@ -1,0 +1,51 @@
+// The view of an open window: a top-level widget of the window's size,
+// title and background, centred when the window asks for it, holding a view
+// per control at the control's layout position. A real resize is the user
+// action `resize` (the window's resize layout runs on it), activation is
+// `activate`, and the close button is `close`. When the runtime closes the
+// window the front end detaches the view, which then lets go of every control.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include <string_view>
+#include <vector>
+
+#include "host/desktop/control_view.h"
+#include "host/desktop/front_end.h"
+#include "runtime/ui/window.h"
+
+namespace desktop {
+
+class WindowView : public QWidget {
+  Q_OBJECT
+
+ public:
+  WindowView(FrontEnd& front, rt::ui::Window& window, QWidget* opener);
+
+  rt::ui::Window* window() const { return window_; }
+  void refresh();
+  void detach();
+  // The widget of a control by its name, or null.
+  QWidget* control_widget(std::string_view name) const;
+  ControlView* control_view(std::string_view name) const;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void make_views();
+  ControlView* make_view(rt::ui::Control& c);
+  void place();
+
+  FrontEnd& front_;
+  rt::ui::Window* window_;
+  std::vector<QPointer<ControlView>> views_;
+  QPoint placed_at_;    // the window's x and y (layout units) the view last followed
+  QSize delivered_;     // the size (pixels) last handed to the runtime
+};
+
+}  // namespace desktop

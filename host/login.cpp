@@ -1,0 +1,22 @@
+#include "host/login.h"
+
+#include "outside/app_globals.h"
+#include "runtime/sql/transaction.h"
+
+namespace host {
+
+LoginUser demo_user() { return {"0001", "张伟"}; }
+
+std::optional<std::string> employee_name(rt::sql::Transaction& sqlca, const std::string& code) {
+  rt::Value name = rt::Value::null(rt::Type::String);
+  long rc = sqlca.select_into("SELECT empname FROM empoyee WHERE empcode = :code", {rt::Value(code)}, {&name});
+  if (rc != 0) return std::nullopt;
+  return name.is_null() ? std::string() : name.as_string();
+}
+
+void log_in(const LoginUser& user) {
+  outside::gs_userid = rt::Value(user.code);
+  outside::sys_user = rt::Value(user.name);
+}
+
+}  // namespace host

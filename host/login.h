@@ -1,0 +1,27 @@
+// The logged-in user as the host sets it before it opens a bill window: the
+// application globals gs_userid and sys_user. The demo database is made for
+// one user, whom the hosts log in when told nothing else.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace rt::sql { class Transaction; }
+
+namespace host {
+
+struct LoginUser {
+  std::string code;  // an employee code, empcode of empoyee
+  std::string name;
+};
+
+// The demo data's login (see the header of db/demo.sql).
+LoginUser demo_user();
+
+// The name of an employee code in empoyee; nullopt when there is no such employee.
+std::optional<std::string> employee_name(rt::sql::Transaction& sqlca, const std::string& code);
+
+// Sets gs_userid and sys_user.
+void log_in(const LoginUser& user);
+
+}  // namespace host

@@ -1,0 +1,30 @@
+// Paints the bands that a page plan placed, object by object: texts with
+// their captions, columns and computed fields with the texts the user saw,
+// lines, rectangles and boxed objects, each in its font, colours and
+// alignment. It paints in layout units; the caller scales the painter. It
+// only reads the print source, which must outlive it.
+#pragma once
+
+#include <QPainter>
+#include <QString>
+
+#include "host/render/page_plan.h"
+#include "host/render/print_source.h"
+
+namespace render {
+
+class PagePainter {
+ public:
+  explicit PagePainter(const PrintSource& source) : source_(source) {}
+  void paint(QPainter& painter, const Page& page) const;
+
+ private:
+  void paint_band(QPainter& painter, const BandPlacement& band) const;
+  void paint_object(QPainter& painter, const rt::dw::LayoutObject& obj, long top, long row) const;
+  void paint_text(QPainter& painter, const rt::dw::LayoutObject& obj, const QRectF& box, long row) const;
+  QString content(const rt::dw::LayoutObject& obj, long row) const;
+
+  const PrintSource& source_;
+};
+
+}  // namespace render

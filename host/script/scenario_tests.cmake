@@ -1,0 +1,15 @@
+# CTest entries of the scripted host, included by tests/CMakeLists.txt.
+
+# Every example scenario is a test; each must pass.
+file(GLOB scenarios CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/scenarios/*.scn)
+foreach(scenario ${scenarios})
+  get_filename_component(name ${scenario} NAME_WE)
+  add_test(NAME scenario.${name} COMMAND materials-script ${scenario})
+endforeach()
+
+# A scenario whose expectation is wrong must stop with exit 1 at that line.
+add_test(NAME scenario.wrong_expectation_exits_1
+         COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:materials-script>
+                 -DSCENARIO=${CMAKE_SOURCE_DIR}/tests/host/scenarios/wrong_expectation.scn
+                 -DEXIT_CODE=1 "-DOUTPUT=FAILED at line 6: expect w_clrk.cb_2.enabled"
+                 -P ${CMAKE_SOURCE_DIR}/host/script/expect_exit.cmake)

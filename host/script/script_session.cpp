@@ -1,0 +1,56 @@
+#include "host/script/script_session.h"
+
+#include <stdexcept>
+
+#include "host/database.h"
+#include "host/login.h"
+#include "outside/app_globals.h"
+
+namespace host::script {
+
+ScriptSession::ScriptSession(std::ostream& out, const std::optional<std::filesystem::path>& database)
+    : out_(out), dialogs_(out), app_(sqlca_, dialogs_, clock_), user_(app_), targets_(app_) {
+  module_.register_windows(app_);
+  app_.register_window(getVtableInfo_w_dw_print_preview());
+  app_.on_window = [this](rt::ui::Window& w, bool opened) { window_changed(w, opened); };
+  outside::set_application(&app_);
+  outside::reset_globals();
+  if (database) connect(*database);
+  else fresh_database(true);
+  log_in(demo_user());
+}
+
+ScriptSession::~ScriptSession() {
+  for (rt::ui::Window* w : app_.open_windows()) app_.closewindow(*w);
+  outside::reset_globals();
+  outside::set_application(nullptr);
+  sqlca_.disconnect();
+}
+
+void ScriptSession::fresh_database(bool demo) {
+  sqlca_.disconnect();
+  temporary_.reset();
+  temporary_.emplace();
+  std::string file = (temporary_->path() / "materials.db").string();
+  std::string error;
+  if (!Database::create(file, demo ? DatabaseContents::Demo : DatabaseContents::Empty, error))
+    throw std::runtime_error(error);
+  connect(file);
+}
+
+void ScriptSession::connect(const std::filesystem::path& file) {
+  if (!sqlca_.connect_sqlite(file.string()))
+    throw std::runtime_error("cannot open the database " + file.string() + ": " + sqlca_.sqlerrtext);
+}
+
+const outside::w_dw_print_preview::Snapshot* ScriptSession::last_preview() const {
+  return preview_ ? &*preview_ : nullptr;
+}
+
+void ScriptSession::window_changed(rt::ui::Window& w, bool opened) {
+  out_ << "  window " << (opened ? "opened: " : "closed: ") << w.class_name() << "\n";
+  auto* preview = dynamic_cast<outside::w_dw_print_preview*>(&w);
+  if (preview && opened) preview_ = preview->snapshot();
+}
+
+}  // namespace host::script

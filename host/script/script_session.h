@@ -1,0 +1,64 @@
+// The world a scenario acts on: a database (a fresh temporary copy of the
+// demo data unless the host names a file), the transaction `sqlca` on it, the
+// Application with the module's windows and the preview window, the scripted
+// dialogs, the scenario clock and the user actions. It sets the outside
+// pieces' application and logs in the demo user. It also notes the
+// windows that open and close in the transcript and keeps what the last
+// print preview was shown. One session runs one scenario.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "host/module_loader.h"
+#include "host/script/scenario_clock.h"
+#include "host/script/targets.h"
+#include "host/script/temporary_folder.h"
+#include "host/script/transcript_dialogs.h"
+#include "outside/w_dw_print_preview.h"
+#include "runtime/sql/transaction.h"
+#include "runtime/ui/application.h"
+#include "runtime/ui/user.h"
+
+namespace host::script {
+
+class ScriptSession {
+ public:
+  // Runs on `database` as it is, or on a fresh copy of the demo data when none is named.
+  ScriptSession(std::ostream& out, const std::optional<std::filesystem::path>& database);
+  ~ScriptSession();
+  ScriptSession(const ScriptSession&) = delete;
+  ScriptSession& operator=(const ScriptSession&) = delete;
+
+  // A fresh temporary database, with the demo data or the schema only.
+  void fresh_database(bool demo);
+
+  rt::sql::Transaction& sqlca() { return sqlca_; }
+  rt::ui::Application& app() { return app_; }
+  rt::ui::User& user() { return user_; }
+  TranscriptDialogs& dialogs() { return dialogs_; }
+  ScenarioClock& clock() { return clock_; }
+  const Targets& targets() const { return targets_; }
+  // What the last print preview opened in this session was shown; null before one.
+  const outside::w_dw_print_preview::Snapshot* last_preview() const;
+
+ private:
+  void connect(const std::filesystem::path& file);
+  void window_changed(rt::ui::Window& w, bool opened);
+
+  std::ostream& out_;
+  ModuleLoader module_;
+  TranscriptDialogs dialogs_;
+  ScenarioClock clock_;
+  rt::sql::Transaction sqlca_;
+  rt::ui::Application app_;
+  rt::ui::User user_;
+  Targets targets_;
+  std::optional<TemporaryFolder> temporary_;
+  std::optional<outside::w_dw_print_preview::Snapshot> preview_;
+};
+
+}  // namespace host::script

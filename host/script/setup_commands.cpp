@@ -1,0 +1,52 @@
+#include "host/script/setup_commands.h"
+
+#include "host/login.h"
+#include "host/script/arguments.h"
+#include "host/script/scenario_error.h"
+#include "host/script/scenario_runner.h"
+#include "outside/app_globals.h"
+#include "runtime/sql/transaction.h"
+
+namespace host::script::commands {
+
+void db(ScenarioRunner& r, const Arguments& a) {
+  if (a.text(0) != "demo" && a.text(0) != "empty") throw ScenarioError("usage: db demo|empty");
+  if (!r.session().app().open_windows().empty())
+    throw ScenarioError("db makes a new database: close the open windows first");
+  r.session().fresh_database(a.text(0) == "demo");
+}
+
+void sql(ScenarioRunner& r, const Arguments& a) {
+  rt::sql::Transaction& sqlca = r.session().sqlca();
+  if (sqlca.execute(a.text(0)) != 0) {
+    std::string why = sqlca.sqlerrtext;
+    sqlca.rollback();
+    throw ScenarioError("the statement failed: " + why);
+  }
+  if (sqlca.commit() != 0) throw ScenarioError("the commit failed: " + sqlca.sqlerrtext);
+}
+
+void login(ScenarioRunner& r, const Arguments& a) {
+  std::string code = a.text(0);
+  auto name = a.size() > 1 ? std::optional(a.text(1)) : employee_name(r.session().sqlca(), code);
+  if (!name) throw ScenarioError("no employee " + code + " in the database: write login " + code + " NAME");
+  log_in({code, *name});
+  r.out() << "  logged in: " << code << " " << *name << "\n";
+}
+
+void set_gsmc(ScenarioRunner&, const Arguments& a) { outside::gsmc = a.value(1); }
+
+void set_privileged(ScenarioRunner&, const Arguments& a) { outside::set_privileged_user(a.text(1)); }
+
+void set_now(ScenarioRunner& r, const Arguments& a) {
+  auto t = rt::parse_datetime(a.rest(1));
+  if (!t) throw ScenarioError("\"" + a.rest(1) + "\" is not a time YYYY-MM-DD HH:MM:SS");
+  r.session().clock().fix(*t);
+}
+
+void answer(ScenarioRunner& r, const Arguments& a) {
+  if (a.text(0) != "1" && a.text(0) != "2") throw ScenarioError("usage: answer 1|2");
+  r.session().dialogs().queue_answer(a.text(0) == "1" ? 1 : 2);
+}
+
+}  // namespace host::script::commands

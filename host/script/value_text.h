@@ -1,0 +1,23 @@
+// How the scripted host writes values and reads them back from scenario
+// words: the text a transcript shows for a value, a word taken as a value of
+// a given type (a word that does not fit the type is a ScenarioError), and
+// whether an actual value matches an expected word (numbers by value,
+// datetimes and dates as their canonical texts, `null` only for a null).
+#pragma once
+
+#include <string>
+
+#include "host/script/word.h"
+#include "runtime/value/value.h"
+
+namespace host::script {
+
+std::string value_text(const rt::Value& v);
+rt::Value value_of_type(const Word& w, rt::Type type);
+bool matches(const rt::Value& actual, const Word& expected);
+// The word as the scenario wrote it: quoted when it has to be.
+std::string word_text(const Word& w);
+// A value as a scenario would write it: `null`, a text quoted when it has to be.
+std::string value_word(const rt::Value& v);
+
+}  // namespace host::script

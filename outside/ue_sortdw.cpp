@@ -1,0 +1,13 @@
+#include "outside/ue_sortdw.h"
+
+#include "outside/ancestor_faults.h"
+
+namespace outside {
+
+std::optional<long> ue_sortdw::ancestor(rt::Event e, const rt::EventArgs&) {
+  if (e != rt::Event::constructor && e != rt::Event::dberror) return std::nullopt;
+  AncestorFaults::check(class_name(), e);
+  return e == rt::Event::dberror ? 1 : 0;
+}
+
+}  // namespace outside

@@ -1,0 +1,72 @@
+#include "outside/w_dw_print_preview.h"
+
+#include <algorithm>
+
+#include "runtime/call_failed.h"
+#include "runtime/ui/application.h"
+
+namespace outside {
+namespace {
+
+using Snapshot = w_dw_print_preview::Snapshot;
+
+std::vector<std::string> row_texts(const rt::dw::DataWindow& dw, long row) {
+  std::vector<std::string> texts;
+  for (const auto& column : dw.definition().columns) texts.push_back(dw.display_text(row, column.name));
+  return texts;
+}
+
+w_dw_print_preview::ObjectState object_state(const rt::dw::DataWindow& dw, const rt::dw::LayoutObject& o) {
+  std::string text = o.kind == rt::dw::ObjectKind::text ? dw.object_text(o.name) : std::string();
+  return {o.name, o.kind, o.band, std::move(text), dw.object_visible(o.name)};
+}
+
+Snapshot take_snapshot(const rt::dw::DataWindow& dw) {
+  Snapshot s;
+  s.dataobject = dw.definition().name;
+  for (const auto& column : dw.definition().columns) s.columns.push_back(column.name);
+  for (long row = 1; row <= dw.rowcount(); ++row) s.rows.push_back(row_texts(dw, row));
+  for (const auto& o : dw.definition().objects) s.objects.push_back(object_state(dw, o));
+  return s;
+}
+
+}  // namespace
+
+const w_dw_print_preview::ObjectState* Snapshot::object(std::string_view name) const {
+  auto it = std::find_if(objects.begin(), objects.end(), [&](const ObjectState& o) { return o.name == name; });
+  return it == objects.end() ? nullptr : &*it;
+}
+
+const std::string& Snapshot::cell(size_t row, std::string_view column) const {
+  auto it = std::find(columns.begin(), columns.end(), column);
+  if (row < 1 || row > rows.size() || it == columns.end()) {
+    throw rt::CallFailed("no cell " + std::to_string(row) + " " + std::string(column) + " in the preview");
+  }
+  return rows[row - 1][it - columns.begin()];
+}
+
+w_dw_print_preview::w_dw_print_preview() {
+  title = "打印预览";
+  width = 3000;
+  height = 2400;
+  center = true;
+}
+
+long w_dw_print_preview::open() {
+  auto* source = dynamic_cast<rt::ui::DataWindowControl*>(message().powerobjectparm);
+  if (source == nullptr || !source->has_object()) {
+    throw rt::CallFailed("the print preview needs a DataWindow with an object");
+  }
+  snapshot_ = take_snapshot(*source);
+  return message().eventresult;
+}
+
+}  // namespace outside
+
+RT_EXPORT_WINDOW(w_dw_print_preview) {
+  static const rt::ui::VtableInfo info{
+      "w_dw_print_preview",
+      &rt::ui::make_window<outside::w_dw_print_preview>,
+      {{"w_dw_print_preview", rt::Event::open, rt::ui::handler<&outside::w_dw_print_preview::open>}}};
+  return &info;
+}

@@ -1,0 +1,143 @@
+#include "purchase_receipts/d_gys_order_xz.h"
+
+#include <string>
+
+namespace purchase_receipts {
+namespace {
+
+using rt::Type;
+using rt::dw::Align;
+using rt::dw::BandKind;
+using rt::dw::Column;
+using rt::dw::EditKind;
+using rt::dw::LayoutObject;
+using rt::dw::ObjectKind;
+
+constexpr long kLabelBlue = 0xF0CAA6;  // rgb(166, 202, 240)
+constexpr Type kText = Type::String, kNumber = Type::Decimal;
+
+std::vector<Column> columns() {
+  return {
+      {.name = "xz", .type = Type::Long, .initial = "0",
+       .edit = {.kind = EditKind::checkbox, .checkbox_on = "1", .checkbox_off = "0"}, .tab = 10},
+      {.name = "clbh", .dbname = "cgd.clbh", .type = kText, .width = 254,
+       .edit = {.kind = EditKind::dddw, .dddw_object = "d_dzyj1", .dddw_display = "bh", .dddw_data = "bh"}},
+      {.name = "dj", .dbname = "cgd.dj", .type = kNumber, .places = 4, .visible = false},
+      {.name = "sl", .dbname = "cgd.sl", .type = kNumber, .places = 3},
+      {.name = "cgd_zs", .dbname = "cgd.zs", .type = kNumber, .places = 2},
+      {.name = "lsh", .dbname = "cgd.lsh", .type = kText, .width = 20, .tab = 20},
+      {.name = "cgrq", .dbname = "cgd.cgrq", .type = Type::DateTime, .visible = false},
+      {.name = "zdrq", .dbname = "cgd.zdrq", .type = Type::DateTime, .visible = false},
+      {.name = "jhr", .dbname = "cgd.jhr", .type = kText, .width = 10, .visible = false},
+      {.name = "ddzt", .dbname = "cgd.ddzt", .type = kText, .width = 10, .visible = false},
+      {.name = "id", .dbname = "cgd.id", .type = kNumber, .places = 0, .visible = false},
+      {.name = "khbh", .dbname = "cgd.khbh", .type = kText, .width = 10, .visible = false},
+      {.name = "beizhu", .dbname = "cgd.beizhu", .type = kText, .width = 254, .visible = false},
+      {.name = "dzyj_name", .dbname = "dzyj.name", .type = kText, .width = 30},
+      {.name = "cgd_clgg", .dbname = "cgd.clgg", .type = kText, .width = 100},
+      {.name = "cgd_clys", .dbname = "cgd.clys", .type = kText, .width = 100, .visible = false},
+      {.name = "dzyj_dw", .dbname = "dzyj.dw", .type = kText, .width = 20,
+       .edit = {.kind = EditKind::dddw, .dddw_object = "d_unit", .dddw_display = "proname", .dddw_data = "id"}},
+      {.name = "rk_sl", .type = kNumber, .places = 3},
+      {.name = "rk_pf", .type = kNumber, .places = 2},
+      {.name = "shenghe_r", .dbname = "cgd.shenghe_r", .type = kText, .width = 10, .visible = false},
+      {.name = "shenghe_rq", .dbname = "cgd.shenghe_rq", .type = Type::DateTime, .visible = false},
+  };
+}
+
+// Open quantity, open area, the open flag the sort goes by, and the tick count.
+std::vector<rt::dw::Computed> computes() {
+  return {
+      {"compute_1", " sl  -  rk_sl "},
+      {"compute_3", "if(isnull( cgd_zs ),0, cgd_zs ) - if(isnull(  rk_pf  ),0,  rk_pf  )"},
+      {"compute_2", "if( compute_1 >0,1,0)"},
+      {"compute_4", "sum(xz for all)"},
+  };
+}
+
+// One shown grid column: its object, width and label ("" for none).
+struct Slot {
+  const char* name;
+  int width;
+  const char* label;
+  Align align = Align::left;
+  ObjectKind kind = ObjectKind::column;
+};
+
+const Slot kSlots[] = {
+    {"xz", 96, "", Align::center},
+    {"lsh", 389, "采购单编号"},
+    {"clbh", 311, "编号"},
+    {"dzyj_name", 640, "名称"},
+    {"cgd_clgg", 560, "规格"},
+    {"dzyj_dw", 200, "单位"},
+    {"sl", 274, "采购数量", Align::right},
+    {"rk_sl", 274, "入库数量", Align::right},
+    {"compute_1", 274, "未入数量", Align::right, ObjectKind::compute},
+    {"cgd_zs", 274, "采购平方", Align::right},
+    {"rk_pf", 274, "入库平方", Align::right},
+    {"compute_3", 300, "未入库平方", Align::right, ObjectKind::compute},
+};
+
+// The hidden columns and the open flag carry data only; they have no place on screen.
+const char* const kHidden[] = {"dj",     "id",   "khbh", "beizhu",    "cgrq",       "zdrq",
+                               "jhr",    "ddzt", "cgd_clys", "shenghe_r", "shenghe_rq"};
+
+void add_slot(std::vector<LayoutObject>& out, const Slot& s, int x) {
+  if (*s.label != '\0') {
+    out.push_back({.name = std::string(s.name) + "_t", .kind = ObjectKind::text, .band = BandKind::header,
+                   .x = x, .y = 8, .width = s.width, .height = 60, .text = s.label, .align = Align::center,
+                   .background = kLabelBlue});
+  }
+  out.push_back({.name = s.name, .kind = s.kind, .band = BandKind::detail, .x = x, .y = 4, .width = s.width,
+                 .height = 60, .align = s.align});
+}
+
+std::vector<LayoutObject> layout() {
+  std::vector<LayoutObject> out;
+  int x = 9;
+  for (const Slot& s : kSlots) {
+    add_slot(out, s, x);
+    x += s.width + 9;
+  }
+  for (const char* name : kHidden) {
+    out.push_back({.name = name, .kind = ObjectKind::column, .x = x, .y = 4, .width = 200, .height = 60,
+                   .visible = false});
+  }
+  out.push_back({.name = "compute_2", .kind = ObjectKind::compute, .x = x, .y = 4, .width = 100, .height = 60,
+                 .visible = false});
+  // The tick count stands under the tick column.
+  out.push_back({.name = "compute_4", .kind = ObjectKind::compute, .band = BandKind::summary, .x = 9, .y = 4,
+                 .width = 96, .height = 60, .align = Align::center});
+  return out;
+}
+
+rt::dw::Definition make() {
+  return {
+      .name = "d_gys_order_xz",
+      .select = "SELECT 0 as xz, cgd.clbh, cgd.dj, cgd.sl, cgd.zs, cgd.lsh, cgd.cgrq, cgd.zdrq, cgd.jhr, "
+                "cgd.ddzt, cgd.id, cgd.khbh, cgd.beizhu, dzyj.name, cgd.clgg, cgd.clys, dzyj.dw, "
+                "sum(isnull(sum_qty,0.0000)) as rk_sl, sum(isnull(sum_pf,0.0000)) as rk_pf, cgd.shenghe_r, "
+                "cgd.shenghe_rq FROM cgd left OUTER join dzyj on cgd.clbh = dzyj.bh left OUTER join V_cgd_clrk "
+                "on cgd.id = V_cgd_clrk.sbillno_id WHERE cgd.khbh LIKE :a1 and shenghe_r <> '' GROUP BY "
+                "cgd.clbh, cgd.dj, cgd.sl, cgd.zs, cgd.lsh, cgd.cgrq, cgd.zdrq, cgd.jhr, cgd.ddzt, cgd.id, "
+                "cgd.khbh, cgd.beizhu, dzyj.name, cgd.clgg, cgd.clys, dzyj.dw, cgd.shenghe_r, cgd.shenghe_rq",
+      .arguments = {{"a1", Type::String}},
+      .sort = {"compute_2 D", "lsh D"},
+      .columns = columns(),
+      .computes = computes(),
+      .bands = {{.kind = BandKind::header, .height = 76},
+                {.kind = BandKind::detail, .height = 68},
+                {.kind = BandKind::summary, .height = 68}},
+      .objects = layout(),
+  };
+}
+
+}  // namespace
+
+const rt::dw::Definition& d_gys_order_xz() {
+  static const rt::dw::Definition definition = make();
+  return definition;
+}
+
+}  // namespace purchase_receipts

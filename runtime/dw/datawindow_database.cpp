@@ -1,0 +1,84 @@
+// The control against the database: retrieve, reset and update.
+#include "runtime/call_failed.h"
+#include "runtime/dw/datawindow.h"
+#include "runtime/dw/datawindow_impl.h"
+#include "runtime/dw/value_rules.h"
+
+namespace rt::dw {
+
+namespace {
+constexpr const char* kNoTransaction = "the DataWindow has no transaction object";
+}
+
+long DataWindow::fail_dberror(long code, const std::string& text, const std::string& syntax, long row, DwBuffer buffer) {
+  EventArgs a;
+  a.sqldbcode = code;
+  a.sqlerrtext = text;
+  a.sqlsyntax = syntax;
+  a.row = row;
+  a.buffer = buffer;
+  raise(Event::dberror, a);
+  return -1;
+}
+
+long DataWindow::retrieve(const std::vector<Value>& args) {
+  Impl& m = impl();
+  std::vector<Value> binds = m.retriever.binds(args);
+  if (!tx_) return fail_dberror(-1, kNoTransaction, definition().select, 0, DwBuffer::primary);
+  m.buffers.clear();
+  current_row_ = 0;
+  show_current_value();
+  RetrieveOutcome outcome = m.retriever.read(*tx_, binds, m.buffers.primary);
+  if (!outcome.ok) {
+    m.buffers.clear();
+    return fail_dberror(outcome.sqldbcode, outcome.sqlerrtext, definition().select, 0, DwBuffer::primary);
+  }
+  if (m.filter) m.buffers.apply_filter(&*m.filter);
+  m.buffers.sort(m.sort);
+  current_row_ = rowcount() > 0 ? 1 : 0;
+  show_current_value();
+  return rowcount();
+}
+
+long DataWindow::reset() {
+  impl().buffers.clear();
+  current_row_ = 0;
+  show_current_value();
+  return 1;
+}
+
+long DataWindow::update() {
+  Impl& m = impl();
+  if (definition().update_table.empty() || !m.planner.has_key()) return -1;
+  if (accepttext() != 1) return -1;
+  UpdatePlan p = plan();
+  if (p.statements.empty()) {
+    finish_update(p, {});
+    return 1;
+  }
+  if (!tx_) return fail_dberror(-1, kNoTransaction, p.statements[0].text(), 0, DwBuffer::primary);
+  PlanOutcome outcome = run_plan(p, *tx_);
+  if (!outcome.ok) {
+    const PlannedStatement& s = p.statements[outcome.failed];
+    return fail_dberror(outcome.sqldbcode, outcome.sqlerrtext, s.text(), s.row_number, s.buffer);
+  }
+  finish_update(p, outcome.identities);
+  return 1;
+}
+
+// Only a wholly written plan changes the rows: identities come back, every
+// row is as stored, the delete buffer is done.
+void DataWindow::finish_update(const UpdatePlan& plan, const std::vector<Value>& identities) {
+  for (size_t i = 0; i < identities.size(); ++i) {
+    const PlannedStatement& s = plan.statements[i];
+    if (identities[i].is_null()) continue;
+    auto id = convert_to(definition().columns[s.identity_column].type, identities[i]);
+    if (id) s.row->load(s.identity_column, *id);
+  }
+  Impl& m = impl();
+  for (auto& r : m.buffers.primary) r.mark_saved();
+  for (auto& r : m.buffers.filtered) r.mark_saved();
+  m.buffers.deleted.clear();
+}
+
+}  // namespace rt::dw

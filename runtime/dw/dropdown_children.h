@@ -1,0 +1,36 @@
+// The drop-down DataWindow children of one control, one per dddw column,
+// made from the registered object the column's edit style names and
+// retrieved without arguments the first time they are needed while a
+// transaction is set. The parent owns its children; a new object or a new
+// transaction on the parent drops them.
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "runtime/dw/definition.h"
+
+namespace rt::sql { class Transaction; }
+
+namespace rt::dw {
+
+class DataWindow;
+
+class DropDownChildren {
+ public:
+  DropDownChildren();
+  ~DropDownChildren();
+
+  // Null for the placeholder object "none"; CallFailed for an unregistered object.
+  DataWindow* get(int column, const Column& def, sql::Transaction* tx);
+  void clear();
+
+ private:
+  struct Child {
+    std::unique_ptr<DataWindow> dw;
+    bool retrieved = false;
+  };
+  std::map<int, Child> children_;
+};
+
+}  // namespace rt::dw

@@ -1,0 +1,45 @@
+#include "runtime/dw/row.h"
+
+#include <algorithm>
+
+namespace rt::dw {
+
+const char* status_name(RowStatus s) {
+  switch (s) {
+    case RowStatus::new_row: return "new";
+    case RowStatus::new_modified: return "newmodified";
+    case RowStatus::data_modified: return "datamodified";
+    case RowStatus::not_modified: return "notmodified";
+  }
+  return "?";
+}
+
+Row::Row(std::vector<Value> values, RowStatus status) : status_(status), current_(std::move(values)) {}
+
+bool Row::any_modified() const { return std::find(modified_.begin(), modified_.end(), true) != modified_.end(); }
+
+void Row::keep_originals() {
+  if (original_.empty()) original_ = current_;
+  if (modified_.empty()) modified_.assign(current_.size(), false);
+}
+
+void Row::set(size_t col, Value v) {
+  keep_originals();
+  current_[col] = std::move(v);
+  modified_[col] = true;
+  if (status_ == RowStatus::new_row) status_ = RowStatus::new_modified;
+  if (status_ == RowStatus::not_modified) status_ = RowStatus::data_modified;
+}
+
+void Row::load(size_t col, Value v) {
+  if (!original_.empty()) original_[col] = v;
+  current_[col] = std::move(v);
+}
+
+void Row::mark_saved() {
+  original_.clear();
+  modified_.clear();
+  if (status_ != RowStatus::new_row) status_ = RowStatus::not_modified;
+}
+
+}  // namespace rt::dw

@@ -1,0 +1,44 @@
+// One row of a DataWindow buffer: its status, the values it was read with, its
+// current values and a modified flag per column. Every status change is a
+// named method, so the update planner can trust what a status says. The row
+// owns its values; the buffers of the DataWindow own the rows.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "runtime/value/value.h"
+
+namespace rt::dw {
+
+enum class RowStatus { new_row, new_modified, data_modified, not_modified };
+const char* status_name(RowStatus s);
+
+class Row {
+ public:
+  // A retrieved row (not_modified) or an inserted one (new_row) with its initial values.
+  explicit Row(std::vector<Value> values, RowStatus status);
+
+  RowStatus status() const { return status_; }
+  size_t size() const { return current_.size(); }
+  const Value& get(size_t col) const { return current_[col]; }
+  const Value& original(size_t col) const { return original_.empty() ? current_[col] : original_[col]; }
+  bool modified(size_t col) const { return !modified_.empty() && modified_[col]; }
+  bool any_modified() const;
+
+  void set(size_t col, Value v);        // marks the item and the row modified
+  void load(size_t col, Value v);       // sets without marking (identity back)
+  void mark_saved();                    // after a successful update
+  bool selected = false;
+
+ private:
+  void keep_originals();
+
+  RowStatus status_;
+  // Originals and flags are made on the first change only: most retrieved rows
+  // are never edited, and retrieve speed matters.
+  std::vector<Value> original_, current_;
+  std::vector<bool> modified_;
+};
+
+}  // namespace rt::dw

@@ -1,0 +1,17 @@
+#include "runtime/dw/update_plan.h"
+
+namespace rt::dw {
+
+std::string PlannedStatement::text() const {
+  std::string out = sql;
+  for (size_t i = 0; i < binds.size(); ++i) out += (i == 0 ? " | " : ", ") + binds[i].debug();
+  return out;
+}
+
+std::string UpdatePlan::text() const {
+  std::string out;
+  for (const auto& s : statements) out += (out.empty() ? "" : "\n") + s.text();
+  return out;
+}
+
+}  // namespace rt::dw

@@ -1,0 +1,142 @@
+#include "runtime/dw/value_rules.h"
+
+#include <string>
+
+namespace rt::dw {
+
+namespace {
+
+std::string_view trimmed(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+  return s;
+}
+
+std::optional<Value> to_whole(Type t, const Decimal& d) {
+  if (!d.is_whole()) return std::nullopt;
+  if (t == Type::Integer) return Value(static_cast<int>(d.to_long()));
+  return Value(static_cast<long long>(d.to_long()));
+}
+
+std::optional<Decimal> decimal_of(const Value& v) {
+  if (is_number(v)) return v.as_decimal();
+  if (v.type() == Type::Boolean) return Decimal(v.as_bool() ? 1 : 0);
+  if (v.type() == Type::String) return Decimal::parse(v.as_string());
+  return std::nullopt;
+}
+
+std::optional<Value> to_number(Type t, const Value& v, int places) {
+  auto d = decimal_of(v);
+  if (!d) return std::nullopt;
+  if (t != Type::Decimal) return to_whole(t, *d);
+  return Value(places >= 0 ? d->rounded(places) : *d);
+}
+
+std::optional<Value> to_datetime(const Value& v) {
+  switch (v.type()) {
+    case Type::DateTime: return v;
+    case Type::Date: return Value(DateTime{v.as_date(), Time{}});
+    case Type::String: {
+      auto dt = parse_datetime(trimmed(v.as_string()));
+      if (dt) return Value(*dt);
+      return std::nullopt;
+    }
+    default: return std::nullopt;
+  }
+}
+
+std::optional<Value> to_date(const Value& v) {
+  auto dt = to_datetime(v);
+  if (dt) return Value(dt->as_datetime().date);
+  return std::nullopt;
+}
+
+std::optional<Value> to_time(const Value& v) {
+  if (v.type() == Type::Time) return v;
+  if (v.type() == Type::DateTime) return Value(v.as_datetime().time);
+  if (v.type() != Type::String) return std::nullopt;
+  auto t = parse_time(trimmed(v.as_string()));
+  if (t) return Value(*t);
+  return std::nullopt;
+}
+
+std::optional<Value> to_boolean(const Value& v) {
+  if (v.type() == Type::Boolean) return v;
+  if (v.type() == Type::String) {
+    std::string_view s = trimmed(v.as_string());
+    if (s == "true" || s == "yes" || s == "1") return Value(true);
+    if (s == "false" || s == "no" || s == "0") return Value(false);
+    return std::nullopt;
+  }
+  auto d = decimal_of(v);
+  if (d) return Value(*d != Decimal(0));
+  return std::nullopt;
+}
+
+// Displays show whole seconds; the stored value keeps its fraction.
+std::string whole_seconds_text(DateTime dt) {
+  dt.time.microsecond = 0;
+  return to_canonical(dt);
+}
+
+int sign(std::strong_ordering o) { return o < 0 ? -1 : (o > 0 ? 1 : 0); }
+
+bool is_datelike(const Value& v) { return v.type() == Type::Date || v.type() == Type::DateTime; }
+
+}  // namespace
+
+bool is_number(const Value& v) {
+  return v.type() == Type::Integer || v.type() == Type::Long || v.type() == Type::Decimal;
+}
+
+std::optional<Value> convert_to(Type t, const Value& v, int places) {
+  if (v.is_null()) return Value::null(t);
+  switch (t) {
+    case Type::String: return v.type() == Type::String ? v : totext(v);
+    case Type::Integer:
+    case Type::Long:
+    case Type::Decimal: return to_number(t, v, places);
+    case Type::Date: return to_date(v);
+    case Type::DateTime: return to_datetime(v);
+    case Type::Time: return to_time(v);
+    case Type::Boolean: return to_boolean(v);
+  }
+  return std::nullopt;
+}
+
+std::optional<Value> parse_as(Type t, std::string_view text, int places) {
+  if (t != Type::String && trimmed(text).empty()) return Value::null(t);
+  return convert_to(t, Value(std::string(text)), places);
+}
+
+int compare_values(const Value& a, const Value& b) {
+  if (a.is_null() || b.is_null()) return (b.is_null() ? 0 : -1) + (a.is_null() ? 0 : 1);
+  if (a.type() == Type::String && b.type() == Type::String) {
+    int c = a.as_string().compare(b.as_string());
+    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+  }
+  auto da = decimal_of(a), db = decimal_of(b);
+  if (da && db && (is_number(a) || is_number(b))) return sign(*da <=> *db);
+  if (is_datelike(a) && is_datelike(b)) return sign(to_datetime(a)->as_datetime() <=> to_datetime(b)->as_datetime());
+  if (a.type() == Type::Time && b.type() == Type::Time) return sign(a.as_time() <=> b.as_time());
+  if (a.type() == Type::Boolean && b.type() == Type::Boolean) return int(a.as_bool()) - int(b.as_bool());
+  if (a.type() != b.type()) return int(a.type()) < int(b.type()) ? -1 : 1;
+  return 0;
+}
+
+std::string general_text(const Value& v) {
+  if (v.is_null()) return {};
+  switch (v.type()) {
+    case Type::String: return v.as_string();
+    case Type::Decimal: return v.as_decimal().normalized().str();
+    case Type::Integer:
+    case Type::Long: return std::to_string(v.as_long());
+    case Type::Date: return to_canonical(v.as_date());
+    case Type::Time: return to_canonical(v.as_time());
+    case Type::DateTime: return whole_seconds_text(v.as_datetime());
+    case Type::Boolean: return v.as_bool() ? "true" : "false";
+  }
+  return {};
+}
+
+}  // namespace rt::dw

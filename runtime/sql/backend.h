@@ -1,0 +1,50 @@
+// The seam between the transaction and a database engine. A backend runs
+// backend-dialect SQL (the dialect layer has already translated it) with
+// positional parameters and reports errors as values, never by throwing.
+// SQLite is the embedded default; a fault-injecting wrapper serves the tests.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/value/value.h"
+
+namespace rt::sql {
+
+struct DbError {
+  long code = 0;         // the database's own code (0: none)
+  std::string text;      // the database's message
+};
+
+enum class StepResult { Row, Done, Error };
+
+// A prepared statement; owned by the caller, valid while its backend lives.
+class Statement {
+ public:
+  virtual ~Statement() = default;
+  virtual bool bind(int index, const Value& v) = 0;  // 1-based
+  virtual StepResult step() = 0;
+  virtual int column_count() const = 0;
+  virtual int parameter_count() const = 0;  // positional parameters the text holds
+  // The column converted to `as`; an unconvertible or SQL NULL value is a null of `as`.
+  virtual Value column(int index, Type as) const = 0;  // 0-based
+  // The column as the database typed it (text, integer or decimal).
+  virtual Value column_natural(int index) const = 0;
+  virtual std::string column_name(int index) const = 0;
+};
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  virtual std::unique_ptr<Statement> prepare(const std::string& sql) = 0;  // null on error
+  virtual bool exec(const std::string& sql) = 0;  // no parameters, no rows
+  virtual long long last_insert_id() const = 0;
+  virtual long long changes() const = 0;  // rows touched by the last write
+  virtual DbError last_error() const = 0;
+  // True while a transaction is open on the connection (BEGIN … not yet ended).
+  virtual bool in_transaction() const = 0;
+  virtual std::string name() const = 0;  // "sqlite"
+};
+
+}  // namespace rt::sql

@@ -1,0 +1,39 @@
+#include "runtime/sql/sqlite_statement.h"
+
+#include <sqlite3.h>
+
+#include "runtime/sql/sqlite_backend.h"
+#include "runtime/sql/sqlite_values.h"
+
+namespace rt::sql {
+
+SqliteStatement::~SqliteStatement() { sqlite3_finalize(stmt_); }
+
+bool SqliteStatement::bind(int index, const Value& v) {
+  if (bind_value(stmt_, index, v) == SQLITE_OK) return true;
+  backend_.record_error();
+  return false;
+}
+
+StepResult SqliteStatement::step() {
+  switch (sqlite3_step(stmt_)) {
+    case SQLITE_ROW: return StepResult::Row;
+    case SQLITE_DONE: return StepResult::Done;
+    default: backend_.record_error(); return StepResult::Error;
+  }
+}
+
+int SqliteStatement::column_count() const { return sqlite3_column_count(stmt_); }
+
+int SqliteStatement::parameter_count() const { return sqlite3_bind_parameter_count(stmt_); }
+
+Value SqliteStatement::column(int index, Type as) const { return read_column(stmt_, index, as); }
+
+Value SqliteStatement::column_natural(int index) const { return read_natural(stmt_, index); }
+
+std::string SqliteStatement::column_name(int index) const {
+  const char* name = sqlite3_column_name(stmt_, index);
+  return name ? name : "";
+}
+
+}  // namespace rt::sql

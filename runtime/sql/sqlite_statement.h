@@ -1,0 +1,34 @@
+// One prepared SQLite statement behind the Statement seam. It finalizes the
+// statement when destroyed and reports its errors to the backend that made it,
+// which must outlive it.
+#pragma once
+
+#include "runtime/sql/backend.h"
+
+struct sqlite3_stmt;
+
+namespace rt::sql {
+
+class SqliteBackend;
+
+class SqliteStatement : public Statement {
+ public:
+  SqliteStatement(SqliteBackend& backend, sqlite3_stmt* stmt) : backend_(backend), stmt_(stmt) {}
+  ~SqliteStatement() override;
+  SqliteStatement(const SqliteStatement&) = delete;
+  SqliteStatement& operator=(const SqliteStatement&) = delete;
+
+  bool bind(int index, const Value& v) override;
+  StepResult step() override;
+  int column_count() const override;
+  int parameter_count() const override;
+  Value column(int index, Type as) const override;
+  Value column_natural(int index) const override;
+  std::string column_name(int index) const override;
+
+ private:
+  SqliteBackend& backend_;
+  sqlite3_stmt* stmt_;
+};
+
+}  // namespace rt::sql

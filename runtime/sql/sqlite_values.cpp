@@ -1,0 +1,126 @@
+#include "runtime/sql/sqlite_values.h"
+
+#include <charconv>
+#include <limits>
+
+#include "runtime/call_failed.h"
+
+namespace rt::sql {
+namespace {
+
+int bind_text(sqlite3_stmt* stmt, int index, const std::string& text) {
+  return sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
+bool fits_int64(const Decimal& d) {
+  return d.is_whole() && d.to_long() != std::numeric_limits<long long>::min() &&
+         d.to_long() != std::numeric_limits<long long>::max();
+}
+
+// Whole decimals bind as integers; others as their exact text, which a NUMERIC
+// column's affinity turns into a number, so stored and bound values compare alike.
+int bind_decimal(sqlite3_stmt* stmt, int index, const Decimal& d) {
+  if (fits_int64(d)) return sqlite3_bind_int64(stmt, index, d.to_long());
+  return bind_text(stmt, index, d.normalized().str());
+}
+
+std::optional<Decimal> shifted(Decimal d, int exponent) {
+  try {
+    for (int i = 0; i < exponent; ++i) d = d * Decimal(10);
+    for (int i = 0; i > exponent; --i) d = *divide(d, Decimal(10));
+  } catch (const CallFailed&) {
+    return std::nullopt;
+  }
+  return d;
+}
+
+Value typed_long(long long n, Type as) {
+  return as == Type::Integer ? Value(static_cast<int>(n)) : Value(n);
+}
+
+Value from_integer(long long n, Type as) {
+  switch (as) {
+    case Type::String: return std::to_string(n);
+    case Type::Integer:
+    case Type::Long: return typed_long(n, as);
+    case Type::Decimal: return Decimal(n);
+    case Type::Boolean: return n != 0;
+    default: return Value::null(as);
+  }
+}
+
+Value time_of_text(std::string_view text) {
+  if (auto t = parse_time(text)) return *t;
+  if (auto dt = parse_datetime(text)) return dt->time;
+  return Value::null(Type::Time);
+}
+
+Value number_of_text(std::string_view text, Type as) {
+  auto d = parse_number(text);
+  if (!d) return Value::null(as);
+  if (as == Type::Decimal) return *d;
+  if (as == Type::Boolean) return *d != Decimal(0);
+  return typed_long(d->to_long(), as);
+}
+
+Value from_text(std::string_view text, Type as) {
+  switch (as) {
+    case Type::String: return text;
+    case Type::Date: return todate(Value(text));
+    case Type::DateTime: return todatetime(Value(text));
+    case Type::Time: return time_of_text(text);
+    default: return number_of_text(text, as);
+  }
+}
+
+std::string_view column_text(sqlite3_stmt* stmt, int index) {
+  auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, index));
+  return text ? std::string_view(text, sqlite3_column_bytes(stmt, index)) : std::string_view();
+}
+
+}  // namespace
+
+std::optional<Decimal> parse_number(std::string_view text) {
+  size_t e = text.find_first_of("eE");
+  if (e == std::string_view::npos) return Decimal::parse(text);
+  auto mantissa = Decimal::parse(text.substr(0, e));
+  std::string_view exponent_text = text.substr(e + 1);
+  if (!exponent_text.empty() && exponent_text.front() == '+') exponent_text.remove_prefix(1);
+  int exponent = 0;
+  auto [end, error] = std::from_chars(exponent_text.begin(), exponent_text.end(), exponent);
+  if (!mantissa || error != std::errc() || end != exponent_text.end() || exponent > 40) {
+    return std::nullopt;
+  }
+  return shifted(*mantissa, std::max(exponent, -40));
+}
+
+int bind_value(sqlite3_stmt* stmt, int index, const Value& v) {
+  if (v.is_null()) return sqlite3_bind_null(stmt, index);
+  switch (v.type()) {
+    case Type::String: return bind_text(stmt, index, v.as_string());
+    case Type::Integer:
+    case Type::Long: return sqlite3_bind_int64(stmt, index, v.as_long());
+    case Type::Boolean: return sqlite3_bind_int(stmt, index, v.as_bool() ? 1 : 0);
+    case Type::Decimal: return bind_decimal(stmt, index, v.as_decimal());
+    default: return bind_text(stmt, index, totext(v).as_string());
+  }
+}
+
+Value read_column(sqlite3_stmt* stmt, int index, Type as) {
+  switch (sqlite3_column_type(stmt, index)) {
+    case SQLITE_NULL: return Value::null(as);
+    case SQLITE_INTEGER: return from_integer(sqlite3_column_int64(stmt, index), as);
+    default: return from_text(column_text(stmt, index), as);
+  }
+}
+
+Value read_natural(sqlite3_stmt* stmt, int index) {
+  switch (sqlite3_column_type(stmt, index)) {
+    case SQLITE_NULL: return Value::null(Type::String);
+    case SQLITE_INTEGER: return Value(static_cast<long long>(sqlite3_column_int64(stmt, index)));
+    case SQLITE_FLOAT: return read_column(stmt, index, Type::Decimal);
+    default: return read_column(stmt, index, Type::String);
+  }
+}
+
+}  // namespace rt::sql

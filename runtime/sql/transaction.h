@@ -1,0 +1,124 @@
+// The transaction object `sqlca`: embedded SQL as the handlers write it
+// (singleton SELECT … INTO host variables, UPDATE, INSERT, DELETE, cursors,
+// COMMIT, ROLLBACK) over a backend. Statement texts are sent as written after
+// the dialect layer's translation; `:name` host variables and retrieval
+// arguments are always bound, never spliced. `sqlresult` follows the platform:
+// 0 success, 100 no row / end of cursor, -1 error (code and text kept).
+//
+// Transaction rule: a read outside a pending write sees committed data and
+// holds no lock; the first write opens the write transaction (on SQLite
+// BEGIN IMMEDIATE), which lasts until COMMIT or ROLLBACK. COMMIT or ROLLBACK
+// with nothing open succeeds.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/sql/backend.h"
+#include "runtime/value/value.h"
+
+namespace rt::sql {
+
+class Transaction;
+
+// DECLARE c CURSOR FOR …; OPEN; FETCH INTO; CLOSE.
+class Cursor {
+ public:
+  Cursor(Transaction& tx, std::string sql, std::vector<Value> params);
+  ~Cursor();
+  Cursor(const Cursor&) = delete;
+  Cursor& operator=(const Cursor&) = delete;
+
+  long open();
+  // Fills the targets with the next row (each converted to its target's type);
+  // sets sqlresult 0, 100 at the end, -1 on error (targets then untouched).
+  long fetch(std::vector<Value*> into);
+  long close();
+
+ private:
+  Transaction& tx_;
+  std::string sql_;
+  std::vector<Value> params_;
+  std::unique_ptr<Statement> stmt_;
+  bool at_end_ = false;  // a finished statement would start over when stepped again
+};
+
+// A streaming result for the DataWindow engine's retrieve.
+class Query {
+ public:
+  explicit Query(std::unique_ptr<Statement> stmt) : stmt_(std::move(stmt)) {}
+  bool ok() const { return stmt_ != nullptr; }
+  StepResult next() { return stmt_->step(); }
+  Value get(int index, Type as) const { return stmt_->column(index, as); }
+  // The column as the database typed it (for hosts that show a query's result).
+  Value natural(int index) const { return stmt_->column_natural(index); }
+  int column_count() const { return stmt_->column_count(); }
+
+ private:
+  std::unique_ptr<Statement> stmt_;
+};
+
+class Transaction {
+ public:
+  Transaction();
+  explicit Transaction(std::unique_ptr<Backend> backend);
+  ~Transaction();
+
+  // Opens (and configures) an SQLite database file, or ":memory:".
+  bool connect_sqlite(const std::string& path);
+  void attach(std::unique_ptr<Backend> backend);
+  void disconnect();
+  bool connected() const { return backend_ != nullptr; }
+  Backend* backend() { return backend_.get(); }
+
+  // Embedded SQL. Each returns sqlresult and sets it.
+  long select_into(const std::string& sql, const std::vector<Value>& params,
+                   const std::vector<Value*>& into);
+  long execute(const std::string& sql, const std::vector<Value>& params = {});
+  long commit();
+  long rollback();
+  // Opens the write transaction now (BEGIN IMMEDIATE): what the caller reads
+  // afterwards cannot change under it until COMMIT or ROLLBACK.
+  long lock_for_write();
+
+  // For the DataWindow engine: a SELECT (read) or a write statement that the
+  // engine steps itself. Writes open the write transaction first.
+  Query query(const std::string& sql, const std::vector<Value>& params);
+  long write(const std::string& sql, const std::vector<Value>& params, long long* rows_changed);
+  long long last_insert_id() const;
+
+  long sqlresult = 0;
+  long sqldbcode = 0;
+  std::string sqlerrtext;
+  bool in_write() const { return in_write_; }
+
+ private:
+  friend class Cursor;
+  // Translates, opens the write transaction for a write, prepares and binds;
+  // null (and sqlresult -1) on failure.
+  std::unique_ptr<Statement> start(const std::string& sql, const std::vector<Value>& params);
+  std::unique_ptr<Statement> prepare_bound(const std::string& sql, const std::vector<Value>& params);
+  long run_to_end(Statement& stmt);
+  // The current row converted to the targets' types; false (sqlresult -1) on a
+  // column count that does not match.
+  bool read_row(Statement& stmt, const std::vector<Value*>& into, std::vector<Value>& row);
+  long fail();                         // with the backend's error
+  long fail(const std::string& text);  // an error of the transaction itself
+  long succeed(long code = 0);
+  bool begin_write_if_needed();
+  bool check_connected();
+
+  std::unique_ptr<Backend> backend_;
+  bool in_write_ = false;
+};
+
+// The dialect layer: the server forms the module's statements use, turned into
+// the backend's SQL (`IsNull(a,b)` → `ifnull(a,b)`, string `+` → `||`, `:name`
+// host variables → positional parameters).
+std::string translate_for_sqlite(const std::string& sql);
+// The `:name` host variables of a statement in order of appearance (a name
+// used twice appears twice): the order in which their values are bound.
+std::vector<std::string> host_variable_names(const std::string& sql);
+
+}  // namespace rt::sql

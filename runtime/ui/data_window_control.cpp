@@ -1,0 +1,42 @@
+#include <algorithm>
+
+#include "runtime/call_failed.h"
+#include "runtime/dw/registry.h"
+#include "runtime/ui/control.h"
+#include "runtime/ui/window.h"
+
+namespace rt::ui {
+
+DataWindowControl::DataWindowControl() {
+  set_notifier([this](Event e, const EventArgs& a) { return notify(e, a); });
+}
+
+void DataWindowControl::set_object(std::string_view name) {
+  const dw::Definition* def = dw::find_object(name);
+  if (def == nullptr) throw CallFailed("no DataWindow object " + std::string(name));
+  set_dataobject(*def);
+}
+
+void DataWindowControl::bind(Event notification, Event user_event) {
+  auto it = std::find_if(bindings_.begin(), bindings_.end(), [&](const auto& b) { return b.first == notification; });
+  if (it == bindings_.end()) {
+    bindings_.emplace_back(notification, user_event);
+  } else {
+    it->second = user_event;
+  }
+}
+
+Event DataWindowControl::routed(Event e) const {
+  auto it = std::find_if(bindings_.begin(), bindings_.end(), [&](const auto& b) { return b.first == e; });
+  if (it != bindings_.end()) return it->second;
+  if (e == Event::notify_itemchanged) return Event::itemchanged;
+  if (e == Event::notify_dropdown) return Event::dropdown;
+  return e;
+}
+
+long DataWindowControl::notify(Event e, const EventArgs& a) {
+  if (!created()) return 0;
+  return parent().raise(this, routed(e), a);
+}
+
+}  // namespace rt::ui

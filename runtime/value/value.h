@@ -1,0 +1,153 @@
+// Nullable values of the runtime: string, integer, long, decimal, date, time,
+// datetime and boolean. Every value carries its type even when it is null, so a
+// null decimal and a null string stay distinguishable. Values are small and
+// intentionally copyable; strings are UTF-8 and the text functions count
+// characters, not bytes.
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace rt {
+
+// Exact fixed-point decimal: a 128-bit mantissa and a scale (digits after the
+// point, 0..18). Never goes through double.
+class Decimal {
+ public:
+  static constexpr int kMaxScale = 18;
+
+  Decimal() = default;
+  Decimal(long long whole);  // NOLINT: implicit on purpose, 1 reads as Decimal(1)
+  static Decimal from_parts(__int128 mantissa, int scale);
+
+  // "12", "-0.50", "1e3" is not accepted; blanks around are. nullopt when not a number.
+  static std::optional<Decimal> parse(std::string_view text);
+
+  __int128 mantissa() const { return mantissa_; }
+  int scale() const { return scale_; }
+
+  // Rounded half away from zero to `places` digits after the point.
+  Decimal rounded(int places) const;
+  // Same value with trailing fractional zeros removed.
+  Decimal normalized() const;
+  bool is_whole() const;
+  long long to_long() const;  // truncates toward zero; saturates at the limits
+
+  // Plain digits: "-12.5", "3" (as many fractional digits as the scale holds).
+  std::string str() const;
+
+  Decimal operator-() const;
+  friend Decimal operator+(const Decimal& a, const Decimal& b);
+  friend Decimal operator-(const Decimal& a, const Decimal& b);
+  friend Decimal operator*(const Decimal& a, const Decimal& b);
+  // Division keeps kMaxScale digits at most; division by zero gives nullopt.
+  friend std::optional<Decimal> divide(const Decimal& a, const Decimal& b);
+  friend std::strong_ordering operator<=>(const Decimal& a, const Decimal& b);
+  friend bool operator==(const Decimal& a, const Decimal& b);
+
+ private:
+  __int128 mantissa_ = 0;
+  int scale_ = 0;
+};
+
+struct Date {
+  int year = 1900, month = 1, day = 1;
+  friend auto operator<=>(const Date&, const Date&) = default;
+  bool valid() const;
+};
+
+struct Time {
+  int hour = 0, minute = 0, second = 0, microsecond = 0;
+  friend auto operator<=>(const Time&, const Time&) = default;
+  bool valid() const;
+};
+
+struct DateTime {
+  Date date;
+  Time time;
+  friend auto operator<=>(const DateTime&, const DateTime&) = default;
+};
+
+// Canonical texts: "YYYY-MM-DD", "HH:MM:SS[.ffffff]", "YYYY-MM-DD HH:MM:SS[.ffffff]"
+// (the fraction only when it is not zero), so text order is time order.
+std::string to_canonical(const Date& d);
+std::string to_canonical(const Time& t);
+std::string to_canonical(const DateTime& dt);
+// Accepts the canonical forms, "YYYY-MM-DD" for a datetime (midnight) and
+// "YYYY-MM-DDTHH:MM:SS"; nullopt for anything else.
+std::optional<Date> parse_date(std::string_view text);
+std::optional<Time> parse_time(std::string_view text);
+std::optional<DateTime> parse_datetime(std::string_view text);
+
+enum class Type { String, Integer, Long, Decimal, Date, Time, DateTime, Boolean };
+const char* type_name(Type t);
+
+class Value {
+ public:
+  Value() = default;  // a null string
+  static Value null(Type t);
+
+  Value(std::string s);            // NOLINT
+  Value(const char* s);            // NOLINT
+  Value(std::string_view s);       // NOLINT
+  Value(int v);                    // NOLINT: an Integer
+  Value(long v);                   // NOLINT: a Long
+  Value(long long v);              // NOLINT: a Long
+  Value(Decimal d);                // NOLINT
+  Value(Date d);                   // NOLINT
+  Value(Time t);                   // NOLINT
+  Value(DateTime dt);              // NOLINT
+  Value(bool b);                   // NOLINT
+
+  Type type() const { return type_; }
+  bool is_null() const { return std::holds_alternative<std::monostate>(data_); }
+
+  // Typed access; the value must be of that kind (or convertible without loss
+  // between integer, long and decimal). Calling on a null throws CallFailed.
+  const std::string& as_string() const;
+  long long as_long() const;
+  Decimal as_decimal() const;
+  Date as_date() const;
+  Time as_time() const;
+  DateTime as_datetime() const;
+  bool as_bool() const;
+
+  // The text a transcript or test shows: "null" for null, decimals normalized,
+  // datetimes "YYYY-MM-DD HH:MM:SS[.ffffff]".
+  std::string debug() const;
+
+  // Same type family and same value; two nulls of one type are equal. Decimals
+  // compare by value whatever their scale; integer, long and decimal compare
+  // with each other by value.
+  friend bool operator==(const Value& a, const Value& b);
+
+ private:
+  Type type_ = Type::String;
+  std::variant<std::monostate, std::string, long long, Decimal, Date, Time, DateTime, bool> data_;
+};
+
+bool isnull(const Value& v);
+// "" or null: what the handlers call a missing text.
+bool is_missing_text(const Value& v);
+
+// Platform conversions. Each gives null for a null argument.
+Value todecimal(const Value& v);     // text, integer, long or decimal; unparsable text → null
+Value totext(const Value& v);        // whole decimal → digits alone; date → "YYYY-MM-DD"
+Value todate(const Value& v);        // datetime → its date; "yyyymmdd" or "YYYY-MM-DD" → that date
+Value todatetime(const Value& date); // midnight of the date (a datetime passes through)
+Value todatetime(const Value& date, const Value& time);
+Value lefttext(const Value& s, long count);
+Value righttext(const Value& s, long count);
+Value findtext(const Value& s, const Value& what, long start = 1);  // 1-based; 0 when absent
+Value trimblanks(const Value& s);
+Value concat(const Value& a, const Value& b);  // null when either side is null
+Value operator+(const Value& a, const Value& b);  // strings: concat; numbers: sum
+
+// Characters (code points) of a UTF-8 text.
+long text_length(std::string_view utf8);
+
+}  // namespace rt

@@ -1,0 +1,28 @@
+# Shared by run.sh and test.sh (sourced, not run): installs the Debian
+# packages the build needs and configures the build folder ./build.
+
+MATERIALS_PACKAGES=(cmake g++ ninja-build pkg-config libsqlite3-dev libgtest-dev libgmock-dev
+                    libbenchmark-dev qt6-base-dev fonts-wqy-zenhei poppler-utils)
+
+missing_packages() {
+  local package
+  for package in "${MATERIALS_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || echo "$package"
+  done
+}
+
+install_missing_packages() {
+  local missing
+  missing=$(missing_packages | tr '\n' ' ')
+  [ -z "$missing" ] && return 0
+  local sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  echo "Installing: $missing"
+  "${sudo[@]}" apt-get update
+  # shellcheck disable=SC2086 # one word per package
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y $missing
+}
+
+configure_build() {
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+}

@@ -1,0 +1,42 @@
+#include "common/supplier_validity.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/demo_db.h"
+
+namespace {
+
+using common::SupplierValidity;
+using test_support::DemoDb;
+using test_support::execute_and_commit;
+
+struct SupplierCase {
+  rt::Value code;
+  bool valid;
+};
+
+TEST(SupplierValidity, ExactlyOneSupplierRowMakesACodeValid) {
+  DemoDb db(host::DatabaseContents::Empty);
+  for (const char* row : {"('G001', '上海晨光纸业有限公司')", "('G002', '杭州华美油墨有限公司')",
+                          "('G002', '杭州华美油墨厂')"})
+    ASSERT_EQ(execute_and_commit(db.sqlca(), std::string("insert into supplier (suppliercode, suppname) values ") + row), 0)
+        << db.sqlca().sqlerrtext;
+  const SupplierCase cases[] = {
+      {"G001", true},
+      {"G002", false},  // two rows carry it
+      {"G999", false},
+      {"", false},
+      {rt::Value::null(rt::Type::String), false},
+  };
+  for (const char* statement : {SupplierValidity::kPurchaseStatement, SupplierValidity::kDirectStatement})
+    for (const SupplierCase& c : cases)
+      EXPECT_EQ(SupplierValidity::is_valid(db.sqlca(), c.code, statement), c.valid) << statement << " " << c.code.debug();
+}
+
+TEST(SupplierValidity, ACountThatFailsRefusesTheCode) {
+  rt::sql::Transaction no_tables;
+  ASSERT_TRUE(no_tables.connect_sqlite(":memory:"));
+  EXPECT_FALSE(SupplierValidity::is_valid(no_tables, "G001", SupplierValidity::kPurchaseStatement));
+}
+
+}  // namespace

@@ -1,0 +1,140 @@
+#include "host/script/scenario_runner.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "runtime/ui/vtable.h"
+#include "runtime/ui/window.h"
+
+namespace host::script {
+namespace {
+
+// A window whose button asks before it tells: enough to drive the dialogs
+// through the scripted host without depending on a bill window's handlers.
+class w_probe : public rt::ui::Window {
+ public:
+  void create() override {
+    add(cb_ask, "cb_ask");
+    cb_ask.text = "问";
+  }
+  long cb_ask_clicked() {
+    int answer = dialogs().confirm("系统提示", "继续吗?", rt::ui::Icon::question, rt::ui::Buttons::yesno, 1);
+    dialogs().notice("系统提示", answer == 1 ? "继续" : "停止");
+    answers += answer == 1 ? "1" : "2";
+    return 0;
+  }
+  rt::Value variable(std::string_view name) const override {
+    return name == "answers" ? rt::Value(answers) : Window::variable(name);
+  }
+
+  rt::ui::Button cb_ask;
+  std::string answers;
+};
+
+const rt::ui::VtableInfo kProbe{
+    "w_probe", &rt::ui::make_window<w_probe>, {{"cb_ask", rt::Event::clicked, rt::ui::handler<&w_probe::cb_ask_clicked>}}};
+
+struct Outcome {
+  int exit_code;
+  std::string transcript;
+};
+
+Outcome run(const std::string& scenario) {
+  std::ostringstream out;
+  ScriptSession session(out, std::nullopt);
+  session.app().register_window(&kProbe);
+  int code = ScenarioRunner(session, out).run(scenario);
+  return {code, out.str()};
+}
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+TEST(ScenarioRunner, AnsweredConfirmationsAndExpectedMessagesPass) {
+  auto o = run(
+      "open w_probe\n"
+      "answer 2\n"
+      "click w_probe.cb_ask\n"
+      "answer 1\n"
+      "click w_probe.cb_ask\n"
+      "expect message 系统提示 继续吗?\n"
+      "expect message 系统提示 停止\n"
+      "expect message 系统提示 继续吗?\n"
+      "expect message 系统提示 继续\n"
+      "expect no-message\n"
+      "expect w_probe.answers 21\n");
+  EXPECT_EQ(o.exit_code, 0) << o.transcript;
+  EXPECT_TRUE(contains(o.transcript, "3: click w_probe.cb_ask\n  dialog: 系统提示 | 继续吗?  -> answer 2\n"
+                                     "  dialog: 系统提示 | 停止\n"))
+      << o.transcript;
+  EXPECT_TRUE(contains(o.transcript, "passed: 6 expectations held")) << o.transcript;
+}
+
+TEST(ScenarioRunner, AFailedExpectationExitsOneNamingLineExpectedAndActual) {
+  struct Case {
+    const char* scenario;
+    const char* report;
+  } cases[] = {
+      {"open w_probe\n\n# wrong caption\nexpect w_probe.cb_ask.text 答\nclose w_probe\n",
+       "FAILED at line 4: expect w_probe.cb_ask.text\n  expected: 答\n  actual:   问\n"},
+      {"open w_probe\nexpect message 系统提示 继续吗?\n",
+       "FAILED at line 2: expect message\n  expected: 系统提示 | 继续吗?\n  actual:   no further dialog was shown\n"},
+      {"open w_probe\nanswer 1\nclick w_probe.cb_ask\nexpect message 系统提示 继续吗?\nexpect no-message\n",
+       "FAILED at line 5: expect no-message\n  expected: no dialog not yet expected\n  actual:   系统提示 | 继续\n"},
+      {"expect w_probe open\n", "FAILED at line 1: expect w_probe\n  expected: open\n  actual:   closed\n"},
+      {"expect sql \"SELECT count(*) FROM empoyee\" 6\n", "FAILED at line 1: expect sql"},
+  };
+  for (const auto& c : cases) {
+    auto o = run(c.scenario);
+    EXPECT_EQ(o.exit_code, 1) << o.transcript;
+    EXPECT_TRUE(contains(o.transcript, c.report)) << o.transcript;
+  }
+}
+
+TEST(ScenarioRunner, ScenarioErrorsExitTwo) {
+  struct Case {
+    const char* scenario;
+    const char* report;
+  } cases[] = {
+      {"open w_probe\nclick w_probe.cb_ask\nexpect no-message\n",
+       "scenario error at line 2: no answer was queued for the confirmation \"系统提示 | 继续吗?\""},
+      {"open w_probe\nclick w_probe.cb_nope\n", "scenario error at line 2: w_probe has no control cb_nope"},
+      {"open w_nowhere\n", "scenario error at line 1: unknown window w_nowhere"},
+      {"click w_probe.cb_ask\n", "scenario error at line 1: the window w_probe is not open"},
+      {"open w_probe\nexpect w_probe.zt \"\"\n", "scenario error at line 2: w_probe has no control property or variable zt"},
+      {"open w_probe\nexpect w_probe.cb_ask.date null\n", "scenario error at line 2: cb_ask (commandbutton) has no property date"},
+      {"sql \"UPDATE nowhere SET a = 1\"\n", "scenario error at line 1: the statement failed"},
+      {"expect global gs_user 0001\n", "scenario error at line 1: unknown global gs_user"},
+      {"set now 2027-02-30 08:00:00\n", "scenario error at line 1: \"2027-02-30 08:00:00\" is not a time"},
+      {"answer 3\n", "scenario error at line 1: usage: answer 1|2"},
+  };
+  for (const auto& c : cases) {
+    auto o = run(c.scenario);
+    EXPECT_EQ(o.exit_code, 2) << o.transcript;
+    EXPECT_TRUE(contains(o.transcript, c.report)) << o.transcript;
+  }
+}
+
+TEST(ScenarioRunner, ABadLineStopsTheScenarioBeforeAnythingRuns) {
+  auto o = run("open w_probe\nexpect w_probe.cb_ask.text 问\nfrobnicate\n");
+  EXPECT_EQ(o.exit_code, 2);
+  EXPECT_EQ(o.transcript, "scenario error at line 3: unknown command \"frobnicate\"\n");
+}
+
+TEST(ScenarioRunner, StartsLoggedInAsTheDemoUserOnTheDemoData) {
+  auto o = run(
+      "expect global gs_userid 0001\n"
+      "expect global sys_user 张伟\n"
+      "expect sql \"SELECT count(*) FROM empoyee\" 7\n"
+      "login 0101\n"
+      "expect global sys_user 王强\n"
+      "db empty\n"
+      "expect sql \"SELECT count(*) FROM empoyee\" 0\n"
+      "expect sql \"SELECT empname FROM empoyee\" null\n"
+      "login 9999 访客\n"
+      "expect global gs_userid 9999\n");
+  EXPECT_EQ(o.exit_code, 0) << o.transcript;
+}
+
+}  // namespace
+}  // namespace host::script

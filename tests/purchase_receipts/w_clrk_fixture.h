@@ -1,0 +1,59 @@
+// Opens the purchase-receipt window the way the host does: an application
+// over a fresh database, scripted dialogs, a fixed clock and the module's
+// objects registered; tests then act through the user actions.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "outside/ancestor_faults.h"
+#include "outside/app_globals.h"
+#include "outside/w_dw_print_preview.h"
+#include "purchase_receipts/module_objects.h"
+#include "purchase_receipts/w_clrk.h"
+#include "runtime/ui/application.h"
+#include "runtime/ui/user.h"
+#include "tests/support/schema_db.h"
+
+namespace purchase_receipts_test {
+
+class WClrkFixture : public ::testing::Test {
+ protected:
+  void SetUp() override { start(test_support::Data::demo); }
+  void TearDown() override {
+    outside::AncestorFaults::clear();
+    outside::reset_globals();
+    outside::set_application(nullptr);
+  }
+  void start(test_support::Data data) {
+    test_support::load_application_db(sqlca, data);
+    materials_register_objects();
+    app.register_window(getVtableInfo_w_clrk());
+    app.register_window(getVtableInfo_w_dw_print_preview());
+    outside::set_application(&app);
+    outside::reset_globals();
+  }
+  purchase_receipts::w_clrk& open(const rt::Value& mode = rt::Value::null(rt::Type::String)) {
+    auto* w = dynamic_cast<purchase_receipts::w_clrk*>(user.open("w_clrk", mode));
+    if (w == nullptr) throw std::logic_error("w_clrk did not open");
+    return *w;
+  }
+  void sql(const std::string& statement) {
+    ASSERT_EQ(sqlca.execute(statement), 0) << statement << ": " << sqlca.sqlerrtext;
+    sqlca.commit();
+  }
+  long count(const std::string& query) {
+    rt::Value n = rt::Value::null(rt::Type::Long);
+    sqlca.select_into(query, {}, {&n});
+    return n.as_long();
+  }
+
+  rt::sql::Transaction sqlca;
+  rt::ui::ScriptedDialogs dialogs;
+  rt::ui::FixedClock clock{rt::DateTime{{2026, 3, 16}, {9, 30, 0}}};
+  rt::ui::Application app{sqlca, dialogs, clock};
+  rt::ui::User user{app};
+};
+
+}  // namespace purchase_receipts_test

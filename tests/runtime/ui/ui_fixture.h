@@ -1,0 +1,44 @@
+// The environment of a window-layer test: an unconnected transaction (the
+// grid tests connect their own), scripted dialogs, a fixed clock, the
+// application with the probe window registered, and the user who drives it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "runtime/sql/transaction.h"
+#include "runtime/ui/application.h"
+#include "runtime/ui/dialogs.h"
+#include "runtime/ui/user.h"
+#include "tests/runtime/ui/probe_window.h"
+
+namespace probe {
+
+class UiFixture : public testing::Test {
+ protected:
+  UiFixture() {
+    probe_log.clear();
+    ProbeButton::fail_clicked = false;
+    app.register_window(getVtableInfo_w_probe());
+  }
+
+  w_probe& open_probe(const rt::Value& param = rt::Value::null(rt::Type::String)) {
+    auto* w = dynamic_cast<w_probe*>(user.open("w_probe", param));
+    if (w == nullptr) throw std::logic_error("w_probe did not open");
+    return *w;
+  }
+
+  // The log from now on: what one action produced.
+  std::vector<std::string> log_of(const std::function<void()>& action) {
+    probe_log.clear();
+    action();
+    return probe_log;
+  }
+
+  rt::sql::Transaction sqlca;
+  rt::ui::ScriptedDialogs dialogs;
+  rt::ui::FixedClock clock{rt::DateTime{{2024, 5, 6}, {8, 30, 0, 0}}};
+  rt::ui::Application app{sqlca, dialogs, clock};
+  rt::ui::User user{app};
+};
+
+}  // namespace probe
