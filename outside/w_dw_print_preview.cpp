@@ -10,9 +10,17 @@ namespace {
 
 using Snapshot = w_dw_print_preview::Snapshot;
 
-std::vector<std::string> row_texts(const rt::dw::DataWindow& dw, long row) {
+// The columns and then the computed fields: a printout shows both.
+std::vector<std::string> field_names(const rt::dw::Definition& def) {
+  std::vector<std::string> names;
+  for (const auto& column : def.columns) names.push_back(column.name);
+  for (const auto& compute : def.computes) names.push_back(compute.name);
+  return names;
+}
+
+std::vector<std::string> row_texts(const rt::dw::DataWindow& dw, const std::vector<std::string>& fields, long row) {
   std::vector<std::string> texts;
-  for (const auto& column : dw.definition().columns) texts.push_back(dw.display_text(row, column.name));
+  for (const auto& field : fields) texts.push_back(dw.display_text(row, field));
   return texts;
 }
 
@@ -24,8 +32,8 @@ w_dw_print_preview::ObjectState object_state(const rt::dw::DataWindow& dw, const
 Snapshot take_snapshot(const rt::dw::DataWindow& dw) {
   Snapshot s;
   s.dataobject = dw.definition().name;
-  for (const auto& column : dw.definition().columns) s.columns.push_back(column.name);
-  for (long row = 1; row <= dw.rowcount(); ++row) s.rows.push_back(row_texts(dw, row));
+  s.columns = field_names(dw.definition());
+  for (long row = 1; row <= dw.rowcount(); ++row) s.rows.push_back(row_texts(dw, s.columns, row));
   for (const auto& o : dw.definition().objects) s.objects.push_back(object_state(dw, o));
   return s;
 }

@@ -3,7 +3,8 @@
 // control holds at that moment (rows as the user would see them, the layout
 // objects with their texts and visibility, the object's name) and keeps it;
 // it holds no pointer to the control, so closing the bill window first is
-// harmless. Hosts read the snapshot: tests and the scripted host to check a
+// harmless. A print while the preview is still open only brings it to the
+// front, as openwindow does for any open window. Hosts read the snapshot: tests and the scripted host to check a
 // print, the page painter to draw it.
 #pragma once
 
@@ -29,8 +30,8 @@ class w_dw_print_preview : public rt::ui::Window {
 
   struct Snapshot {
     std::string dataobject;                      // "d_clrk_print"
-    std::vector<std::string> columns;            // the object's columns, in result order
-    std::vector<std::vector<std::string>> rows;  // per row, the display text of each column
+    std::vector<std::string> columns;            // the object's columns, in result order, then its computed fields
+    std::vector<std::vector<std::string>> rows;  // per row, the display text of each of `columns`
     std::vector<ObjectState> objects;            // in layout order
     // The object of that name, or null.
     const ObjectState* object(std::string_view name) const;

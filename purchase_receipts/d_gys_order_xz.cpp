@@ -18,7 +18,7 @@ constexpr Type kText = Type::String, kNumber = Type::Decimal;
 
 std::vector<Column> columns() {
   return {
-      {.name = "xz", .type = Type::Long, .initial = "0",
+      {.name = "xz", .type = Type::Long,
        .edit = {.kind = EditKind::checkbox, .checkbox_on = "1", .checkbox_off = "0"}, .tab = 10},
       {.name = "clbh", .dbname = "cgd.clbh", .type = kText, .width = 254,
        .edit = {.kind = EditKind::dddw, .dddw_object = "d_dzyj1", .dddw_display = "bh", .dddw_data = "bh"}},

@@ -4,11 +4,13 @@
 #include "purchase_receipts/d_clrk.h"
 #include "purchase_receipts/d_clrk_1.h"
 #include "purchase_receipts/d_clrk_print.h"
+#include "purchase_receipts/d_gys_order_xz.h"
 #include "runtime/dw/registry.h"
 
 extern "C" void materials_register_objects() {
   rt::dw::register_object(purchase_receipts::d_clrk_1());
   rt::dw::register_object(purchase_receipts::d_clrk());
   rt::dw::register_object(purchase_receipts::d_clrk_print());
+  rt::dw::register_object(purchase_receipts::d_gys_order_xz());
   outside::register_objects();
 }

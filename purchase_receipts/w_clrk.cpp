@@ -51,8 +51,8 @@ w_clrk::w_clrk() {
   titlebar = controlmenu = true;
   backcolor = kGrey;
   icon = "AppIcon!";
-  windowtype = 3;
-  windowstate = 2;
+  windowtype = 3;   // a main window
+  windowstate = 2;  // shown at its own size, neither minimised nor maximised
   init_filter_area();
   init_button_column();
   init_datawindows();

@@ -37,7 +37,7 @@ void ControlView::place() {
   QRect rect = render::to_pixels(control_.x, control_.y, control_.width, control_.height);
   QSize natural = natural_size();
   if (control_.width <= 0) rect.setWidth(natural.width());
-  if (control_.height <= 0) rect.setHeight(natural.height());
+  if (control_.height <= 0 || !takes_layout_height()) rect.setHeight(natural.height());
   widget_->setGeometry(rect);
 }
 

@@ -30,6 +30,8 @@ class ControlView : public QObject {
   FrontEnd& front() const { return front_; }
   // The size the control has of its own when its layout gives none, in pixels.
   virtual QSize natural_size() const { return widget_->sizeHint(); }
+  // A list box's layout height is that of its dropped list; its field keeps its own.
+  virtual bool takes_layout_height() const { return true; }
   // What the kind shows beyond the common properties.
   virtual void show_content() {}
 

@@ -17,6 +17,7 @@ namespace {
 
 const QColor kHighlight(0, 0, 128);
 const QColor kHighlightText(255, 255, 255);
+const QColor kTotals(240, 240, 240);
 
 // A cell the engine cannot give (an object that no longer fits its rows, for
 // instance) paints empty rather than ending the program.
@@ -164,7 +165,8 @@ QVariant DwTableModel::cell(const GridColumn& c, long row, int role) const {
 // The totals row: each field under the column whose span holds it; sums
 // read the same whichever row they are asked for.
 QVariant DwTableModel::total(const GridColumn& c, int role) const {
-  if (c.totals.empty()) return role == Qt::BackgroundRole ? QVariant(QColor(Qt::white)) : QVariant();
+  if (role == Qt::BackgroundRole) return kTotals;
+  if (c.totals.empty()) return {};
   const LayoutObject& obj = *c.totals.front();
   if (role != Qt::DisplayRole) return layout_role(obj, role);
   return guarded([&]() -> QVariant {

@@ -16,6 +16,7 @@ class ListBoxView : public ControlView {
 
  protected:
   void show_content() override;
+  bool takes_layout_height() const override { return false; }
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

@@ -18,9 +18,7 @@ void note_taken(ScenarioRunner& r, bool taken) {
 rt::ui::User& user(ScenarioRunner& r) { return r.session().user(); }
 const Targets& targets(ScenarioRunner& r) { return r.session().targets(); }
 
-DataWindowControl& datawindow(ScenarioRunner& r, const Arguments& a) {
-  return targets(r).control_as<DataWindowControl>(a.text(0), "a DataWindow");
-}
+DataWindowControl& datawindow(ScenarioRunner& r, const Arguments& a) { return targets(r).datawindow(a.text(0)); }
 
 long row_of(const Arguments& a) {
   long row = a.number(1, "ROW");

@@ -1,6 +1,7 @@
 #include "host/script/arguments.h"
 
 #include "host/script/scenario_error.h"
+#include "host/script/value_text.h"
 
 namespace host::script {
 
@@ -25,9 +26,9 @@ rt::Date Arguments::date(size_t i) const {
 }
 
 std::string Arguments::rest(size_t i) const {
-  std::string out;
-  for (; i < size(); ++i) out += (out.empty() ? "" : " ") + text(i);
-  return out;
+  std::vector<std::string> texts;
+  for (; i < size(); ++i) texts.push_back(text(i));
+  return joined(texts, " ");
 }
 
 }  // namespace host::script

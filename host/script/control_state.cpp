@@ -10,10 +10,11 @@ namespace {
 
 using namespace rt::ui;
 
-std::string joined_items(const DropDownListBox& box) {
-  std::string out;
-  for (const auto& item : box.items()) out += (out.empty() ? "" : " | ") + item;
-  return out;
+// What an item list looks like in the transcript: each item as a scenario word.
+std::string quoted_items(const DropDownListBox& box) {
+  std::vector<std::string> words;
+  for (const auto& item : box.items()) words.push_back(value_word(rt::Value(item)));
+  return joined(words, " | ");
 }
 
 std::optional<rt::Value> caption(const Control& c) {
@@ -41,7 +42,7 @@ std::optional<rt::Value> kind_property(const Control& c, const std::string& p) {
   if (auto* dw = dynamic_cast<const DataWindowControl*>(&c); dw && p == "readonly") return rt::Value(dw->readonly());
   auto* box = dynamic_cast<const DropDownListBox*>(&c);
   if (box && p == "totalitems") return rt::Value(box->totalitems());
-  if (box && p == "items") return rt::Value(joined_items(*box));
+  if (box && p == "items") return rt::Value(joined(box->items(), " | "));
   return std::nullopt;
 }
 
@@ -60,7 +61,7 @@ rt::Value control_property(const Control& c, const std::string& property) {
 
 std::string control_content(const Control& c) {
   if (auto* box = dynamic_cast<const DropDownListBox*>(&c))
-    return value_word(box->text) + " items: " + joined_items(*box);
+    return "text " + value_word(box->text) + "; " + std::to_string(box->totalitems()) + " items: " + quoted_items(*box);
   if (auto text = caption(c)) return value_word(*text);
   if (auto* d = dynamic_cast<const DatePicker*>(&c)) return "date " + value_text(d->date);
   if (auto* dw = dynamic_cast<const DataWindowControl*>(&c)) return datawindow_content(*dw);

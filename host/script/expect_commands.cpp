@@ -37,7 +37,7 @@ rt::Value global_value(const std::string& name) {
 }
 
 DataWindowControl& datawindow(ScenarioRunner& r, const Arguments& a) {
-  return r.session().targets().control_as<DataWindowControl>(a.text(0), "a DataWindow");
+  return r.session().targets().datawindow(a.text(0));
 }
 
 const Snapshot& preview(ScenarioRunner& r, const std::string& what) {
@@ -68,10 +68,10 @@ void expect_message(ScenarioRunner& r, const Arguments& a) {
 
 void expect_no_message(ScenarioRunner& r, const Arguments&) {
   const auto& shown = r.session().dialogs().shown();
-  std::string unexpected;
-  for (size_t i = r.next_unexpected_dialog(); i < shown.size(); ++i)
-    unexpected += (unexpected.empty() ? "" : "; ") + dialog_text(shown[i]);
-  if (!unexpected.empty()) throw ExpectationFailed("no-message", "no dialog not yet expected", unexpected);
+  std::vector<std::string> unexpected;
+  for (size_t i = r.next_unexpected_dialog(); i < shown.size(); ++i) unexpected.push_back(dialog_text(shown[i]));
+  if (!unexpected.empty())
+    throw ExpectationFailed("no-message", "no dialog not yet expected", joined(unexpected, "; "));
   r.expectation_held();
 }
 

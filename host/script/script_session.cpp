@@ -21,6 +21,7 @@ ScriptSession::ScriptSession(std::ostream& out, const std::optional<std::filesys
 }
 
 ScriptSession::~ScriptSession() {
+  app_.on_window = nullptr;  // the transcript has ended
   for (rt::ui::Window* w : app_.open_windows()) app_.closewindow(*w);
   outside::reset_globals();
   outside::set_application(nullptr);

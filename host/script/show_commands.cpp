@@ -62,7 +62,7 @@ void show_window(ScenarioRunner& r, const rt::ui::Window& w) {
 void show(ScenarioRunner& r, const Arguments& a) {
   const std::string& target = a.text(0);
   if (target.find('.') == std::string::npos) return show_window(r, r.session().targets().window(target));
-  show_grid(r, r.session().targets().control_as<DataWindowControl>(target, "a DataWindow"));
+  show_grid(r, r.session().targets().datawindow(target));
 }
 
 }  // namespace host::script::commands

@@ -30,6 +30,10 @@ class Targets {
     throw ScenarioError(std::string(path) + " is a " + c.class_name() + ", not " + kind);
   }
 
+  rt::ui::DataWindowControl& datawindow(std::string_view path) const {
+    return control_as<rt::ui::DataWindowControl>(path, "a DataWindow");
+  }
+
   // "w_clrk.cb_2" → {"w_clrk", "cb_2"}; ScenarioError without a dot.
   static std::pair<std::string, std::string> split(std::string_view path);
 

@@ -45,6 +45,7 @@ void TextTable::print(std::ostream& out, std::string_view indent) const {
       line += row[i];
       if (i + 1 < row.size()) line += std::string(w[i] - display_width(row[i]) + 2, ' ');
     }
+    line.erase(line.find_last_not_of(' ') + 1);
     out << line << "\n";
   }
 }

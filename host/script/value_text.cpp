@@ -81,6 +81,12 @@ std::string word_text(const Word& w) {
   return out + "\"";
 }
 
+std::string joined(const std::vector<std::string>& parts, std::string_view separator) {
+  std::string out;
+  for (size_t i = 0; i < parts.size(); ++i) out += (i ? std::string(separator) : "") + parts[i];
+  return out;
+}
+
 std::string value_word(const rt::Value& v) {
   if (v.is_null() || v.type() != rt::Type::String) return value_text(v);
   return word_text({v.as_string(), true});

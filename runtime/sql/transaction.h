@@ -3,7 +3,9 @@
 // COMMIT, ROLLBACK) over a backend. Statement texts are sent as written after
 // the dialect layer's translation; `:name` host variables and retrieval
 // arguments are always bound, never spliced. `sqlresult` follows the platform:
-// 0 success, 100 no row / end of cursor, -1 error (code and text kept).
+// 0 success, 100 no row / end of cursor, -1 error (code and text kept). A
+// singleton SELECT that finds more than one row is an error, as on the server;
+// a failed or empty SELECT INTO leaves its targets as they were.
 //
 // Transaction rule: a read outside a pending write sees committed data and
 // holds no lock; the first write opens the write transaction (on SQLite

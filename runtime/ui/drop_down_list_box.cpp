@@ -9,7 +9,9 @@ long DropDownListBox::additem(const Value& item) {
   if (text_of_item.is_null()) return -1;
   const std::string& s = text_of_item.as_string();
   auto at = sorted ? std::upper_bound(items_.begin(), items_.end(), s) : items_.end();
-  return static_cast<long>(items_.insert(at, s) - items_.begin()) + 1;
+  long index = static_cast<long>(at - items_.begin());
+  items_.insert(at, s);
+  return index + 1;
 }
 
 long DropDownListBox::deleteitem(long index) {

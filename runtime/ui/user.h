@@ -3,7 +3,17 @@
 // sequence of events the platform would deliver, in its order. A disabled or
 // hidden control takes no input; a cell outside the tab order, protected or in
 // a read-only DataWindow cannot be typed into. Each action returns false when
-// the input was not taken.
+// the input was not taken; a row outside a DataWindow, or an object or column
+// it does not have, is a CallFailed (a mistake of the script, not of a user).
+// An action stops as soon as one of its events has closed the window.
+//
+// Moving the edit focus to another cell first accepts the pending edit of the
+// cell being left (the item change), then raises rowfocuschanged when the row
+// changes and itemfocuschanged; a refused edit that keeps the focus (item
+// change result 1, or a text the column cannot hold) leaves it where it was.
+// A click does this before it raises clicked, so the clicked handler sees the
+// left cell's value already taken; the click arrives even when the focus
+// could not move.
 #pragma once
 
 #include <string>
@@ -26,12 +36,14 @@ class User {
   bool close(Window& w);
 
   bool click(Control& c);                  // a button: clicked
-  bool focus(Control& c);                  // getfocus (list boxes refill on it)
-  bool pick(DropDownListBox& box, const std::string& item);  // selectionchanged
-  bool type(SingleLineEdit& edit, const std::string& text);  // cut to the limit
-  bool set_date(DatePicker& picker, const Value& date);
+  bool focus(Control& c);                  // getfocus (list boxes refill on it); no losefocus is kept
+  // Shows a listed item as the text, then selectionchanged (row = the item's index).
+  bool pick(DropDownListBox& box, const std::string& item);
+  bool type(SingleLineEdit& edit, const std::string& text);  // cut to the limit, then modified
+  bool set_date(DatePicker& picker, const Value& date);      // its day; no event
 
-  // DataWindow cells; row 0 is the header band (or the empty area).
+  // DataWindow cells; row 0 is the header band (or the empty area), object ""
+  // the empty area. The focus moves to the clicked cell only when it can be edited.
   bool cell_click(DataWindowControl& dw, long row, const std::string& object);
   bool cell_dblclick(DataWindowControl& dw, long row, const std::string& object);
   // Moves to the cell with the keyboard, types `text` keystroke by keystroke
@@ -39,11 +51,14 @@ class User {
   bool cell_type(DataWindowControl& dw, long row, const std::string& column, const std::string& text);
   // Chooses a drop-down (child or code table) entry by its stored value, then leaves the cell.
   bool cell_pick(DataWindowControl& dw, long row, const std::string& column, const Value& value);
-  // Opens the column's drop-down: the drop-down notification first.
+  // Opens the drop-down of a dddw or ddlb column: moves to the cell, then the
+  // drop-down notification (a bound user event, else `dropdown`).
   bool cell_dropdown(DataWindowControl& dw, long row, const std::string& column);
   // Toggles a checkbox cell and leaves it.
   bool cell_tick(DataWindowControl& dw, long row, const std::string& column);
-  // Picks a date in the calendar showing for the current cell, which takes it.
+  // Picks a date in the calendar showing for the current cell of one of the
+  // window's DataWindows; the cell takes it (a datetime cell at 00:00:00)
+  // and is left. False when no registered calendar is showing.
   bool calendar_pick(Window& w, const Date& d);
   // Leaves the current cell: its pending edit is accepted.
   bool leave_cell(DataWindowControl& dw);

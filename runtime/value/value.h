@@ -24,13 +24,15 @@ class Decimal {
   Decimal(long long whole);  // NOLINT: implicit on purpose, 1 reads as Decimal(1)
   static Decimal from_parts(__int128 mantissa, int scale);
 
-  // "12", "-0.50", "1e3" is not accepted; blanks around are. nullopt when not a number.
+  // "12", "-0.50", "1e3" is not accepted; blanks around are. nullopt when not a
+  // number, with more than kMaxScale places, or beyond the mantissa's range.
   static std::optional<Decimal> parse(std::string_view text);
 
   __int128 mantissa() const { return mantissa_; }
   int scale() const { return scale_; }
 
-  // Rounded half away from zero to `places` digits after the point.
+  // Rounded half away from zero to `places` digits after the point (0..kMaxScale);
+  // the result's scale is `places`, so 1.5 rounded to 3 shows "1.500".
   Decimal rounded(int places) const;
   // Same value with trailing fractional zeros removed.
   Decimal normalized() const;
@@ -40,6 +42,8 @@ class Decimal {
   // Plain digits: "-12.5", "3" (as many fractional digits as the scale holds).
   std::string str() const;
 
+  // Sums keep the larger scale, products the sum of the scales (rounded at
+  // kMaxScale); a result beyond the mantissa's range throws CallFailed.
   Decimal operator-() const;
   friend Decimal operator+(const Decimal& a, const Decimal& b);
   friend Decimal operator-(const Decimal& a, const Decimal& b);

@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "runtime/call_failed.h"
 #include "runtime/ui/vtable.h"
 #include "runtime/ui/window.h"
 
@@ -16,8 +17,10 @@ class w_probe : public rt::ui::Window {
  public:
   void create() override {
     add(cb_ask, "cb_ask");
+    add(cb_fail, "cb_fail");
     cb_ask.text = "问";
   }
+  long cb_fail_clicked() { throw rt::CallFailed("row 9 is not in dw_1"); }
   long cb_ask_clicked() {
     int answer = dialogs().confirm("系统提示", "继续吗?", rt::ui::Icon::question, rt::ui::Buttons::yesno, 1);
     dialogs().notice("系统提示", answer == 1 ? "继续" : "停止");
@@ -28,12 +31,13 @@ class w_probe : public rt::ui::Window {
     return name == "answers" ? rt::Value(answers) : Window::variable(name);
   }
 
-  rt::ui::Button cb_ask;
+  rt::ui::Button cb_ask, cb_fail;
   std::string answers;
 };
 
 const rt::ui::VtableInfo kProbe{
-    "w_probe", &rt::ui::make_window<w_probe>, {{"cb_ask", rt::Event::clicked, rt::ui::handler<&w_probe::cb_ask_clicked>}}};
+    "w_probe", &rt::ui::make_window<w_probe>, {{"cb_ask", rt::Event::clicked, rt::ui::handler<&w_probe::cb_ask_clicked>},
+                          {"cb_fail", rt::Event::clicked, rt::ui::handler<&w_probe::cb_fail_clicked>}}};
 
 struct Outcome {
   int exit_code;
@@ -68,6 +72,13 @@ TEST(ScenarioRunner, AnsweredConfirmationsAndExpectedMessagesPass) {
                                      "  dialog: 系统提示 | 停止\n"))
       << o.transcript;
   EXPECT_TRUE(contains(o.transcript, "passed: 6 expectations held")) << o.transcript;
+}
+
+TEST(ScenarioRunner, ARuntimeErrorInAHandlerIsReportedAndTheScenarioGoesOn) {
+  auto o = run("open w_probe\nclick w_probe.cb_fail\nexpect w_probe open\n");
+  EXPECT_EQ(o.exit_code, 0) << o.transcript;
+  EXPECT_TRUE(contains(o.transcript, "2: click w_probe.cb_fail\n  runtime error: w_probe.cb_fail.clicked: row 9 is not in dw_1\n"))
+      << o.transcript;
 }
 
 TEST(ScenarioRunner, AFailedExpectationExitsOneNamingLineExpectedAndActual) {

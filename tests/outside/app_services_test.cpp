@@ -15,7 +15,7 @@
 #include "runtime/dw/registry.h"
 #include "runtime/ui/application.h"
 #include "runtime/ui/user.h"
-#include "tests/support/schema_db.h"
+#include "tests/support/demo_db.h"
 
 namespace {
 
@@ -62,7 +62,6 @@ const rt::ui::VtableInfo* sheet_vtable() {
 class AppServicesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    test_support::load_application_db(sqlca, test_support::Data::demo);
     outside::register_objects();
     app.register_window(sheet_vtable());
     app.register_window(getVtableInfo_w_dw_print_preview());
@@ -75,15 +74,13 @@ class AppServicesTest : public ::testing::Test {
   }
   w_sheet& open_sheet() { return dynamic_cast<w_sheet&>(*user.open("w_sheet")); }
   long scalar(const std::string& sql) {
-    rt::Value n = rt::Value::null(rt::Type::Long);
-    sqlca.select_into(sql, {}, {&n});
-    return n.as_long();
+    return test_support::query_value(db.sqlca(), sql, {}, rt::Type::Long).as_long();
   }
 
-  rt::sql::Transaction sqlca;
+  test_support::DemoDb db;
   rt::ui::ScriptedDialogs dialogs;
   rt::ui::FixedClock clock{rt::DateTime{{2024, 3, 15}, {9, 30, 5}}};
-  rt::ui::Application app{sqlca, dialogs, clock};
+  rt::ui::Application app{db.sqlca(), dialogs, clock};
   rt::ui::User user{app};
 };
 
@@ -194,7 +191,7 @@ TEST_F(AppServicesTest, DropdownObjectsListTheirWholeTableWithTheNamedColumns) {
     const rt::dw::Definition& def = c.object();
     EXPECT_EQ(rt::dw::find_object(def.name), &def) << def.name;
     rt::dw::DataWindow dw(def);
-    dw.settransobject(sqlca);
+    dw.settransobject(db.sqlca());
     EXPECT_EQ(dw.retrieve(), scalar(std::string("SELECT count(*) FROM ") + c.table)) << def.name;
     for (const char* column : c.columns) EXPECT_GE(dw.column_index(column), 0) << def.name << "." << column;
   }

@@ -12,27 +12,28 @@
 #include "outside/w_dw_print_preview.h"
 #include "purchase_receipts/module_objects.h"
 #include "purchase_receipts/w_clrk.h"
+#include "purchase_receipts/w_clrk_xz.h"
 #include "runtime/ui/application.h"
 #include "runtime/ui/user.h"
-#include "tests/support/schema_db.h"
+#include "tests/support/demo_db.h"
 
 namespace purchase_receipts_test {
 
 class WClrkFixture : public ::testing::Test {
  protected:
-  void SetUp() override { start(test_support::Data::demo); }
+  explicit WClrkFixture(host::DatabaseContents contents = host::DatabaseContents::Demo) : db(contents) {}
+  void SetUp() override {
+    materials_register_objects();
+    app.register_window(getVtableInfo_w_clrk());
+    app.register_window(getVtableInfo_w_clrk_xz());
+    app.register_window(getVtableInfo_w_dw_print_preview());
+    outside::set_application(&app);
+    outside::reset_globals();
+  }
   void TearDown() override {
     outside::AncestorFaults::clear();
     outside::reset_globals();
     outside::set_application(nullptr);
-  }
-  void start(test_support::Data data) {
-    test_support::load_application_db(sqlca, data);
-    materials_register_objects();
-    app.register_window(getVtableInfo_w_clrk());
-    app.register_window(getVtableInfo_w_dw_print_preview());
-    outside::set_application(&app);
-    outside::reset_globals();
   }
   purchase_receipts::w_clrk& open(const rt::Value& mode = rt::Value::null(rt::Type::String)) {
     auto* w = dynamic_cast<purchase_receipts::w_clrk*>(user.open("w_clrk", mode));
@@ -40,19 +41,17 @@ class WClrkFixture : public ::testing::Test {
     return *w;
   }
   void sql(const std::string& statement) {
-    ASSERT_EQ(sqlca.execute(statement), 0) << statement << ": " << sqlca.sqlerrtext;
-    sqlca.commit();
+    ASSERT_EQ(test_support::execute_and_commit(db.sqlca(), statement), 0)
+        << statement << ": " << db.sqlca().sqlerrtext;
   }
   long count(const std::string& query) {
-    rt::Value n = rt::Value::null(rt::Type::Long);
-    sqlca.select_into(query, {}, {&n});
-    return n.as_long();
+    return test_support::query_value(db.sqlca(), query, {}, rt::Type::Long).as_long();
   }
 
-  rt::sql::Transaction sqlca;
+  test_support::DemoDb db;
   rt::ui::ScriptedDialogs dialogs;
   rt::ui::FixedClock clock{rt::DateTime{{2026, 3, 16}, {9, 30, 0}}};
-  rt::ui::Application app{sqlca, dialogs, clock};
+  rt::ui::Application app{db.sqlca(), dialogs, clock};
   rt::ui::User user{app};
 };
 

@@ -105,7 +105,7 @@ TEST_F(WClrkFixture, DatePickersSpanTheWholeReceiptTable) {
 
 class WClrkOnEmptySchema : public WClrkFixture {
  protected:
-  void SetUp() override { start(test_support::Data::schema_only); }
+  WClrkOnEmptySchema() : WClrkFixture(host::DatabaseContents::Empty) {}
 };
 
 TEST_F(WClrkOnEmptySchema, OpensWithNoDatesAndNothingListed) {
@@ -159,9 +159,10 @@ class w_other_bill : public rt::ui::Window {
 };
 
 const rt::ui::VtableInfo* other_bill_vtable() {
-  static const rt::ui::VtableInfo info{"w_other_bill",
-                                       &rt::ui::make_window<w_other_bill>,
-                                       {{"w_other_bill", rt::Event::activate, rt::ui::handler<&w_other_bill::activate>}}};
+  static const rt::ui::VtableInfo info{
+      "w_other_bill",
+      &rt::ui::make_window<w_other_bill>,
+      {{"w_other_bill", rt::Event::activate, rt::ui::handler<&w_other_bill::activate>}}};
   return &info;
 }
 

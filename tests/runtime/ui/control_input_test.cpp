@@ -43,8 +43,9 @@ TEST_F(ControlInput, PickingAnItemShowsItThenRaisesSelectionchanged) {
 
 TEST_F(ControlInput, ListItemsKeepInsertionOrderUnlessSorted) {
   rt::ui::DropDownListBox box;
-  for (const char* item : {"b", "a", "c"}) box.additem(item);
-  EXPECT_THAT(box.items(), ElementsAre("b", "a", "c"));
+  for (const char* item : {"b", "", "a"}) box.additem(item);
+  EXPECT_EQ(box.additem("c"), 4);
+  EXPECT_THAT(box.items(), ElementsAre("b", "", "a", "c"));
   rt::ui::DropDownListBox sorted;
   sorted.sorted = true;
   for (const char* item : {"b", "a", "c"}) sorted.additem(item);

@@ -1,0 +1,312 @@
+// The engine against hand-written SQLite loops on a table shaped like the
+// receipt lines: retrieving 100 000 rows into a control versus stepping them
+// into plain structs, updating 10 000 new rows versus prepared INSERTs in one
+// transaction, and a retrieve sorted on two columns versus a raw loop and a
+// stable sort. Each pair shares one database file.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "runtime/dw/datawindow.h"
+#include "runtime/sql/transaction.h"
+
+namespace {
+
+using rt::Decimal;
+using rt::Type;
+using rt::Value;
+using rt::dw::Column;
+using rt::dw::DataWindow;
+using rt::dw::Definition;
+
+constexpr int kRetrieveRows = 100000;
+constexpr int kUpdateRows = 10000;
+
+const char* kSelect =
+    "SELECT cl_rk.id, cl_rk.gys, cl_rk.qty, cl_rk.pf, cl_rk.rkrq, cl_rk.djr, cl_rk.bz, cl_rk.lsh, cl_rk.zt, "
+    "cl_rk.sbillno, cl_rk.sbillno_id, cl_rk.clbh, cl_rk.dj, cl_rk.clgg, cl_rk.clys, cl_rk.je FROM cl_rk "
+    "WHERE cl_rk.lsh like :a1";
+
+struct Shape {
+  const char* name;
+  Type type;
+  int places;
+};
+
+const Shape kColumns[] = {{"id", Type::Decimal, 0},      {"gys", Type::String, 0},    {"qty", Type::Decimal, 3},
+                          {"pf", Type::Decimal, 2},      {"rkrq", Type::DateTime, 0}, {"djr", Type::String, 0},
+                          {"bz", Type::String, 0},       {"lsh", Type::String, 0},    {"zt", Type::String, 0},
+                          {"sbillno", Type::String, 0},  {"sbillno_id", Type::Decimal, 0},
+                          {"clbh", Type::String, 0},     {"dj", Type::Decimal, 4},    {"clgg", Type::String, 0},
+                          {"clys", Type::String, 0},     {"je", Type::Decimal, 2}};
+
+const Definition& lines_object() {
+  static const Definition def = [] {
+    Definition d;
+    d.name = "d_bench_lines";
+    d.select = kSelect;
+    d.arguments = {{"a1", Type::String}};
+    for (const Shape& s : kColumns) {
+      Column c;
+      c.name = std::string("cl_rk_") + s.name;
+      c.dbname = std::string("cl_rk.") + s.name;
+      c.type = s.type;
+      c.places = s.places;
+      c.updatable = std::string(s.name) != "id";
+      c.key = c.identity = !c.updatable;
+      d.columns.push_back(c);
+    }
+    d.update_table = "cl_rk";
+    return d;
+  }();
+  return def;
+}
+
+// What a hand-written loop would read a line into.
+struct PlainLine {
+  long long id = 0, sbillno_id = 0;
+  double qty = 0, pf = 0, dj = 0, je = 0;
+  std::string gys, rkrq, djr, bz, lsh, zt, sbillno, clbh, clgg, clys;
+};
+
+std::string text_of(sqlite3_stmt* s, int i) {
+  const unsigned char* t = sqlite3_column_text(s, i);
+  return t ? std::string(reinterpret_cast<const char*>(t), sqlite3_column_bytes(s, i)) : std::string();
+}
+
+PlainLine read_plain(sqlite3_stmt* s) {
+  PlainLine l;
+  l.id = sqlite3_column_int64(s, 0);
+  l.gys = text_of(s, 1);
+  l.qty = sqlite3_column_double(s, 2);
+  l.pf = sqlite3_column_double(s, 3);
+  l.rkrq = text_of(s, 4);
+  l.djr = text_of(s, 5);
+  l.bz = text_of(s, 6);
+  l.lsh = text_of(s, 7);
+  l.zt = text_of(s, 8);
+  l.sbillno = text_of(s, 9);
+  l.sbillno_id = sqlite3_column_int64(s, 10);
+  l.clbh = text_of(s, 11);
+  l.dj = sqlite3_column_double(s, 12);
+  l.clgg = text_of(s, 13);
+  l.clys = text_of(s, 14);
+  l.je = sqlite3_column_double(s, 15);
+  return l;
+}
+
+// A database file of `rows` lines, removed at exit.
+class BenchDb {
+ public:
+  explicit BenchDb(int rows) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "dwbench-XXXXXX").string();
+    dir_ = mkdtemp(pattern.data());
+    path_ = dir_ + "/bench.db";
+    sqlca.connect_sqlite(path_);
+    sqlca.execute(
+        "CREATE TABLE cl_rk (id integer primary key, gys varchar(10), qty numeric(18,3), pf numeric(18,2), "
+        "rkrq datetime, djr varchar(10), bz varchar(100), lsh varchar(10), zt varchar(10), sbillno varchar(20), "
+        "sbillno_id integer, clbh varchar(10), dj numeric(18,4), clgg varchar(100), clys varchar(100), "
+        "je numeric(18,2))");
+    fill(rows);
+    sqlite3_open(path_.c_str(), &raw_);
+  }
+  ~BenchDb() {
+    sqlite3_close(raw_);
+    sqlca.disconnect();
+    std::filesystem::remove_all(dir_);
+  }
+
+  sqlite3* raw() const { return raw_; }
+  rt::sql::Transaction sqlca;
+
+ private:
+  void fill(int rows) {
+    DataWindow dw(lines_object());
+    dw.settransobject(sqlca);
+    for (int i = 0; i < rows; ++i) set_line(dw, dw.insertrow(0), i);
+    dw.update();
+    sqlca.commit();
+  }
+
+ public:
+  static void set_line(DataWindow& dw, long row, int i) {
+    char lsh[16];
+    snprintf(lsh, sizeof lsh, "%010d", i / 8 + 1);
+    dw.setitem(row, "cl_rk_gys", Value("G" + std::to_string(i % 97)));
+    dw.setitem(row, "cl_rk_qty", Value(Decimal::from_parts(1000 + i % 5000, 3)));
+    dw.setitem(row, "cl_rk_pf", Value(Decimal::from_parts(250 + i % 700, 2)));
+    dw.setitem(row, "cl_rk_rkrq", Value(rt::DateTime{{2026, 1 + i % 12, 1 + i % 28}, {i % 24, i % 60, i % 60, 0}}));
+    dw.setitem(row, "cl_rk_djr", Value("E" + std::to_string(i % 13)));
+    dw.setitem(row, "cl_rk_bz", Value(i % 3 ? "铜版纸 157g 正度" : ""));
+    dw.setitem(row, "cl_rk_lsh", Value(lsh));
+    dw.setitem(row, "cl_rk_zt", Value(std::to_string(i % 4)));
+    dw.setitem(row, "cl_rk_sbillno", Value("CG" + std::to_string(100000 + i % 4000)));
+    dw.setitem(row, "cl_rk_sbillno_id", Value(static_cast<long long>(i % 4000)));
+    dw.setitem(row, "cl_rk_clbh", Value("M" + std::to_string(i % 300)));
+    dw.setitem(row, "cl_rk_dj", Value(Decimal::from_parts(12345 + i % 100, 4)));
+    dw.setitem(row, "cl_rk_clgg", Value("787*1092"));
+    dw.setitem(row, "cl_rk_clys", Value(i % 2 ? "白" : "本色"));
+    dw.setitem(row, "cl_rk_je", Value(Decimal::from_parts(99999 + i, 2)));
+  }
+
+ private:
+  std::string dir_, path_;
+  sqlite3* raw_ = nullptr;
+};
+
+BenchDb& retrieve_db() {
+  static BenchDb db(kRetrieveRows);
+  return db;
+}
+
+std::vector<PlainLine> raw_retrieve(sqlite3* db) {
+  sqlite3_stmt* s = nullptr;
+  sqlite3_prepare_v2(db, "SELECT id, gys, qty, pf, rkrq, djr, bz, lsh, zt, sbillno, sbillno_id, clbh, dj, clgg, "
+                         "clys, je FROM cl_rk WHERE lsh like ?", -1, &s, nullptr);
+  sqlite3_bind_text(s, 1, "%", -1, SQLITE_STATIC);
+  std::vector<PlainLine> lines;
+  while (sqlite3_step(s) == SQLITE_ROW) lines.push_back(read_plain(s));
+  sqlite3_finalize(s);
+  return lines;
+}
+
+void BM_RetrieveIntoControl(benchmark::State& state) {
+  BenchDb& db = retrieve_db();
+  DataWindow dw(lines_object());
+  dw.settransobject(db.sqlca);
+  for (auto _ : state) benchmark::DoNotOptimize(dw.retrieve(Value("%")));
+  state.counters["rows"] = static_cast<double>(dw.rowcount());
+}
+BENCHMARK(BM_RetrieveIntoControl)->Unit(benchmark::kMillisecond);
+
+void BM_RetrieveRawStructs(benchmark::State& state) {
+  BenchDb& db = retrieve_db();
+  size_t rows = 0;
+  for (auto _ : state) {
+    auto lines = raw_retrieve(db.raw());
+    rows = lines.size();
+    benchmark::DoNotOptimize(lines.data());
+  }
+  state.counters["rows"] = static_cast<double>(rows);
+}
+BENCHMARK(BM_RetrieveRawStructs)->Unit(benchmark::kMillisecond);
+
+void BM_RetrieveSortedIntoControl(benchmark::State& state) {
+  BenchDb& db = retrieve_db();
+  DataWindow dw(lines_object());
+  dw.settransobject(db.sqlca);
+  dw.setsort({"cl_rk_gys A", "cl_rk_qty D"});
+  for (auto _ : state) benchmark::DoNotOptimize(dw.retrieve(Value("%")));
+}
+BENCHMARK(BM_RetrieveSortedIntoControl)->Unit(benchmark::kMillisecond);
+
+void BM_RetrieveSortedRawStructs(benchmark::State& state) {
+  BenchDb& db = retrieve_db();
+  for (auto _ : state) {
+    auto lines = raw_retrieve(db.raw());
+    std::stable_sort(lines.begin(), lines.end(), [](const PlainLine& a, const PlainLine& b) {
+      return a.gys != b.gys ? a.gys < b.gys : a.qty > b.qty;
+    });
+    benchmark::DoNotOptimize(lines.data());
+  }
+}
+BENCHMARK(BM_RetrieveSortedRawStructs)->Unit(benchmark::kMillisecond);
+
+BenchDb& update_db() {
+  static BenchDb db(0);
+  return db;
+}
+
+void BM_UpdateNewRows(benchmark::State& state) {
+  BenchDb& db = update_db();
+  DataWindow dw(lines_object());
+  dw.settransobject(db.sqlca);
+  for (auto _ : state) {
+    state.PauseTiming();
+    dw.reset();
+    for (int i = 0; i < kUpdateRows; ++i) BenchDb::set_line(dw, dw.insertrow(0), i);
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(dw.update());
+    db.sqlca.commit();
+    state.PauseTiming();
+    db.sqlca.execute("DELETE FROM cl_rk");
+    db.sqlca.commit();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_UpdateNewRows)->Unit(benchmark::kMillisecond);
+
+void bind_plain(sqlite3_stmt* s, const PlainLine& l) {
+  auto text = [&](int i, const std::string& v) { sqlite3_bind_text(s, i, v.data(), static_cast<int>(v.size()), SQLITE_STATIC); };
+  text(1, l.gys);
+  sqlite3_bind_double(s, 2, l.qty);
+  sqlite3_bind_double(s, 3, l.pf);
+  text(4, l.rkrq);
+  text(5, l.djr);
+  text(6, l.bz);
+  text(7, l.lsh);
+  text(8, l.zt);
+  text(9, l.sbillno);
+  sqlite3_bind_int64(s, 10, l.sbillno_id);
+  text(11, l.clbh);
+  sqlite3_bind_double(s, 12, l.dj);
+  text(13, l.clgg);
+  text(14, l.clys);
+  sqlite3_bind_double(s, 15, l.je);
+}
+
+std::vector<PlainLine> plain_lines(int n) {
+  std::vector<PlainLine> lines(n);
+  for (int i = 0; i < n; ++i) {
+    PlainLine& l = lines[i];
+    l.gys = "G" + std::to_string(i % 97);
+    l.qty = 1 + (i % 5000) / 1000.0;
+    l.pf = 2.5 + (i % 700) / 100.0;
+    l.rkrq = "2026-01-01 10:00:00";
+    l.djr = "E" + std::to_string(i % 13);
+    l.bz = i % 3 ? "铜版纸 157g 正度" : "";
+    l.lsh = std::to_string(1000000000 + i / 8);
+    l.zt = std::to_string(i % 4);
+    l.sbillno = "CG" + std::to_string(100000 + i % 4000);
+    l.sbillno_id = i % 4000;
+    l.clbh = "M" + std::to_string(i % 300);
+    l.dj = 1.2345;
+    l.clgg = "787*1092";
+    l.clys = i % 2 ? "白" : "本色";
+    l.je = 999.99 + i;
+  }
+  return lines;
+}
+
+void BM_InsertRawPrepared(benchmark::State& state) {
+  BenchDb& db = update_db();
+  std::vector<PlainLine> lines = plain_lines(kUpdateRows);
+  for (auto _ : state) {
+    sqlite3_exec(db.raw(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db.raw(), "INSERT INTO cl_rk (gys, qty, pf, rkrq, djr, bz, lsh, zt, sbillno, sbillno_id, "
+                                 "clbh, dj, clgg, clys, je) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                       -1, &s, nullptr);
+    for (const PlainLine& l : lines) {
+      bind_plain(s, l);
+      sqlite3_step(s);
+      sqlite3_reset(s);
+    }
+    sqlite3_finalize(s);
+    sqlite3_exec(db.raw(), "COMMIT", nullptr, nullptr, nullptr);
+    state.PauseTiming();
+    sqlite3_exec(db.raw(), "DELETE FROM cl_rk", nullptr, nullptr, nullptr);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_InsertRawPrepared)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,46 @@
+// The runtime's dialogs as message boxes: Enter takes the preselected
+// button, Escape the second, and every box shown is kept with its answer.
+#include <gtest/gtest.h>
+
+#include "host/desktop/modal_dialogs.h"
+#include "tests/desktop/widget_driver.h"
+
+namespace {
+
+struct AnswerCase {
+  int default_button;
+  int key;
+  int answer;
+};
+
+TEST(ModalDialogsTest, KeysAnswerAsTheButtonsTheyPress) {
+  desktop_tests::qt_app();
+  const AnswerCase cases[] = {
+      {1, Qt::Key_Return, 1}, {2, Qt::Key_Return, 2}, {1, Qt::Key_Escape, 2}, {2, Qt::Key_Escape, 2}};
+  for (const auto& c : cases) {
+    desktop_tests::DialogAnswerer answerer;
+    answerer.queue(c.key);
+    desktop::ModalDialogs dialogs;
+    int answer = dialogs.confirm("系统提示", "是否确认删除此条记录", rt::ui::Icon::question, rt::ui::Buttons::yesno,
+                                 c.default_button);
+    EXPECT_EQ(answer, c.answer) << "default " << c.default_button << ", key " << c.key;
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].answer, c.answer);
+    EXPECT_EQ(answerer.seen(), QStringList{QStringLiteral("系统提示: 是否确认删除此条记录")});
+  }
+}
+
+TEST(ModalDialogsTest, NoticeShowsAndRunWithoutAUserTakesTheDefault) {
+  desktop_tests::qt_app();
+  desktop_tests::DialogAnswerer answerer;
+  answerer.queue(Qt::Key_Return);
+  desktop::ModalDialogs shown;
+  shown.notice("信息提示", "存盘成功！", rt::ui::Icon::information);
+  EXPECT_EQ(answerer.seen(), QStringList{QStringLiteral("信息提示: 存盘成功！")});
+
+  desktop::ModalDialogs unattended(desktop::ModalDialogs::Mode::take_default);
+  EXPECT_EQ(unattended.confirm("系统提示", "打印前请确认已经保存数据", rt::ui::Icon::question, rt::ui::Buttons::yesno, 2), 2);
+  EXPECT_EQ(unattended.shown().size(), 1u);
+}
+
+}  // namespace

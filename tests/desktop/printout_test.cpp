@@ -1,0 +1,87 @@
+// A printed receipt as a PDF: the firm's title, the bill number, the material
+// names and the note come out as text a reader can copy; thirteen rows go to
+// a page, and each page's header shows the fields of its own first row.
+#include <QTemporaryDir>
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "host/render/print_source.h"
+#include "host/render/printed_document.h"
+#include "purchase_receipts/d_clrk_print.h"
+#include "tests/desktop/pdf_text.h"
+#include "tests/desktop/qt_app.h"
+
+namespace {
+
+using Snapshot = render::PrintSource::Snapshot;
+
+// What the preview records of a receipt of `rows` lines: line r carries the
+// bill number "R<r>" and the material "材料<r>", and falls in group ceil(r/13).
+Snapshot receipt(const rt::dw::Definition& def, int rows) {
+  Snapshot s;
+  s.dataobject = def.name;
+  for (const auto& c : def.columns) s.columns.push_back(c.name);
+  for (const auto& c : def.computes) s.columns.push_back(c.name);
+  for (int r = 1; r <= rows; ++r) {
+    std::vector<std::string> row(s.columns.size());
+    auto set = [&](const char* name, std::string text) {
+      row[std::find(s.columns.begin(), s.columns.end(), name) - s.columns.begin()] = std::move(text);
+    };
+    set("cl_rk_lsh", "R" + std::to_string(r));
+    set("dzyj_name", "材料" + std::to_string(r));
+    set("cl_rk_qty", "1.50");
+    set("compute_1", std::to_string((r + 12) / 13));
+    s.rows.push_back(row);
+  }
+  for (const auto& o : def.objects) s.objects.push_back({o.name, o.kind, o.band, o.text, o.visible});
+  for (auto& o : s.objects)
+    if (o.name == "t_3") o.text = "示范印刷有限公司";  // the title the print handler sets
+  return s;
+}
+
+class PrintoutTest : public ::testing::Test {
+ protected:
+  void SetUp() override { desktop_tests::qt_app(); }
+
+  std::vector<std::string> print(int rows) {
+    const auto& def = purchase_receipts::d_clrk_print();
+    Snapshot shot = receipt(def, rows);
+    std::string file = folder.filePath("receipt.pdf").toStdString();
+    EXPECT_EQ(render::write_pdf(render::PrintSource(def, shot), QString::fromStdString(file)), QString());
+    return desktop_tests::pdf_pages(file);
+  }
+
+  QTemporaryDir folder;
+};
+
+TEST_F(PrintoutTest, ReceiptCarriesTitleNumberMaterialsAndNoteAsText) {
+  auto pages = print(3);
+  ASSERT_EQ(pages.size(), 1u) << "is pdftotext (poppler-utils) installed?";
+  for (const char* expected : {"示范印刷有限公司", "材料入库单", "入库单号：", "R1", "材料1", "材料3", "采购单号", "数量",
+                               "1.50", "注：此数量仅代表我司暂收数量，不代表实际结算数量。"}) {
+    EXPECT_NE(pages[0].find(expected), std::string::npos) << expected << " missing from:\n" << pages[0];
+  }
+  EXPECT_EQ(pages[0].find("颜色"), std::string::npos) << "a hidden heading printed";
+}
+
+TEST_F(PrintoutTest, ThirteenLinesToAPageAndEachHeaderShowsItsFirstLine) {
+  auto pages = print(20);
+  ASSERT_EQ(pages.size(), 2u);
+  EXPECT_NE(pages[0].find("R1\n"), std::string::npos) << pages[0];
+  EXPECT_NE(pages[0].find("材料13"), std::string::npos);
+  EXPECT_EQ(pages[0].find("材料14"), std::string::npos);
+  EXPECT_NE(pages[1].find("R14"), std::string::npos) << pages[1];
+  EXPECT_NE(pages[1].find("材料20"), std::string::npos);
+  EXPECT_NE(pages[1].find("示范印刷有限公司"), std::string::npos) << "the header repeats on every page";
+}
+
+TEST_F(PrintoutTest, AFileThatCannotBeWrittenIsReported) {
+  const auto& def = purchase_receipts::d_clrk_print();
+  Snapshot shot = receipt(def, 1);
+  QString failure = render::write_pdf(render::PrintSource(def, shot), "/nonexistent/folder/receipt.pdf");
+  EXPECT_FALSE(failure.isEmpty());
+}
+
+}  // namespace

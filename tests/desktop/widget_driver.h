@@ -1,0 +1,131 @@
+// Drives the desktop program as a user does, with real mouse and key events
+// on its widgets: opens a session on a fresh copy of the demo database,
+// finds windows' views and their controls' widgets, clicks buttons and grid
+// cells, types into the cell editor that has the focus, and answers the
+// message boxes that show with the keys a user presses.
+#pragma once
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <deque>
+#include <memory>
+#include <string>
+
+#include "host/desktop/desktop_session.h"
+#include "host/desktop/dw_grid_view.h"
+#include "host/desktop/window_view.h"
+#include "tests/desktop/qt_app.h"
+
+namespace desktop_tests {
+
+// Answers each message box that shows with the next key queued (Enter takes
+// the preselected button, Escape the second); a box with no key queued is
+// noted and closed with Escape, so a test never hangs on it.
+class DialogAnswerer {
+ public:
+  DialogAnswerer() {
+    timer_.setInterval(10);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { answer_open_box(); });
+    timer_.start();
+  }
+  void queue(int key) { keys_.push_back(key); }
+  // "title: text" of every box answered, in order.
+  const QStringList& seen() const { return seen_; }
+
+ private:
+  void answer_open_box() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) return;
+    seen_ << box->windowTitle() + ": " + box->text();
+    int key = keys_.empty() ? Qt::Key_Escape : keys_.front();
+    if (keys_.empty()) seen_.back() += " (unexpected)";
+    else keys_.pop_front();
+    QTest::keyClick(box, static_cast<Qt::Key>(key));
+  }
+
+  QTimer timer_;
+  std::deque<int> keys_;
+  QStringList seen_;
+};
+
+class WidgetDriver {
+ public:
+  WidgetDriver() {
+    desktop::Options options;
+    options.database = folder_.filePath("materials.db");
+    options.firm = QStringLiteral("示范印刷有限公司");
+    session_ = std::make_unique<desktop::DesktopSession>(options, desktop::ModalDialogs::Mode::ask);
+  }
+
+  desktop::DesktopSession& session() { return *session_; }
+  rt::ui::Application& app() { return session_->app(); }
+  DialogAnswerer& dialogs() { return answerer_; }
+  QString folder(const char* name) const { return folder_.filePath(name); }
+
+  desktop::WindowView* open(const std::string& window, const std::string& mode = "") {
+    rt::ui::Window* w = session_->front().open(window, rt::Value(mode));
+    return w ? view(window) : nullptr;
+  }
+  desktop::WindowView* view(const std::string& window) {
+    rt::ui::Window* w = app().find_open(window);
+    return w ? qobject_cast<desktop::WindowView*>(session_->front().view_of(*w)) : nullptr;
+  }
+  QWidget* preview() {
+    rt::ui::Window* w = app().find_open("w_dw_print_preview");
+    return w ? session_->front().view_of(*w) : nullptr;
+  }
+
+  void click(desktop::WindowView* view, const char* button) {
+    QWidget* widget = view->control_widget(button);
+    if (widget) QTest::mouseClick(widget, Qt::LeftButton);
+  }
+
+  static desktop::DwGridView* grid(desktop::WindowView* view, const char* control) {
+    return dynamic_cast<desktop::DwGridView*>(view->control_view(control));
+  }
+  // The centre of a row's field, scrolled into sight; row 0 is below the last row.
+  static QPoint cell(desktop::DwGridView* grid, long row, const std::string& object) {
+    auto* table = grid->table();
+    if (row == 0) return QPoint(table->viewport()->width() / 2, table->viewport()->height() - 4);
+    for (int c = 0; c < grid->model()->columnCount(); ++c) {
+      if (grid->model()->column(c).object->name != object) continue;
+      QModelIndex index = grid->model()->index(static_cast<int>(row) - 1, c);
+      table->scrollTo(index);
+      return table->visualRect(index).center();
+    }
+    return {-1, -1};
+  }
+  static void click_cell(desktop::DwGridView* grid, long row, const std::string& object) {
+    QTest::mouseClick(grid->table()->viewport(), Qt::LeftButton, {}, cell(grid, row, object));
+  }
+  static void double_click_cell(desktop::DwGridView* grid, long row, const std::string& object) {
+    QTest::mouseDClick(grid->table()->viewport(), Qt::LeftButton, {}, cell(grid, row, object));
+  }
+  // Types into the widget with the keyboard focus, then presses Enter.
+  static void type_and_enter(const QString& text) {
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus) return;
+    QTest::keyClicks(focus, text);
+    QTest::keyClick(focus, Qt::Key_Return);
+  }
+
+  // The first column of the first row of a query, as text ("" for none or null).
+  std::string sql_text(const std::string& select, const std::vector<rt::Value>& params = {}) {
+    rt::Value v = rt::Value::null(rt::Type::String);
+    if (session_->sqlca().select_into(select, params, {&v}) != 0) return {};
+    rt::Value text = rt::totext(v);
+    return text.is_null() ? std::string() : text.as_string();
+  }
+
+ private:
+  QApplication& qt_ = qt_app();  // first: everything below needs it
+  QTemporaryDir folder_;
+  std::unique_ptr<desktop::DesktopSession> session_;
+  DialogAnswerer answerer_;
+};
+
+}  // namespace desktop_tests

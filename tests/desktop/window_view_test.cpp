@@ -1,0 +1,67 @@
+// The views follow what the runtime holds: captions, enabled and visible
+// states of the access modes, the bill-number field's limit, the window's
+// title and size, and the resize layout run by a real resize.
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include "host/render/layout_units.h"
+#include "tests/desktop/widget_driver.h"
+
+namespace {
+
+using desktop_tests::WidgetDriver;
+
+struct ModeCase {
+  const char* mode;
+  bool editing;      // 新增, 删除, 保存 enabled
+};
+
+TEST(WindowViewTest, AccessModesShowInTheButtons) {
+  const ModeCase cases[] = {{"", true}, {"visit", false}, {"sh", false}};
+  for (const auto& c : cases) {
+    WidgetDriver driver;
+    desktop::WindowView* view = driver.open("w_clrk", c.mode);
+    ASSERT_NE(view, nullptr) << c.mode;
+    for (const char* name : {"cb_2", "cb_3", "cb_4"})
+      EXPECT_EQ(view->control_widget(name)->isEnabled(), c.editing) << c.mode << " " << name;
+    for (const char* name : {"cb_1", "cb_5", "cb_6"}) EXPECT_TRUE(view->control_widget(name)->isEnabled()) << c.mode;
+    EXPECT_FALSE(view->control_widget("cb_7")->isVisible()) << c.mode << ": 审核 never shows";
+    EXPECT_EQ(static_cast<QPushButton*>(view->control_widget("cb_2"))->text(), QStringLiteral("新增"));
+  }
+}
+
+TEST(WindowViewTest, WindowShowsItsTitleSizeAndFieldLimit) {
+  WidgetDriver driver;
+  desktop::WindowView* view = driver.open("w_clrk");
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->windowTitle(), QStringLiteral("采购入库管理"));
+  EXPECT_EQ(view->size(), QSize(render::to_pixels(3502), render::to_pixels(2664)));
+  EXPECT_EQ(static_cast<QLineEdit*>(view->control_widget("sle_1"))->maxLength(), 10);
+  EXPECT_FALSE(view->control_widget("dw_3")->isVisible()) << "the print source stays hidden";
+}
+
+TEST(WindowViewTest, ARealResizeRunsTheWindowsResizeLayout) {
+  WidgetDriver driver;
+  desktop::WindowView* view = driver.open("w_clrk");
+  ASSERT_NE(view, nullptr);
+  view->resize(900, 700);  // pixels: 3600 × 2800 layout units
+  QApplication::processEvents();
+  rt::ui::Window* w = driver.app().find_open("w_clrk");
+  EXPECT_EQ(w->width, 3600);
+  EXPECT_EQ(w->height, 2800);
+  EXPECT_EQ(w->find_control("dw_2")->width, 3500);
+  EXPECT_EQ(view->control_widget("dw_2")->width(), render::to_pixels(3500));
+  EXPECT_EQ(view->control_widget("cb_2")->x(), render::to_pixels(3000));
+}
+
+TEST(WindowViewTest, ClosingTheViewClosesTheWindow) {
+  WidgetDriver driver;
+  desktop::WindowView* view = driver.open("w_clrk");
+  ASSERT_NE(view, nullptr);
+  view->close();
+  EXPECT_EQ(driver.app().find_open("w_clrk"), nullptr);
+}
+
+}  // namespace

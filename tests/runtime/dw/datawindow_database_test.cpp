@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include "dw_fixture.h"
+#include "runtime/call_failed.h"
+
+namespace rt::dw {
+namespace {
+
+using testing::dec;
+using Lines = std::vector<std::string>;
+
+const DateTime kMarch1{{2026, 3, 1}, {10, 0, 0, 0}};
+const DateTime kMarch2{{2026, 3, 2}, {23, 59, 59, 0}};
+const DateTime kFrom{{2026, 3, 1}, {0, 0, 0, 0}};
+const DateTime kTo{{2026, 3, 2}, {23, 59, 59, 0}};
+
+class DataWindowDatabase : public testing::EngineDb {
+ protected:
+  void SetUp() override {
+    EngineDb::SetUp();
+    add_line("0000000001", "1", "P1", kMarch1);
+    add_line("0000000001", "2", "P2", kMarch1);
+    add_line("0000000001", "3", "P9", kMarch1);
+    add_line("0000000002", "4", "P1", kMarch2, "002", 1);
+    add_line("0000000003", "5", "P1", kMarch2, "002");
+    add_line("0000000004", "6", "P1", DateTime{{2026, 3, 3}, {0, 0, 0, 0}});
+    ASSERT_EQ(sqlca.commit(), 0);
+    lines.settransobject(sqlca);
+    lines.set_notifier(log.notifier());
+  }
+
+  std::string column_texts(DataWindow& dw, const char* column) {
+    std::string out;
+    for (long r = 1; r <= dw.rowcount(); ++r) out += (r > 1 ? "," : "") + dw.display_text(r, column);
+    return out;
+  }
+
+  DataWindow lines{testing::lines_object()};
+  testing::EventLog log;
+};
+
+TEST_F(DataWindowDatabase, RetrieveBindsArgumentsByNameAndSorts) {
+  DataWindow bills(testing::bills_object());
+  bills.settransobject(sqlca);
+  EXPECT_EQ(bills.retrieve(Value("%"), Value(kFrom), Value(kTo), Value("*")), 3);
+  EXPECT_EQ(column_texts(bills, "lsh"), "0000000001,0000000003,0000000002") << "sh, then lsh";
+  EXPECT_EQ(bills.getselectedrow(0), 0);
+  EXPECT_EQ(bills.retrieve(Value("%"), Value(kFrom), Value(kTo), Value("002")), 2);
+  EXPECT_EQ(column_texts(bills, "lsh"), "0000000003,0000000002");
+  EXPECT_EQ(bills.retrieve(Value("00000000_1"), Value(kFrom), Value(kMarch1), Value("%")), 1);
+  EXPECT_EQ(bills.getitemdatetime(1, "rkrq").debug(), "2026-03-01 10:00:00");
+  EXPECT_THROW(bills.retrieve(Value("%")), CallFailed) << "four arguments are declared";
+}
+
+TEST_F(DataWindowDatabase, RetrieveReplacesRowsAndRoundsDecimals) {
+  exec("UPDATE lines SET qty = 1.23456 WHERE qty = 1");
+  ASSERT_EQ(sqlca.commit(), 0);
+  ASSERT_EQ(lines.retrieve(Value("0000000001")), 3);
+  EXPECT_EQ(lines.getitemdecimal(1, "lines_qty").debug(), "1.235");
+  EXPECT_EQ(lines.display_text(1, "parts_name"), "铜版纸");
+  EXPECT_TRUE(lines.getitemstring(3, "parts_name").is_null()) << "a part that is not there joins nothing";
+  lines.setitem(1, "lines_bz", Value("x"));
+  lines.deleterow(2);
+  lines.insertrow(0);
+  lines.selectrow(1, true);
+  EXPECT_EQ(lines.retrieve(Value("0000000002")), 1);
+  EXPECT_EQ(lines.deletedcount(), 0);
+  EXPECT_EQ(lines.modifiedcount(), 0);
+  EXPECT_EQ(lines.getitemstatus(1), RowStatus::not_modified);
+  EXPECT_FALSE(lines.isselected(1));
+  EXPECT_TRUE(log.lines.empty());
+}
+
+TEST_F(DataWindowDatabase, AFailedRetrieveRaisesDbError) {
+  Definition broken = testing::lines_object();
+  broken.select = "SELECT id FROM no_such_table WHERE lsh = :a1";
+  DataWindow dw(broken);
+  dw.set_notifier(log.notifier());
+  dw.settransobject(sqlca);
+  EXPECT_EQ(dw.retrieve(Value("1")), -1);
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_EQ(log.lines[0].rfind("dberror", 0), 0u);
+  EXPECT_NE(log.last.sqlerrtext.find("no_such_table"), std::string::npos) << log.last.sqlerrtext;
+  EXPECT_EQ(log.last.sqlsyntax, broken.select);
+  EXPECT_EQ(dw.rowcount(), 0);
+  DataWindow unbound(testing::lines_object());
+  EXPECT_EQ(unbound.retrieve(Value("1")), -1) << "no transaction";
+}
+
+TEST_F(DataWindowDatabase, StatusesThroughRetrieveEditDeleteAndReset) {
+  lines.retrieve(Value("0000000001"));
+  EXPECT_EQ(lines.getitemstatus(1), RowStatus::not_modified);
+  lines.setitem(1, "lines_bz", Value("changed"));
+  EXPECT_EQ(lines.getitemstatus(1), RowStatus::data_modified);
+  EXPECT_EQ(lines.row_at(1).original(5).debug(), "无") << "the value as read stays known";
+  lines.deleterow(2);
+  EXPECT_EQ(lines.deletedcount(), 1) << "a stored row waits in the delete buffer";
+  lines.reset();
+  EXPECT_EQ(lines.deletedcount(), 0);
+  EXPECT_EQ(lines.update(), 1) << "nothing left to write";
+  EXPECT_EQ(query("SELECT count(*) FROM lines WHERE lsh = '0000000001' AND bz = '无'"), "3");
+}
+
+TEST_F(DataWindowDatabase, UpdatePlanDeletesThenUpdatesThenInserts) {
+  lines.retrieve(Value("0000000001"));
+  lines.setitem(1, "lines_qty", dec("7"));
+  lines.setitem(1, "lines_bz", Value("note"));
+  lines.setitem(3, "parts_name", Value("display only"));
+  lines.deleterow(2);
+  long added = lines.insertrow(0);
+  lines.setitem(added, "lines_lsh", Value("0000000001"));
+  lines.setitem(added, "lines_clbh", Value("P2"));
+  lines.insertrow(0);  // never given a value: not written
+  EXPECT_EQ(lines.plan().text(),
+            "DELETE FROM lines WHERE id = ? | 2\n"
+            "UPDATE lines SET qty = ?, bz = ? WHERE id = ? | 7, note, 1\n"
+            "INSERT INTO lines (lsh, qty, clbh) VALUES (?, ?, ?) | 0000000001, 0, P2");
+  ASSERT_EQ(lines.update(), 1) << sqlca.sqlerrtext;
+  EXPECT_EQ(lines.getitemnumber(3, "lines_id").debug(), "7") << "the identity comes back";
+  EXPECT_EQ(lines.getitemstatus(3), RowStatus::not_modified);
+  EXPECT_EQ(lines.getitemstatus(4), RowStatus::new_row);
+  EXPECT_EQ(lines.deletedcount(), 0);
+  EXPECT_EQ(lines.plan().text(), "");
+  EXPECT_EQ(query("SELECT id, qty, bz, zt FROM lines WHERE lsh = '0000000001' ORDER BY id"),
+            "1|7|note|0\n3|3|无|0\n7|0|无|0")
+      << "the database's defaults fill what the insert left out";
+  ASSERT_EQ(sqlca.rollback(), 0);
+  EXPECT_EQ(query("SELECT count(*) FROM lines WHERE lsh = '0000000001'"), "3") << "update does not commit";
+}
+
+TEST_F(DataWindowDatabase, AFailedUpdateKeepsEverythingPendingAndARetryWritesIt) {
+  lines.retrieve(Value("0000000001"));
+  lines.deleterow(1);
+  lines.setitem(1, "lines_bz", Value("kept"));
+  long added = lines.insertrow(0);
+  lines.setitem(added, "lines_lsh", Value("0000000001"));
+  lines.setitem(added, "lines_qty", dec("-1"));
+  std::string plan = lines.plan().text();
+  EXPECT_EQ(lines.update(), -1);
+  ASSERT_EQ(log.lines, Lines{"dberror code=" + std::to_string(log.last.sqldbcode) + " row=3"});
+  EXPECT_EQ(log.last.buffer, DwBuffer::primary);
+  EXPECT_EQ(log.last.sqlsyntax, "INSERT INTO lines (lsh, qty) VALUES (?, ?) | 0000000001, -1");
+  EXPECT_NE(log.last.sqlerrtext, "");
+  EXPECT_EQ(lines.plan().text(), plan);
+  EXPECT_EQ(lines.deletedcount(), 1);
+  EXPECT_EQ(query("SELECT id, bz FROM lines WHERE lsh = '0000000001' ORDER BY id"), "1|无\n2|无\n3|无")
+      << "none of the plan stays written";
+  lines.setitem(added, "lines_qty", dec("1"));
+  ASSERT_EQ(lines.update(), 1) << sqlca.sqlerrtext;
+  ASSERT_EQ(sqlca.commit(), 0);
+  EXPECT_EQ(query("SELECT id, qty, bz FROM lines WHERE lsh = '0000000001' ORDER BY id"), "2|2|kept\n3|3|无\n7|1|无");
+}
+
+TEST_F(DataWindowDatabase, ARowChangedByAnotherUserFailsTheUpdate) {
+  lines.retrieve(Value("0000000001"));
+  exec("DELETE FROM lines WHERE id = 1");
+  ASSERT_EQ(sqlca.commit(), 0);
+  lines.setitem(1, "lines_bz", Value("late"));
+  lines.setitem(2, "lines_bz", Value("fine"));
+  EXPECT_EQ(lines.update(), -1);
+  EXPECT_EQ(log.last.row, 1);
+  EXPECT_EQ(query("SELECT count(*) FROM lines WHERE bz = 'fine'"), "0");
+  EXPECT_EQ(lines.getitemstatus(2), RowStatus::data_modified);
+}
+
+TEST_F(DataWindowDatabase, AnObjectWithoutUpdateTableRefusesToUpdate) {
+  DataWindow bills(testing::bills_object());
+  bills.set_notifier(log.notifier());
+  bills.settransobject(sqlca);
+  bills.insertrow(0);
+  bills.setitem(1, "lsh", Value("0000000009"));
+  EXPECT_EQ(bills.update(), -1);
+  EXPECT_TRUE(log.lines.empty());
+  EXPECT_EQ(query("SELECT count(*) FROM lines WHERE lsh = '0000000009'"), "0");
+}
+
+TEST_F(DataWindowDatabase, UpdateTakesThePendingEditFirst) {
+  lines.retrieve(Value("0000000002"));
+  lines.setrow(1);
+  lines.setcolumn("lines_qty");
+  lines.set_edit_text("8");
+  ASSERT_EQ(lines.update(), 1);
+  EXPECT_EQ(query("SELECT qty FROM lines WHERE lsh = '0000000002'"), "8");
+  log.answer = [](Event e, const EventArgs&) { return e == Event::notify_itemchanged ? 1L : 0L; };
+  lines.set_edit_text("9");
+  EXPECT_EQ(lines.update(), -1) << "a refused edit stops the update";
+  EXPECT_EQ(query("SELECT qty FROM lines WHERE lsh = '0000000002'"), "8");
+}
+
+}  // namespace
+}  // namespace rt::dw

@@ -1,0 +1,229 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "tests/runtime/ui/grid_window.h"
+#include "tests/runtime/ui/ui_fixture.h"
+
+namespace probe {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class CellActions : public UiFixture {
+ protected:
+  CellActions() {
+    rt::dw::register_object(d_probe_unit());
+    sqlca.connect_sqlite(":memory:");
+    for (const char* sql : {
+             "CREATE TABLE item (id INTEGER PRIMARY KEY, name VARCHAR(20), qty DECIMAL(10,2), zt CHAR(1),"
+             " unit VARCHAR(2), rq DATETIME, ok CHAR(1), note VARCHAR(20))",
+             "INSERT INTO item VALUES (1, '甲', '1.50', '0', '01', '2024-05-01 10:20:30', 'N', 'x')",
+             "INSERT INTO item VALUES (2, '乙', '2', '1', '02', NULL, 'Y', 'y')",
+             "CREATE TABLE unit (code VARCHAR(2), label VARCHAR(10))",
+             "INSERT INTO unit VALUES ('01', '张'), ('02', '令'), ('03', '吨')",
+             "COMMIT"}) {
+      EXPECT_EQ(sqlca.execute(sql), 0) << sql << ": " << sqlca.sqlerrtext;
+    }
+    app.register_window(getVtableInfo_w_grid());
+    open_grid();
+  }
+
+  // Retrieve puts the edit on row 1, no column yet.
+  void open_grid() {
+    grid = dynamic_cast<w_grid*>(user.open("w_grid"));
+    if (grid == nullptr) throw std::logic_error("w_grid did not open");
+    dw = &grid->dw_1;
+    probe_log.clear();
+  }
+
+  std::string item(long row, const char* column) const { return dw->getitem(row, column).debug(); }
+
+  w_grid* grid = nullptr;
+  rt::ui::DataWindowControl* dw = nullptr;
+};
+
+TEST_F(CellActions, AClickOnACellMovesTheEditFocusThenRaisesClicked) {
+  ASSERT_EQ(dw->rowcount(), 2);
+  auto log = log_of([&] { EXPECT_TRUE(user.cell_click(*dw, 2, "name")); });
+  EXPECT_THAT(log, ElementsAre("rowfocuschanged 2", "itemfocuschanged 2 name", "clicked 2 name"));
+  EXPECT_EQ(dw->getrow(), 2);
+  EXPECT_EQ(dw->getcolumnname(), "name");
+  log = log_of([&] { user.cell_click(*dw, 2, "name"); });
+  EXPECT_THAT(log, ElementsAre("clicked 2 name")) << "a click on the current cell only clicks";
+}
+
+TEST_F(CellActions, AClickOnTheHeaderOrOnACellThatCannotBeEditedKeepsTheColumn) {
+  user.cell_click(*dw, 1, "name");
+  auto log = log_of([&] {
+    user.cell_click(*dw, 0, "t_name");
+    user.cell_click(*dw, 2, "id");
+  });
+  EXPECT_THAT(log, ElementsAre("clicked 0 t_name", "rowfocuschanged 2", "itemfocuschanged 2 name", "clicked 2 id"));
+  EXPECT_EQ(dw->getcolumnname(), "name");
+}
+
+TEST_F(CellActions, AHiddenObjectOrADisabledControlTakesNoInput) {
+  struct Case {
+    const char* what;
+    long row;
+    const char* object;
+  } cases[] = {{"a hidden column", 1, "note"}, {"a hidden text", 0, "t_secret"}};
+  for (const Case& c : cases) {
+    auto log = log_of([&] { EXPECT_FALSE(user.cell_click(*dw, c.row, c.object)) << c.what; });
+    EXPECT_THAT(log, IsEmpty()) << c.what;
+  }
+  EXPECT_FALSE(user.cell_type(*dw, 1, "note", "z"));
+  dw->enabled = false;
+  EXPECT_FALSE(user.cell_click(*dw, 1, "name"));
+  EXPECT_FALSE(user.cell_type(*dw, 1, "name", "z"));
+  EXPECT_THAT(probe_log, IsEmpty());
+}
+
+TEST_F(CellActions, TypingRaisesOneEditchangedPerCharacterThenTheCellIsLeft) {
+  auto log = log_of([&] { EXPECT_TRUE(user.cell_type(*dw, 1, "name", "钢板ab")); });
+  EXPECT_THAT(log, ElementsAre("itemfocuschanged 1 name", "editchanged 1 name 钢",
+                               "editchanged 1 name 钢板", "editchanged 1 name 钢板a", "editchanged 1 name 钢板ab",
+                               "itemchanged 1 name 钢板ab"));
+  EXPECT_EQ(item(1, "name"), "钢板ab");
+  EXPECT_FALSE(dw->edit_pending());
+}
+
+TEST_F(CellActions, KeystrokesBeyondTheColumnsLimitAreNotTaken) {
+  auto log = log_of([&] { user.cell_type(*dw, 2, "name", "一二三四五"); });
+  EXPECT_EQ(log.size(), 2u + 4u + 1u) << "row and item focus, four keystrokes, the item change";
+  EXPECT_EQ(log.back(), "itemchanged 2 name 一二三四");
+  EXPECT_EQ(item(2, "name"), "一二三四");
+}
+
+TEST_F(CellActions, ACellOutsideTheTabOrderCannotBeTypedInto) {
+  EXPECT_FALSE(user.cell_type(*dw, 1, "id", "9"));
+  EXPECT_EQ(item(1, "id"), "1");
+  EXPECT_THAT(probe_log, IsEmpty());
+}
+
+TEST_F(CellActions, LeavingTheCellAcceptsOrRefusesTheValue) {
+  struct Case {
+    const char* what;
+    long itemchanged_result;
+    const char* typed;
+    std::vector<std::string> after_typing;
+    const char* stored;
+    const char* edit_text;  // what the cell's edit shows afterwards
+    bool pending;
+  } cases[] = {
+      {"accepted", 0, "3", {"itemchanged 1 qty 3"}, "3", "3", false},
+      {"refused with 1: itemerror, the edit stays", 1, "3", {"itemchanged 1 qty 3", "itemerror 1 qty 3"}, "1.5", "3",
+       true},
+      {"refused with 2: the old value comes back", 2, "3", {"itemchanged 1 qty 3"}, "1.5", "1.5", false},
+      {"a text the column cannot hold", 0, "x", {"itemerror 1 qty x"}, "1.5", "x", true},
+  };
+  for (const Case& c : cases) {
+    grid->itemchanged_result = c.itemchanged_result;
+    auto log = log_of([&] { user.cell_type(*dw, 1, "qty", c.typed); });
+    std::vector<std::string> expected{"itemfocuschanged 1 qty", std::string("editchanged 1 qty ") + c.typed};
+    expected.insert(expected.end(), c.after_typing.begin(), c.after_typing.end());
+    EXPECT_EQ(log, expected) << c.what;
+    EXPECT_EQ(item(1, "qty"), c.stored) << c.what;
+    EXPECT_EQ(dw->edit_pending(), c.pending) << c.what;
+    EXPECT_EQ(dw->edit_text(), c.edit_text) << c.what;
+    user.close(*grid);
+    open_grid();
+  }
+}
+
+TEST_F(CellActions, AClickElsewhereAcceptsThePendingEditBeforeClicked) {
+  grid->itemchanged_result = 1;
+  user.cell_type(*dw, 1, "name", "新");
+  grid->itemchanged_result = 0;
+  auto log = log_of([&] { user.cell_click(*dw, 2, "qty"); });
+  EXPECT_THAT(log, ElementsAre("itemchanged 1 name 新", "rowfocuschanged 2", "itemfocuschanged 2 qty", "clicked 2 qty"));
+  EXPECT_EQ(item(1, "name"), "新");
+}
+
+TEST_F(CellActions, ARefusedEditKeepsTheFocusButTheClickStillArrives) {
+  grid->itemchanged_result = 1;
+  user.cell_type(*dw, 1, "name", "新");
+  auto log = log_of([&] { user.cell_click(*dw, 2, "qty"); });
+  EXPECT_THAT(log, ElementsAre("itemchanged 1 name 新", "itemerror 1 name 新", "clicked 2 qty"));
+  EXPECT_EQ(dw->getrow(), 1);
+  EXPECT_EQ(dw->getcolumnname(), "name");
+}
+
+TEST_F(CellActions, ADoubleClickIsAClickThenDoubleclicked) {
+  auto log = log_of([&] { user.cell_dblclick(*dw, 1, "qty"); });
+  EXPECT_THAT(log, ElementsAre("itemfocuschanged 1 qty", "clicked 1 qty", "doubleclicked 1 qty"));
+}
+
+TEST_F(CellActions, ABoundUserEventTakesTheItemChangeInPlaceOfItemchanged) {
+  dw->bind(rt::Event::notify_itemchanged, rt::Event::ue_itemchang);
+  auto log = log_of([&] { user.cell_type(*dw, 1, "zt", "1"); });
+  EXPECT_EQ(log.back(), "ue_itemchang 1 zt 1");
+  EXPECT_EQ(std::count(log.begin(), log.end(), "itemchanged 1 zt 1"), 0);
+  EXPECT_EQ(item(1, "zt"), "1");
+}
+
+TEST_F(CellActions, PickingADropDownEntryTakesItsStoredValue) {
+  EXPECT_TRUE(user.cell_pick(*dw, 1, "zt", "1"));
+  EXPECT_EQ(item(1, "zt"), "1");
+  EXPECT_FALSE(user.cell_pick(*dw, 1, "zt", "7")) << "the code table has no such entry";
+  EXPECT_TRUE(user.cell_pick(*dw, 1, "unit", "03"));
+  EXPECT_EQ(item(1, "unit"), "03");
+  dw->set_child_filter("unit", "label = '令'");
+  EXPECT_FALSE(user.cell_pick(*dw, 2, "unit", "01")) << "a narrowed list no longer offers it";
+  EXPECT_EQ(item(2, "unit"), "02");
+}
+
+TEST_F(CellActions, TheCalendarOfADropDownPutsTheDateAtMidnightIntoTheCell) {
+  EXPECT_FALSE(user.calendar_pick(*grid, {2024, 6, 1})) << "no calendar is showing yet";
+  auto log = log_of([&] { EXPECT_TRUE(user.cell_dropdown(*dw, 1, "rq")); });
+  EXPECT_THAT(log, ElementsAre("itemfocuschanged 1 rq", "dropdown 1 rq"));
+  log = log_of([&] { EXPECT_TRUE(user.calendar_pick(*grid, {2024, 6, 1})); });
+  EXPECT_THAT(log, ElementsAre("itemchanged 1 rq 2024-06-01 00:00:00"));
+  EXPECT_EQ(item(1, "rq"), "2024-06-01 00:00:00");
+  EXPECT_FALSE(user.calendar_pick(*grid, {2024, 6, 2})) << "the calendar closed with the pick";
+}
+
+TEST_F(CellActions, OnlyAColumnWithADropDownOpensOne) {
+  EXPECT_FALSE(user.cell_dropdown(*dw, 1, "name"));
+  EXPECT_THAT(probe_log, IsEmpty());
+  user.cell_dropdown(*dw, 1, "zt");
+  EXPECT_EQ(probe_log.back(), "dropdown 1 zt");
+  EXPECT_FALSE(user.calendar_pick(*grid, {2024, 6, 1})) << "the calendar serves rq only";
+}
+
+TEST_F(CellActions, ATickTogglesACheckboxBetweenItsValues) {
+  auto log = log_of([&] { EXPECT_TRUE(user.cell_tick(*dw, 1, "ok")); });
+  EXPECT_EQ(log.back(), "itemchanged 1 ok Y");
+  EXPECT_EQ(item(1, "ok"), "Y");
+  user.cell_tick(*dw, 1, "ok");
+  EXPECT_EQ(item(1, "ok"), "N");
+  EXPECT_FALSE(user.cell_tick(*dw, 1, "name")) << "not a checkbox";
+}
+
+TEST_F(CellActions, TheCalendarLivesAsAUserObjectOfTheWindow) {
+  ProbeCalendar* calendar = grid->iuo_calendar;
+  ASSERT_NE(calendar, nullptr);
+  rt::ui::Ref<ProbeCalendar> ref(app, *calendar);
+  EXPECT_EQ(grid->find_control(calendar->name()), calendar);
+  EXPECT_EQ(app.calendars().size(), 1u);
+  auto log = log_of([&] { EXPECT_EQ(grid->closeuserobject(grid->iuo_calendar), 1); });
+  EXPECT_THAT(log, ElementsAre("uo_1.destructor ancestor", "destroy uo_1"));
+  EXPECT_EQ(grid->iuo_calendar, nullptr);
+  EXPECT_EQ(ref.get(), nullptr);
+  EXPECT_TRUE(app.calendars().empty());
+  EXPECT_EQ(grid->closeuserobject(grid->iuo_calendar), -1);
+}
+
+TEST_F(CellActions, AWindowClosedWhileTypingStopsTheKeystrokes) {
+  grid->close_on_edit = "ab";
+  auto log = log_of([&] { EXPECT_TRUE(user.cell_type(*dw, 1, "name", "abcd")); });
+  EXPECT_THAT(log, ElementsAre("itemfocuschanged 1 name", "editchanged 1 name a", "editchanged 1 name ab",
+                               "uo_1.destructor ancestor", "destroy uo_1"));
+  EXPECT_EQ(app.find_open("w_grid"), nullptr);
+  EXPECT_TRUE(app.runtime_errors().empty());
+}
+
+}  // namespace
+}  // namespace probe
