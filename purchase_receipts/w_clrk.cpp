@@ -1,11 +1,25 @@
 #include "purchase_receipts/w_clrk.h"
 
+#include <optional>
 #include <utility>
 
+#include "common/approval_toggle.h"
+#include "common/bill_print.h"
+#include "common/day_bounds.h"
+#include "common/message_texts.h"
+#include "common/narrowing.h"
+#include "common/settlement_guard.h"
+#include "common/status_code_set.h"
+#include "common/supplier_pattern.h"
+#include "common/supplier_validity.h"
 #include "outside/app_globals.h"
+#include "outside/gf_gettime.h"
+#include "outside/uf_sql_free.h"
 #include "purchase_receipts/d_clrk.h"
 #include "purchase_receipts/d_clrk_1.h"
 #include "purchase_receipts/d_clrk_print.h"
+#include "purchase_receipts/purchase_receipt_delete.h"
+#include "purchase_receipts/purchase_receipt_save.h"
 #include "runtime/call_failed.h"
 #include "runtime/sql/transaction.h"
 #include "runtime/ui/application.h"
@@ -192,6 +206,185 @@ long w_clrk::dw_1_destructor() {
   return message().eventresult;
 }
 
+namespace {
+
+const char* const kSuppliersOfReceipts =
+    "select distinct suppliercode , suppname from supplier where suppliercode in ( select gys from cl_rk )";
+const char* const kChangeSupplier = "更换供应商将导致明细表记录清空,是否确定更换?";
+const char* const kDeleteLine = "是否确认删除此条记录";
+const char* const kChooseSupplier = "请先选择供应商";
+const char* const kSupplierWrong = "供应商出错，请重新选择!";
+
+// Outside the new state a clicked row becomes the current bill; its lines
+// are loaded only when it is another bill.
+void load_bill(w_clrk& w, long row) {
+  rt::Value bill = w.dw_1.getitemstring(row, "lsh");
+  if (!bill.is_null() && !(bill == w.lsh)) {
+    w.lsh = bill;
+    w.dw_2.retrieve(w.lsh);
+  }
+  w.khcode = w.dw_1.getitemstring(row, "gys");
+}
+
+void start_new_bill(w_clrk& w) {
+  w.zt = "new";
+  w.khcode = "";
+  w.dw_1.insertrow(0);
+  w.dw_1.settaborder("zt", 0);
+  w.dw_1.setitem(1, "rkrq", outside::gf_gettime());
+  w.cb_3.enabled = false;
+  w.cb_1.enabled = false;
+  w.cb_2.text = "取消";
+}
+
+void cancel_new_bill(w_clrk& w) {
+  w.zt = "edit";
+  w.khcode = "";
+  w.dw_1.settaborder("zt", 1);
+  w.cb_3.enabled = true;
+  w.cb_1.enabled = true;
+  w.cb_2.text = "新增";
+}
+
+// Lines of a bill being settled or settled cannot be deleted.
+bool line_is_settling(const rt::Value& line_zt) {
+  return line_zt == rt::Value(common::settlement_status::kBeingSettled) ||
+         line_zt == rt::Value(common::settlement_status::kSettled);
+}
+
+}  // namespace
+
+// Bill search: the whole first and last day, the bill-number prefix and the
+// supplier pattern; it leaves no current bill and no lines.
+long w_clrk::cb_1_clicked() {
+  cb_1.super(rt::Event::clicked);
+  rt::Value min_d = common::day_start(uo_2.of_getdate());
+  rt::Value max_d = common::day_end(uo_3.of_getdate());
+  rt::Value gys = common::supplier_pattern(ddlb_3.text);
+  dw_1.retrieve(sle_1.text + "%", min_d, max_d, gys);
+  dw_2.reset();
+  zt = "edit";
+  lsh = "";
+  return message().eventresult;
+}
+
+// The supplier filter list is rebuilt on every focus, keeping the text shown.
+long w_clrk::ddlb_3_getfocus() {
+  rt::Value ddlb_t = ddlb_3.text;
+  for (long ll_i = ddlb_3.totalitems(); ll_i >= 1; --ll_i) ddlb_3.deleteitem(ll_i);
+  rt::sql::Cursor ccurs1(sqlca(), kSuppliersOfReceipts, {});
+  ccurs1.open();
+  rt::Value is_sbillno, jc;
+  ccurs1.fetch({&is_sbillno, &jc});
+  while (sqlca().sqlresult == 0) {
+    ddlb_3.additem(is_sbillno + ":" + jc);
+    ccurs1.fetch({&is_sbillno, &jc});
+  }
+  ccurs1.close();
+  ddlb_3.text = ddlb_t;
+  return message().eventresult;
+}
+
+long w_clrk::dw_1_clicked(const rt::EventArgs& a) {
+  dw_1.super(rt::Event::clicked, a);
+  dw_1.accepttext();
+  if (a.row < 1) return message().eventresult;
+  dw_1.selectrow(0, false);
+  dw_1.selectrow(a.row, true);
+  if (a.dwo == "gys" && !rt::is_missing_text(khcode) && zt == rt::Value("new")) {
+    if (dialogs().confirm(common::texts::kTitleSystem, kChangeSupplier, rt::ui::Icon::stopsign,
+                          rt::ui::Buttons::yesno, 2) == 2) {
+      return 2;
+    }
+    dw_2.reset();
+  }
+  if (zt == rt::Value("new")) return message().eventresult;
+  load_bill(*this, a.row);
+  return message().eventresult;
+}
+
+long w_clrk::dw_1_editchanged(const rt::EventArgs& a) {
+  dw_1.super(rt::Event::editchanged, a);
+  if (a.row < 1) return message().eventresult;
+  if (a.dwo == "gys") {
+    std::string condition = common::narrowing_condition({"suppname_py", "suppname"}, rt::trimblanks(a.data));
+    outside::uf_sql_free(dw_1, "gys", condition);
+  }
+  return message().eventresult;
+}
+
+// The calendar takes the drop-down of its own column only.
+long w_clrk::dw_1_dropdown() {
+  if (raise(calendar(), rt::Event::pfc_dropdown) == 1) return 1;
+  return message().eventresult;
+}
+
+long w_clrk::dw_1_dberror(const rt::EventArgs& a) {
+  dw_1.super(rt::Event::dberror, a);
+  return 1;
+}
+
+long w_clrk::dw_1_itemerror(const rt::EventArgs& a) {
+  dw_1.super(rt::Event::itemerror, a);
+  return 1;
+}
+
+long w_clrk::dw_1_ue_itemchang(const rt::EventArgs& a) {
+  if (common::settlement_guards::purchase_receipts.refuses(sqlca(), dialogs(), lsh, a)) return 2;
+  return message().eventresult;
+}
+
+// 新增 starts a new bill with an empty header row; 取消 abandons it. Both
+// drop whatever the two lists held without asking.
+long w_clrk::cb_2_clicked() {
+  cb_2.super(rt::Event::clicked);
+  dw_1.reset();
+  dw_2.reset();
+  dw_2.object("datawindow.readonly") = rt::Value(false);
+  if (cb_2.text == "取消") {
+    cancel_new_bill(*this);
+  } else {
+    start_new_bill(*this);
+  }
+  return message().eventresult;
+}
+
+long w_clrk::dw_2_clicked(const rt::EventArgs& a) {
+  dw_2.super(rt::Event::clicked, a);
+  if (a.row < 1) return message().eventresult;
+  dw_2.selectrow(0, false);
+  dw_2.selectrow(a.row, true);
+  dw_2.accepttext();
+  if (line_is_settling(dw_2.getitemstring(a.row, "cl_rk_zt")) || is_type == rt::Value("visit")) {
+    return message().eventresult;
+  }
+  if (a.dwo == "compute_1" &&
+      dialogs().confirm(common::texts::kTitleSystem, kDeleteLine, rt::ui::Icon::question, rt::ui::Buttons::yesno,
+                        1) == 1) {
+    dw_2.deleterow(a.row);
+  }
+  return message().eventresult;
+}
+
+long w_clrk::dw_2_doubleclicked(const rt::EventArgs& a) {
+  dw_2.super(rt::Event::doubleclicked, a);
+  if (rt::is_missing_text(zt)) return message().eventresult;
+  dw_1.accepttext();
+  if (a.dwo == "compute_1" || is_type == rt::Value("visit")) return message().eventresult;
+  if (zt == rt::Value("new")) khcode = dw_1.getitemstring(1, "gys");
+  if (rt::is_missing_text(khcode)) {
+    khcode = "";
+    dialogs().notice(common::texts::kTitleSystem, kChooseSupplier);
+    return message().eventresult;
+  }
+  if (!common::SupplierValidity::is_valid(sqlca(), khcode, common::SupplierValidity::kPurchaseStatement)) {
+    dialogs().notice(common::texts::kTitleSystem, kSupplierWrong);
+    return message().eventresult;
+  }
+  app().openwindow("w_clrk_xz", khcode);
+  return message().eventresult;
+}
+
 // The string instance variables by name, in declaration order.
 constexpr std::pair<const char*, rt::Value w_clrk::*> kVariables[] = {
     {"is_type", &w_clrk::is_type}, {"zt", &w_clrk::zt}, {"rkzt", &w_clrk::rkzt},
@@ -215,6 +408,36 @@ outside::u_calendar& w_clrk::calendar() const {
   return *iuo_calendar;
 }
 
+// Bill delete: the highlighted bill's lines, then the status of every purchase order.
+long w_clrk::cb_3_clicked() {
+  cb_3.super(rt::Event::clicked);
+  PurchaseReceiptDelete(*this).run();
+  return message().eventresult;
+}
+
+// Bill save: the new bill or the highlighted one, then its purchase orders' status.
+long w_clrk::cb_4_clicked() {
+  cb_4.super(rt::Event::clicked);
+  std::optional<long> result = PurchaseReceiptSave(*this).run();
+  return result.value_or(message().eventresult);
+}
+
+// Bill print: the current bill as stored, filled to whole pages of ten rows.
+long w_clrk::cb_5_clicked() {
+  constexpr long ll_pagerow = 10;
+  cb_5.super(rt::Event::clicked);
+  common::BillPrint::print(*this, dw_3, lsh, {"t_3", outside::gsmc}, ll_pagerow);
+  return message().eventresult;
+}
+
+// Approval toggle: the time is taken before anything is tested.
+long w_clrk::cb_7_clicked() {
+  cb_7.super(rt::Event::clicked);
+  rt::Value shsj = outside::gf_gettime();
+  common::ApprovalToggle(*this, dw_1, cb_7, cb_1, common::approval_statements::receipts).run(shsj, outside::gs_userid);
+  return message().eventresult;
+}
+
 }  // namespace purchase_receipts
 
 RT_EXPORT_WINDOW(w_clrk) {
@@ -229,9 +452,24 @@ RT_EXPORT_WINDOW(w_clrk) {
           {"w_clrk", Event::open, handler<&W::open>},
           {"w_clrk", Event::resize, handler<&W::resize>},
           {"w_clrk", Event::activate, handler<&W::activate>},
+          {"cb_7", Event::clicked, handler<&W::cb_7_clicked>},
+          {"ddlb_3", Event::getfocus, handler<&W::ddlb_3_getfocus>},
           {"cb_6", Event::clicked, handler<&W::cb_6_clicked>},
+          {"cb_5", Event::clicked, handler<&W::cb_5_clicked>},
+          {"cb_4", Event::clicked, handler<&W::cb_4_clicked>},
+          {"cb_3", Event::clicked, handler<&W::cb_3_clicked>},
+          {"cb_2", Event::clicked, handler<&W::cb_2_clicked>},
+          {"dw_2", Event::clicked, handler<&W::dw_2_clicked>},
+          {"dw_2", Event::doubleclicked, handler<&W::dw_2_doubleclicked>},
           {"dw_1", Event::constructor, handler<&W::dw_1_constructor>},
           {"dw_1", Event::destructor, handler<&W::dw_1_destructor>},
+          {"dw_1", Event::clicked, handler<&W::dw_1_clicked>},
+          {"dw_1", Event::editchanged, handler<&W::dw_1_editchanged>},
+          {"dw_1", Event::dropdown, handler<&W::dw_1_dropdown>},
+          {"dw_1", Event::dberror, handler<&W::dw_1_dberror>},
+          {"dw_1", Event::itemerror, handler<&W::dw_1_itemerror>},
+          {"dw_1", Event::ue_itemchang, handler<&W::dw_1_ue_itemchang>},
+          {"cb_1", Event::clicked, handler<&W::cb_1_clicked>},
       }};
   return &info;
 }

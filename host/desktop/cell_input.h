@@ -1,5 +1,6 @@
-// What the user did in a DataWindow cell's editor: typed a text, or chose a
-// drop-down entry by its stored value. Editors record it when they commit;
+// How a DataWindow cell's editor ended: the cell is left with what was typed
+// into it (each keystroke has reached the runtime already), or a drop-down
+// entry was chosen by its stored value. Editors record it when they commit;
 // the view runs it as a user action once the editor has closed.
 #pragma once
 
@@ -10,11 +11,10 @@
 namespace desktop {
 
 struct CellInput {
-  enum Kind { typed, picked } kind = typed;
+  enum Kind { left, picked } kind = left;
   long row = 0;
   std::string column;
-  std::string text;  // typed
-  rt::Value value;   // picked
+  rt::Value value;  // picked
 };
 
 }  // namespace desktop

@@ -27,7 +27,6 @@ class ControlView : public QObject {
 
  protected:
   bool act(const FrontEnd::Action& action);
-  FrontEnd& front() const { return front_; }
   // The size the control has of its own when its layout gives none, in pixels.
   virtual QSize natural_size() const { return widget_->sizeHint(); }
   // A list box's layout height is that of its dropped list; its field keeps its own.

@@ -15,7 +15,7 @@ namespace {
 
 using Entries = std::vector<DropDownCombo::Entry>;
 
-const char* const kInitialText = "initial_text";
+const char* const kTyped = "typed";
 const char* const kCalendarTook = "calendar_took";
 
 rt::Value stored_value(const rt::dw::Column& column, const std::string& text) {
@@ -78,12 +78,16 @@ QString typed_text(const QLineEdit* edit) {
   return masked && !text.contains(QRegularExpression("\\d")) ? QString() : text;
 }
 
+QLineEdit* line_edit_of(QWidget* editor) {
+  auto* edit = qobject_cast<QLineEdit*>(editor);
+  return edit ? edit : editor->findChild<QLineEdit*>();
+}
+
 }  // namespace
 
-DwCellDelegate::DwCellDelegate(rt::ui::DataWindowControl& dw, const DwTableModel& model, DropDown dropdown,
-                               CalendarPick calendar, QObject* parent)
-    : QStyledItemDelegate(parent), dw_(dw), model_(model), dropdown_(std::move(dropdown)),
-      calendar_(std::move(calendar)) {}
+DwCellDelegate::DwCellDelegate(rt::ui::DataWindowControl& dw, const DwTableModel& model, Actions actions,
+                               QObject* parent)
+    : QStyledItemDelegate(parent), dw_(dw), model_(model), actions_(std::move(actions)) {}
 
 QWidget* DwCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {
   const rt::dw::Column* column = model_.column_definition(index.column());
@@ -95,24 +99,35 @@ QWidget* DwCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewIte
     case rt::dw::EditKind::dddw:
       if (column->edit.dddw_object == "none") return make_calendar_edit(parent, row, column->name);
       return make_combo(parent, *column, row);
-    default: return make_edit(parent, *column);
+    default: return make_edit(parent, *column, row);
   }
 }
 
-QWidget* DwCellDelegate::make_edit(QWidget* parent, const rt::dw::Column& column) const {
+QWidget* DwCellDelegate::make_edit(QWidget* parent, const rt::dw::Column& column, long row) const {
   auto* edit = new QLineEdit(parent);
   if (column.edit.limit > 0) edit->setMaxLength(column.edit.limit);
   if (column.edit.kind == rt::dw::EditKind::editmask) apply_mask(edit, column.edit.mask);
+  pass_keystrokes(edit, edit, row, column.name);
   return edit;
+}
+
+void DwCellDelegate::pass_keystrokes(QLineEdit* edit, QWidget* editor, long row, const std::string& column) const {
+  connect(edit, &QLineEdit::textEdited, editor, [this, edit, editor, row, column] {
+    editor->setProperty(kTyped, true);
+    actions_.keystroke(row, column, typed_text(edit).toStdString());
+    if (auto* combo = dynamic_cast<DropDownCombo*>(editor)) combo->fill();
+  });
 }
 
 QWidget* DwCellDelegate::make_combo(QWidget* parent, const rt::dw::Column& column, long row) const {
   if (column.edit.kind == rt::dw::EditKind::ddlb)
     return new DropDownCombo(parent, false, [column] { return code_table_entries(column); });
   std::string name = column.name;
-  return new DropDownCombo(
+  auto* combo = new DropDownCombo(
       parent, column.edit.allow_typing, [this, column] { return child_entries(dw_, column); },
-      [this, row, name] { dropdown_(row, name); });
+      [this, row, name] { actions_.dropdown(row, name); });
+  if (combo->isEditable()) pass_keystrokes(combo->lineEdit(), combo, row, name);
+  return combo;
 }
 
 QWidget* DwCellDelegate::make_calendar_edit(QWidget* parent, long row, const std::string& column) const {
@@ -121,47 +136,49 @@ QWidget* DwCellDelegate::make_calendar_edit(QWidget* parent, long row, const std
   auto* layout = new QHBoxLayout(box);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  layout->addWidget(new QLineEdit(box), 1);
+  auto* edit = new QLineEdit(box);
+  layout->addWidget(edit, 1);
+  pass_keystrokes(edit, box, row, column);
   auto* button = new QToolButton(box);
   button->setObjectName(QStringLiteral("dropdown"));
   button->setArrowType(Qt::DownArrow);
   layout->addWidget(button);
   connect(button, &QToolButton::clicked, box, [this, box, row, column] { pick_date(box, row, column); });
-  box->setFocusProxy(box->findChild<QLineEdit*>());
+  box->setFocusProxy(edit);
   return box;
 }
 
 // The drop-down goes to the runtime first; only when the column calendar
 // took it does a calendar open, and the date picked there is the runtime's.
 void DwCellDelegate::pick_date(QWidget* editor, long row, const std::string& column) const {
-  if (!dropdown_(row, column)) return;
+  if (!actions_.dropdown(row, column)) return;
   auto* calendar = new QCalendarWidget(editor);
   calendar->setObjectName(QStringLiteral("column_calendar"));
   calendar->setWindowFlags(Qt::Popup);
   calendar->setAttribute(Qt::WA_DeleteOnClose);
   calendar->move(editor->mapToGlobal(QPoint(0, editor->height())));
-  connect(calendar, &QCalendarWidget::clicked, editor, [this, editor, calendar, row, column](QDate date) {
+  auto take = [this, editor, calendar, row, column](QDate date) {
     calendar->close();
     editor->setProperty(kCalendarTook, true);
-    calendar_(rt::Date{date.year(), date.month(), date.day()});
-    editor->findChild<QLineEdit*>()->setText(QString::fromStdString(dw_.display_text(row, column)));
-  });
+    actions_.calendar(rt::Date{date.year(), date.month(), date.day()});
+    line_edit_of(editor)->setText(QString::fromStdString(dw_.display_text(row, column)));
+  };
+  connect(calendar, &QCalendarWidget::clicked, editor, take);
+  connect(calendar, &QCalendarWidget::activated, editor, take);
   calendar->show();
 }
 
 void DwCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
   const rt::dw::Column* column = model_.column_definition(index.column());
   long row = model_.dw_row(index);
-  if (!column || row < 1) return;
+  // Once typed into, the editor holds what the runtime's edit holds; repaints leave it be.
+  if (!column || row < 1 || editor->property(kTyped).toBool()) return;
   try {
     if (auto* combo = dynamic_cast<DropDownCombo*>(editor)) {
       combo->show_value(dw_.getitem(row, column->name), QString::fromStdString(dw_.display_text(row, column->name)));
       return;
     }
-    auto* edit = qobject_cast<QLineEdit*>(editor) ? qobject_cast<QLineEdit*>(editor) : editor->findChild<QLineEdit*>();
-    if (!edit) return;
-    edit->setText(edit_text(dw_, row, *column));
-    edit->setProperty(kInitialText, edit->text());
+    if (QLineEdit* edit = line_edit_of(editor)) edit->setText(edit_text(dw_, row, *column));
   } catch (const rt::CallFailed&) {
   }
 }
@@ -170,17 +187,12 @@ void DwCellDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QM
   const rt::dw::Column* column = model_.column_definition(index.column());
   long row = model_.dw_row(index);
   if (!column || row < 1 || editor->property(kCalendarTook).toBool()) return;
-  if (auto* combo = dynamic_cast<DropDownCombo*>(editor)) {
-    if (auto value = combo->chosen()) {
-      pending_ = CellInput{CellInput::picked, row, column->name, {}, *value};
-    } else if (combo->isEditable()) {
-      pending_ = CellInput{CellInput::typed, row, column->name, combo->currentText().toStdString(), {}};
-    }
-    return;
+  auto* combo = dynamic_cast<DropDownCombo*>(editor);
+  if (auto value = combo ? combo->chosen() : std::nullopt) {
+    pending_ = CellInput{CellInput::picked, row, column->name, *value};
+  } else if (editor->property(kTyped).toBool()) {
+    pending_ = CellInput{CellInput::left, row, column->name, {}};
   }
-  auto* edit = qobject_cast<QLineEdit*>(editor) ? qobject_cast<QLineEdit*>(editor) : editor->findChild<QLineEdit*>();
-  if (!edit || edit->text() == edit->property(kInitialText).toString()) return;
-  pending_ = CellInput{CellInput::typed, row, column->name, typed_text(edit).toStdString(), {}};
 }
 
 }  // namespace desktop

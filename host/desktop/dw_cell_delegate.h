@@ -3,17 +3,21 @@
 // list of the code table, a drop-down of the child DataWindow (typing allowed
 // where the column allows it), and for the date drop-down an edit box whose
 // button opens the column calendar. Checkbox cells need no editor: a click
-// ticks them. An editor changes nothing itself: what the user did is kept as
-// a CellInput for the grid to run once the editor has closed.
+// ticks them. Each keystroke goes to the runtime at once (a drop-down then
+// shows the entries the runtime's narrowing left); how the editor ended is
+// kept as a CellInput for the grid to run once the editor has closed.
 #pragma once
 
 #include <QStyledItemDelegate>
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "host/desktop/cell_input.h"
 #include "host/desktop/dw_table_model.h"
+
+class QLineEdit;
 
 namespace desktop {
 
@@ -24,9 +28,16 @@ class DwCellDelegate : public QStyledItemDelegate {
   using DropDown = std::function<bool(long row, const std::string& column)>;
   // `calendar(date)` hands a date picked in the column calendar on.
   using CalendarPick = std::function<void(const rt::Date& date)>;
+  // `keystroke(row, column, text)`: the cell's edit now holds `text`.
+  using Keystroke = std::function<void(long row, const std::string& column, const std::string& text)>;
 
-  DwCellDelegate(rt::ui::DataWindowControl& dw, const DwTableModel& model, DropDown dropdown,
-                 CalendarPick calendar, QObject* parent);
+  struct Actions {
+    DropDown dropdown;
+    CalendarPick calendar;
+    Keystroke keystroke;
+  };
+
+  DwCellDelegate(rt::ui::DataWindowControl& dw, const DwTableModel& model, Actions actions, QObject* parent);
 
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
   void setEditorData(QWidget* editor, const QModelIndex& index) const override;
@@ -38,13 +49,13 @@ class DwCellDelegate : public QStyledItemDelegate {
  private:
   QWidget* make_combo(QWidget* parent, const rt::dw::Column& column, long row) const;
   QWidget* make_calendar_edit(QWidget* parent, long row, const std::string& column) const;
-  QWidget* make_edit(QWidget* parent, const rt::dw::Column& column) const;
+  QWidget* make_edit(QWidget* parent, const rt::dw::Column& column, long row) const;
+  void pass_keystrokes(QLineEdit* edit, QWidget* editor, long row, const std::string& column) const;
   void pick_date(QWidget* editor, long row, const std::string& column) const;
 
   rt::ui::DataWindowControl& dw_;
   const DwTableModel& model_;
-  DropDown dropdown_;
-  CalendarPick calendar_;
+  Actions actions_;
   mutable std::optional<CellInput> pending_;
 };
 

@@ -22,10 +22,7 @@ int band_height(const rt::dw::Definition& def, rt::dw::BandKind kind) {
 DwGridView::DwGridView(FrontEnd& front, rt::ui::DataWindowControl& dw, QWidget* parent)
     : ControlView(front, dw, new QTableView(parent)), dw_(dw), table_(static_cast<QTableView*>(widget())) {
   model_ = new DwTableModel(dw_, table_);
-  delegate_ = new DwCellDelegate(
-      dw_, *model_, [this](long row, const std::string& column) { return run_dropdown(row, column); },
-      [this](const rt::Date& date) { act([this, date](rt::ui::User& user) { return user.calendar_pick(dw_.parent(), date); }); },
-      table_);
+  delegate_ = new DwCellDelegate(dw_, *model_, cell_actions(), table_);
   table_->setModel(model_);
   table_->setItemDelegate(delegate_);
   // Connected after the table's own handler, so the editor is gone when the input runs.
@@ -53,13 +50,6 @@ void DwGridView::shape_columns() {
   table_->horizontalHeader()->setFixedHeight(std::max(render::to_pixels(band_height(def, rt::dw::BandKind::header)), 18));
   for (int c = 0; c < model_->columnCount(); ++c)
     table_->setColumnWidth(c, render::to_pixels(model_->column(c).object->width));
-}
-
-QRect DwGridView::cell_rect(long row, const std::string& object) const {
-  for (int c = 0; c < model_->columnCount(); ++c) {
-    if (model_->column(c).object->name == object) return table_->visualRect(model_->index(static_cast<int>(row) - 1, c));
-  }
-  return {};
 }
 
 bool DwGridView::eventFilter(QObject* watched, QEvent* event) {
@@ -118,12 +108,21 @@ void DwGridView::editor_closed() {
   if (!input) return;
   act([this, input](rt::ui::User& user) {
     if (input->kind == CellInput::picked) return user.cell_pick(dw_, input->row, input->column, input->value);
-    return user.cell_type(dw_, input->row, input->column, input->text);
+    return user.leave_cell(dw_);
   });
 }
 
-bool DwGridView::run_dropdown(long row, const std::string& column) {
-  return act([this, row, column](rt::ui::User& user) { return user.cell_dropdown(dw_, row, column); });
+DwCellDelegate::Actions DwGridView::cell_actions() {
+  auto dropdown = [this](long row, const std::string& column) {
+    return act([this, row, column](rt::ui::User& user) { return user.cell_dropdown(dw_, row, column); });
+  };
+  auto calendar = [this](const rt::Date& date) {
+    act([this, date](rt::ui::User& user) { return user.calendar_pick(dw_.parent(), date); });
+  };
+  auto keystroke = [this](long row, const std::string& column, const std::string& text) {
+    act([this, row, column, text](rt::ui::User& user) { return user.cell_keystroke(dw_, row, column, text); });
+  };
+  return {dropdown, calendar, keystroke};
 }
 
 }  // namespace desktop

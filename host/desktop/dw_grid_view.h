@@ -3,8 +3,8 @@
 // the totals row, and an editor per edit style. A press on a cell is the user
 // action `cell_click` (then the cell's editor opens where the cell can be
 // typed into, or a checkbox ticks), a double click `cell_dblclick`, a press
-// on a heading a click on row 0, and an editor's commit `cell_type` or
-// `cell_pick`, run once the editor has closed.
+// on a heading a click on row 0, a keystroke in an editor `cell_keystroke`,
+// and the editor's end `leave_cell` or `cell_pick`, run once it has closed.
 #pragma once
 
 #include <QTableView>
@@ -21,8 +21,6 @@ class DwGridView : public ControlView {
 
   QTableView* table() const { return table_; }
   DwTableModel* model() const { return model_; }
-  // The rectangle of a DataWindow row's field, in the table's viewport (for tests and the screenshots).
-  QRect cell_rect(long row, const std::string& object) const;
 
  protected:
   void show_content() override;
@@ -35,7 +33,7 @@ class DwGridView : public ControlView {
   void heading_pressed(int section);
   void editor_closed();
   void shape_columns();
-  bool run_dropdown(long row, const std::string& column);
+  DwCellDelegate::Actions cell_actions();
 
   rt::ui::DataWindowControl& dw_;
   QTableView* table_;

@@ -75,7 +75,6 @@ void FrontEnd::show_opened(rt::ui::Window* origin) {
     QWidget* view = make_view(*w, origin);
     views_[w] = view;
     view->show();
-    emit window_shown(view);
   }
 }
 

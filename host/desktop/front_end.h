@@ -46,7 +46,6 @@ class FrontEnd : public QObject {
   void refresh_views();
 
  signals:
-  void window_shown(QWidget* view);
   void window_closed();
 
  private:

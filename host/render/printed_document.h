@@ -29,12 +29,11 @@ class PrintedDocument {
   // Paints page `index` (0-based) with the painter's origin at the top left
   // of the printable area.
   void paint_page(QPainter& painter, int index) const;
-  double scale() const { return scale_; }  // device pixels per layout unit
 
  private:
   static double scale_for(const rt::dw::Definition& def, Paper paper);
 
-  double scale_;
+  double scale_;  // device pixels per layout unit
   PagePlan plan_;
   PagePainter painter_;
 };

@@ -15,7 +15,8 @@ rt::Value Arguments::value(size_t i) const {
 
 long Arguments::number(size_t i, const char* what) const {
   auto d = rt::Decimal::parse(text(i));
-  if (!d || !d->is_whole()) throw ScenarioError(std::string(what) + " must be a whole number, not \"" + text(i) + "\"");
+  if (!d || !d->is_whole())
+    throw ScenarioError(std::string(what) + " must be a whole number, not \"" + text(i) + "\"");
   return static_cast<long>(d->to_long());
 }
 

@@ -4,6 +4,7 @@
 
 #include "host/script/action_commands.h"
 #include "host/script/expect_commands.h"
+#include "host/script/print_commands.h"
 #include "host/script/scenario_error.h"
 #include "host/script/setup_commands.h"
 #include "host/script/show_commands.h"
@@ -50,6 +51,7 @@ const std::vector<CommandForm> kForms = {
     {"expect preview", "expect preview ROWS", 2, 2, c::expect_preview},
     {"expect preview.text", "expect preview.text OBJECT TEXT", 3, 3, c::expect_preview_text},
     {"show", "show W.DW | show WINDOW", 1, 1, c::show},
+    {"print-pdf", "print-pdf FILE", 1, 1, c::print_pdf},
 };
 
 bool is_named_expect(const std::string& word) {

@@ -39,7 +39,8 @@ std::optional<rt::Value> geometry(const Control& c, const std::string& p) {
 std::optional<rt::Value> kind_property(const Control& c, const std::string& p) {
   if (p == "text") return caption(c);
   if (auto* d = dynamic_cast<const DatePicker*>(&c); d && p == "date") return d->date;
-  if (auto* dw = dynamic_cast<const DataWindowControl*>(&c); dw && p == "readonly") return rt::Value(dw->readonly());
+  auto* dw = dynamic_cast<const DataWindowControl*>(&c);
+  if (dw && p == "readonly") return rt::Value(dw->readonly());
   auto* box = dynamic_cast<const DropDownListBox*>(&c);
   if (box && p == "totalitems") return rt::Value(box->totalitems());
   if (box && p == "items") return rt::Value(joined(box->items(), " | "));
@@ -61,7 +62,8 @@ rt::Value control_property(const Control& c, const std::string& property) {
 
 std::string control_content(const Control& c) {
   if (auto* box = dynamic_cast<const DropDownListBox*>(&c))
-    return "text " + value_word(box->text) + "; " + std::to_string(box->totalitems()) + " items: " + quoted_items(*box);
+    return "text " + value_word(box->text) + "; " + std::to_string(box->totalitems()) +
+           " items: " + quoted_items(*box);
   if (auto text = caption(c)) return value_word(*text);
   if (auto* d = dynamic_cast<const DatePicker*>(&c)) return "date " + value_text(d->date);
   if (auto* dw = dynamic_cast<const DataWindowControl*>(&c)) return datawindow_content(*dw);

@@ -58,7 +58,8 @@ void ScenarioRunner::run_line(const ScenarioLine& line) {
   report_runtime_errors();
   std::string unanswered = session_.dialogs().take_unanswered();
   if (!unanswered.empty())
-    throw ScenarioError("no answer was queued for the confirmation \"" + unanswered + "\" (write answer 1|2 before)");
+    throw ScenarioError("no answer was queued for the confirmation \"" + unanswered +
+                        "\" (write answer 1|2 before the action)");
   if (!failed_call.empty()) throw ScenarioError(failed_call);
 }
 

@@ -48,9 +48,11 @@ std::string geometry(const Control& c) {
 }
 
 void show_window(ScenarioRunner& r, const rt::ui::Window& w) {
-  r.out() << "  " << w.class_name() << " " << word_text({w.title, true}) << " " << w.width << "x" << w.height << "\n";
+  r.out() << "  " << w.class_name() << " " << value_word(rt::Value(w.title)) << " " << w.width << "x" << w.height
+          << "\n";
   TextTable table;
-  for (const Control* c : w.control) table.add({c->name(), c->class_name(), flags(*c), geometry(*c), control_content(*c)});
+  for (const Control* c : w.control)
+    table.add({c->name(), c->class_name(), flags(*c), geometry(*c), control_content(*c)});
   table.print(r.out(), "  ");
   TextTable variables;
   for (const auto& name : w.variable_names()) variables.add({name, "= " + value_word(w.variable(name))});

@@ -110,6 +110,15 @@ Value DataWindow::getitem(long row, std::string_view column) const { return item
 Value DataWindow::getitemstring(long row, std::string_view column) const { return as_type(Type::String, item(row, column)); }
 Value DataWindow::getitemdecimal(long row, std::string_view column) const { return as_type(Type::Decimal, item(row, column)); }
 Value DataWindow::getitemnumber(long row, std::string_view column) const { return as_type(Type::Decimal, item(row, column)); }
+Value DataWindow::getitemdecimal(long row, std::string_view column, DwBuffer buffer) const {
+  if (buffer == DwBuffer::primary) return getitemdecimal(row, column);
+  const auto& rows = buffer == DwBuffer::del ? impl().buffers.deleted : impl().buffers.filtered;
+  int c = column_or_fail(column);
+  if (row < 1 || row > static_cast<long>(rows.size())) {
+    throw CallFailed(definition().name + ": row " + std::to_string(row) + " is out of range in its buffer");
+  }
+  return as_type(Type::Decimal, rows[row - 1].get(c));
+}
 Value DataWindow::getitemdatetime(long row, std::string_view column) const {
   return as_type(Type::DateTime, item(row, column));
 }

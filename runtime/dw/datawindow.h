@@ -60,6 +60,9 @@ class DataWindow {
   Value getitemdatetime(long row, std::string_view column) const;
   Value getitemnumber(long row, std::string_view column) const;
   Value getitem(long row, std::string_view column) const;  // as typed
+  // A row of the filter or delete buffer (1-based within it); the primary
+  // buffer as above. CallFailed for a row out of that buffer's range.
+  Value getitemdecimal(long row, std::string_view column, DwBuffer buffer) const;
   // Converts to the column's type; 1, or -1 for a row out of range or a value
   // of another kind.
   long setitem(long row, std::string_view column, const Value& v);

@@ -57,7 +57,7 @@ long DataWindow::update() {
     return 1;
   }
   if (!tx_) return fail_dberror(-1, kNoTransaction, p.statements[0].text(), 0, DwBuffer::primary);
-  PlanOutcome outcome = run_plan(p, *tx_);
+  PlanOutcome outcome = PlanRunner(*tx_).run(p);
   if (!outcome.ok) {
     const PlannedStatement& s = p.statements[outcome.failed];
     return fail_dberror(outcome.sqldbcode, outcome.sqlerrtext, s.text(), s.row_number, s.buffer);

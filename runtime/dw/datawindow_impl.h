@@ -12,6 +12,7 @@
 #include "runtime/dw/compiled_object.h"
 #include "runtime/dw/datawindow.h"
 #include "runtime/dw/dropdown_children.h"
+#include "runtime/dw/plan_runner.h"
 #include "runtime/dw/retriever.h"
 #include "runtime/dw/row_buffers.h"
 #include "runtime/dw/update_planner.h"

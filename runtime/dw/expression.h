@@ -42,13 +42,11 @@ class Expression {
   // Arithmetic on a null gives null; comparisons with a null give null,
   // which `if`, `and`, `or` and filters take as false.
   Value evaluate(const RowSource& rows, long row) const;
-  const std::string& text() const { return text_; }
 
   struct Node;  // the parsed tree (expression_node.h)
 
  private:
-  Expression(std::string text, std::shared_ptr<const Node> root) : text_(std::move(text)), root_(std::move(root)) {}
-  std::string text_;
+  explicit Expression(std::shared_ptr<const Node> root) : root_(std::move(root)) {}
   std::shared_ptr<const Node> root_;
 };
 

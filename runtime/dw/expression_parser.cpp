@@ -308,7 +308,7 @@ std::optional<Expression> Expression::parse(std::string_view text, const NameRes
     if (error) *error = reason + " in \"" + std::string(text) + "\"";
     return std::nullopt;
   }
-  return Expression(std::string(text), std::shared_ptr<const Node>(std::move(root)));
+  return Expression(std::shared_ptr<const Node>(std::move(root)));
 }
 
 }  // namespace rt::dw

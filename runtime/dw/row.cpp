@@ -1,7 +1,5 @@
 #include "runtime/dw/row.h"
 
-#include <algorithm>
-
 namespace rt::dw {
 
 const char* status_name(RowStatus s) {
@@ -15,8 +13,6 @@ const char* status_name(RowStatus s) {
 }
 
 Row::Row(std::vector<Value> values, RowStatus status) : status_(status), current_(std::move(values)) {}
-
-bool Row::any_modified() const { return std::find(modified_.begin(), modified_.end(), true) != modified_.end(); }
 
 void Row::keep_originals() {
   if (original_.empty()) original_ = current_;

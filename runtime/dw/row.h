@@ -24,7 +24,6 @@ class Row {
   const Value& get(size_t col) const { return current_[col]; }
   const Value& original(size_t col) const { return original_.empty() ? current_[col] : original_[col]; }
   bool modified(size_t col) const { return !modified_.empty() && modified_[col]; }
-  bool any_modified() const;
 
   void set(size_t col, Value v);        // marks the item and the row modified
   void load(size_t col, Value v);       // sets without marking (identity back)

@@ -7,28 +7,28 @@
 
 namespace rt::dw {
 
+// One key's value for every row, side by side: the sort then reads compact
+// arrays instead of chasing each row's values.
 std::vector<Value> RowBuffers::key_values(const SortKey& key) const {
   std::vector<Value> values;
-  if (key.ref.kind != NameRef::computed) return values;
-  BufferView rows = view();
   values.reserve(primary.size());
-  for (long r = 1; r <= rows.row_count(); ++r) values.push_back(rows.computed_value(r, key.ref.index));
+  BufferView rows = view();
+  for (long r = 1; r <= rows.row_count(); ++r) {
+    values.push_back(key.ref.kind == NameRef::computed ? rows.computed_value(r, key.ref.index)
+                                                       : primary[r - 1].get(key.ref.index));
+  }
   return values;
 }
 
 void RowBuffers::sort(const std::vector<SortKey>& keys) {
   if (keys.empty() || primary.size() < 2) return;
-  // Computed keys are evaluated once per row, before the sort moves anything.
-  std::vector<std::vector<Value>> computed(keys.size());
-  for (size_t k = 0; k < keys.size(); ++k) computed[k] = key_values(keys[k]);
-  auto key_of = [&](size_t k, size_t row) -> const Value& {
-    return keys[k].ref.kind == NameRef::computed ? computed[k][row] : primary[row].get(keys[k].ref.index);
-  };
+  std::vector<std::vector<Value>> values;
+  for (const SortKey& key : keys) values.push_back(key_values(key));
   std::vector<size_t> order(primary.size());
   std::iota(order.begin(), order.end(), 0);
   std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
     for (size_t k = 0; k < keys.size(); ++k) {
-      int c = compare_values(key_of(k, a), key_of(k, b));
+      int c = compare_values(values[k][a], values[k][b]);
       if (c != 0) return keys[k].descending ? c > 0 : c < 0;
     }
     return false;

@@ -1,36 +1,13 @@
 #include "runtime/dw/update_planner.h"
 
-#include "runtime/sql/transaction.h"
-
 namespace rt::dw {
 
 namespace {
-
-// A DELETE or UPDATE that touches no row found its row changed or removed
-// by someone else since it was read.
-constexpr long kRowNotFound = -3;
-constexpr const char* kRowNotFoundText = "the row was changed or deleted by another user since it was read";
-constexpr const char* kSavepoint = "dw_update";
 
 std::string joined(const std::vector<std::string>& parts, const char* separator) {
   std::string out;
   for (const auto& p : parts) out += (out.empty() ? "" : separator) + p;
   return out;
-}
-
-bool run_quietly(sql::Transaction& tx, const std::string& sql) {
-  long long changed = 0;
-  return tx.write(sql, {}, &changed) == 0;
-}
-
-// The failed statement's error, kept in the transaction for the handler after
-// the savepoint is undone.
-void undo(sql::Transaction& tx, const PlanOutcome& outcome) {
-  run_quietly(tx, std::string("ROLLBACK TO SAVEPOINT ") + kSavepoint);
-  run_quietly(tx, std::string("RELEASE SAVEPOINT ") + kSavepoint);
-  tx.sqlresult = -1;
-  tx.sqldbcode = outcome.sqldbcode;
-  tx.sqlerrtext = outcome.sqlerrtext;
 }
 
 }  // namespace
@@ -48,8 +25,9 @@ UpdatePlan UpdatePlanner::plan(RowBuffers& buffers) const {
   for (size_t i = 0; i < buffers.deleted.size(); ++i) add_delete(buffers.deleted[i], static_cast<long>(i) + 1, plan);
   add_changes(buffers.primary, DwBuffer::primary, plan);
   add_changes(buffers.filtered, DwBuffer::filter, plan);
-  for (size_t i = 0; i < buffers.primary.size(); ++i) add_insert(buffers.primary[i], static_cast<long>(i) + 1, DwBuffer::primary, plan);
-  for (size_t i = 0; i < buffers.filtered.size(); ++i) add_insert(buffers.filtered[i], static_cast<long>(i) + 1, DwBuffer::filter, plan);
+  InsertTexts texts;
+  for (size_t i = 0; i < buffers.primary.size(); ++i) add_insert(buffers.primary[i], static_cast<long>(i) + 1, DwBuffer::primary, texts, plan);
+  for (size_t i = 0; i < buffers.filtered.size(); ++i) add_insert(buffers.filtered[i], static_cast<long>(i) + 1, DwBuffer::filter, texts, plan);
   return plan;
 }
 
@@ -88,22 +66,31 @@ void UpdatePlanner::add_update(Row& row, long number, DwBuffer buffer, UpdatePla
   plan.statements.push_back(std::move(s));
 }
 
-void UpdatePlanner::add_insert(Row& row, long number, DwBuffer buffer, UpdatePlan& plan) const {
+void UpdatePlanner::add_insert(Row& row, long number, DwBuffer buffer, InsertTexts& texts, UpdatePlan& plan) const {
   if (row.status() != RowStatus::new_modified) return;
-  PlannedStatement s{PlannedStatement::ins, "", {}, &row, number, buffer};
-  std::vector<std::string> names, marks;
   std::vector<int> written;
   for (int c : updatable_) {
-    if (!row.modified(c) && object_.def().columns[c].initial.empty()) continue;
-    names.push_back(object_.rules(c).db_column);
-    marks.push_back("?");
-    s.binds.push_back(row.get(c));
-    written.push_back(c);
+    if (row.modified(c) || !object_.def().columns[c].initial.empty()) written.push_back(c);
   }
-  s.sql = names.empty() ? "INSERT INTO " + table_ + " DEFAULT VALUES"
-                        : "INSERT INTO " + table_ + " (" + joined(names, ", ") + ") VALUES (" + joined(marks, ", ") + ")";
+  PlannedStatement s{PlannedStatement::ins, insert_text(written, texts), {}, &row, number, buffer};
+  s.binds.reserve(written.size());
+  for (int c : written) s.binds.push_back(row.get(c));
   s.identity_column = identity_column(written);
   plan.statements.push_back(std::move(s));
+}
+
+// Rows given the same columns share one statement text, built once per plan.
+const std::string& UpdatePlanner::insert_text(const std::vector<int>& written, InsertTexts& texts) const {
+  auto [it, added] = texts.try_emplace(written);
+  if (!added) return it->second;
+  std::vector<std::string> names, marks;
+  for (int c : written) {
+    names.push_back(object_.rules(c).db_column);
+    marks.push_back("?");
+  }
+  it->second = names.empty() ? "INSERT INTO " + table_ + " DEFAULT VALUES"
+                             : "INSERT INTO " + table_ + " (" + joined(names, ", ") + ") VALUES (" + joined(marks, ", ") + ")";
+  return it->second;
 }
 
 // The identity column, or else the one key column the insert left to the database.
@@ -117,37 +104,6 @@ int UpdatePlanner::identity_column(const std::vector<int>& written) const {
     if (c == keys_[0]) return -1;
   }
   return keys_[0];
-}
-
-PlanOutcome run_plan(const UpdatePlan& plan, sql::Transaction& tx) {
-  PlanOutcome outcome;
-  // The write lock first: a savepoint alone would open a deferred transaction.
-  outcome.ok = tx.lock_for_write() == 0 && run_quietly(tx, std::string("SAVEPOINT ") + kSavepoint);
-  if (!outcome.ok) {
-    outcome.sqldbcode = tx.sqldbcode;
-    outcome.sqlerrtext = tx.sqlerrtext;
-    return outcome;
-  }
-  for (size_t i = 0; i < plan.statements.size() && outcome.ok; ++i) {
-    const PlannedStatement& s = plan.statements[i];
-    long long changed = 0;
-    outcome.ok = tx.write(s.sql, s.binds, &changed) == 0;
-    if (!outcome.ok) {
-      outcome.sqldbcode = tx.sqldbcode;
-      outcome.sqlerrtext = tx.sqlerrtext;
-    } else if (s.kind != PlannedStatement::ins && changed == 0) {
-      outcome = {false, i, kRowNotFound, kRowNotFoundText, {}};
-    }
-    outcome.failed = i;
-    bool identity = outcome.ok && s.identity_column >= 0;
-    outcome.identities.push_back(identity ? Value(tx.last_insert_id()) : Value::null(Type::Long));
-  }
-  if (!outcome.ok) {
-    undo(tx, outcome);
-    return outcome;
-  }
-  outcome.ok = run_quietly(tx, std::string("RELEASE SAVEPOINT ") + kSavepoint);
-  return outcome;
 }
 
 }  // namespace rt::dw

@@ -4,18 +4,16 @@
 // found by the original values of the key columns; an UPDATE sets only the
 // changed updatable columns, an INSERT names only the updatable columns that
 // were set or carry an initial value (the database supplies the rest, and
-// always the identity column). Also runs a plan: all of it or, on the first
-// failure, none of it.
+// always the identity column). PlanRunner runs what it plans.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "runtime/dw/compiled_object.h"
 #include "runtime/dw/row_buffers.h"
 #include "runtime/dw/update_plan.h"
-
-namespace rt::sql { class Transaction; }
 
 namespace rt::dw {
 
@@ -29,7 +27,9 @@ class UpdatePlanner {
  private:
   void add_delete(Row& row, long number, UpdatePlan& plan) const;
   void add_update(Row& row, long number, DwBuffer buffer, UpdatePlan& plan) const;
-  void add_insert(Row& row, long number, DwBuffer buffer, UpdatePlan& plan) const;
+  using InsertTexts = std::map<std::vector<int>, std::string>;
+  void add_insert(Row& row, long number, DwBuffer buffer, InsertTexts& texts, UpdatePlan& plan) const;
+  const std::string& insert_text(const std::vector<int>& written, InsertTexts& texts) const;
   void add_changes(std::vector<Row>& rows, DwBuffer buffer, UpdatePlan& plan) const;
   std::string where_key(const Row& row, std::vector<Value>& binds) const;
   int identity_column(const std::vector<int>& written) const;
@@ -38,17 +38,5 @@ class UpdatePlanner {
   std::string table_;
   std::vector<int> keys_, updatable_;
 };
-
-// The outcome of running a plan. On failure `failed` is the index of the
-// statement that failed and nothing of the plan stays written.
-struct PlanOutcome {
-  bool ok = true;
-  size_t failed = 0;
-  long sqldbcode = 0;
-  std::string sqlerrtext;
-  std::vector<Value> identities;  // per statement: the new identity value, or null
-};
-
-PlanOutcome run_plan(const UpdatePlan& plan, sql::Transaction& tx);
 
 }  // namespace rt::dw

@@ -83,6 +83,24 @@ int sign(std::strong_ordering o) { return o < 0 ? -1 : (o > 0 ? 1 : 0); }
 
 bool is_datelike(const Value& v) { return v.type() == Type::Date || v.type() == Type::DateTime; }
 
+// Values of one type, the common case of a sort, compare without conversions.
+int compare_same_type(const Value& a, const Value& b) {
+  switch (a.type()) {
+    case Type::String: {
+      int c = a.as_string().compare(b.as_string());
+      return c < 0 ? -1 : (c > 0 ? 1 : 0);
+    }
+    case Type::Decimal: return sign(a.as_decimal() <=> b.as_decimal());
+    case Type::Integer:
+    case Type::Long: return sign(a.as_long() <=> b.as_long());
+    case Type::DateTime: return sign(a.as_datetime() <=> b.as_datetime());
+    case Type::Date: return sign(a.as_date() <=> b.as_date());
+    case Type::Time: return sign(a.as_time() <=> b.as_time());
+    case Type::Boolean: return int(a.as_bool()) - int(b.as_bool());
+  }
+  return 0;
+}
+
 }  // namespace
 
 bool is_number(const Value& v) {
@@ -111,17 +129,11 @@ std::optional<Value> parse_as(Type t, std::string_view text, int places) {
 
 int compare_values(const Value& a, const Value& b) {
   if (a.is_null() || b.is_null()) return (b.is_null() ? 0 : -1) + (a.is_null() ? 0 : 1);
-  if (a.type() == Type::String && b.type() == Type::String) {
-    int c = a.as_string().compare(b.as_string());
-    return c < 0 ? -1 : (c > 0 ? 1 : 0);
-  }
+  if (a.type() == b.type()) return compare_same_type(a, b);
   auto da = decimal_of(a), db = decimal_of(b);
   if (da && db && (is_number(a) || is_number(b))) return sign(*da <=> *db);
   if (is_datelike(a) && is_datelike(b)) return sign(to_datetime(a)->as_datetime() <=> to_datetime(b)->as_datetime());
-  if (a.type() == Type::Time && b.type() == Type::Time) return sign(a.as_time() <=> b.as_time());
-  if (a.type() == Type::Boolean && b.type() == Type::Boolean) return int(a.as_bool()) - int(b.as_bool());
-  if (a.type() != b.type()) return int(a.type()) < int(b.type()) ? -1 : 1;
-  return 0;
+  return int(a.type()) < int(b.type()) ? -1 : 1;
 }
 
 std::string general_text(const Value& v) {

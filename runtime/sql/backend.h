@@ -32,6 +32,9 @@ class Statement {
   // The column as the database typed it (text, integer or decimal).
   virtual Value column_natural(int index) const = 0;
   virtual std::string column_name(int index) const = 0;
+  // Readies the statement to run again with new bindings; false when this
+  // backend cannot reuse a statement (the caller then prepares it anew).
+  virtual bool reset() { return false; }
 };
 
 class Backend {

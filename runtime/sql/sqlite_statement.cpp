@@ -23,6 +23,13 @@ StepResult SqliteStatement::step() {
   }
 }
 
+// The outcome of the last step was reported by step(); the caller binds every
+// parameter again before the next run.
+bool SqliteStatement::reset() {
+  sqlite3_reset(stmt_);
+  return true;
+}
+
 int SqliteStatement::column_count() const { return sqlite3_column_count(stmt_); }
 
 int SqliteStatement::parameter_count() const { return sqlite3_bind_parameter_count(stmt_); }

@@ -25,6 +25,7 @@ class SqliteStatement : public Statement {
   Value column(int index, Type as) const override;
   Value column_natural(int index) const override;
   std::string column_name(int index) const override;
+  bool reset() override;
 
  private:
   SqliteBackend& backend_;

@@ -1,6 +1,7 @@
 #include "runtime/sql/sqlite_values.h"
 
 #include <charconv>
+#include <cmath>
 #include <limits>
 
 #include "runtime/call_failed.h"
@@ -67,7 +68,10 @@ Value from_text(std::string_view text, Type as) {
   switch (as) {
     case Type::String: return text;
     case Type::Date: return todate(Value(text));
-    case Type::DateTime: return todatetime(Value(text));
+    case Type::DateTime: {
+      auto dt = parse_datetime(text);  // the stored canonical text, without a detour through a Value
+      return dt ? Value(*dt) : todatetime(Value(text));
+    }
     case Type::Time: return time_of_text(text);
     default: return number_of_text(text, as);
   }
@@ -76,6 +80,45 @@ Value from_text(std::string_view text, Type as) {
 std::string_view column_text(sqlite3_stmt* stmt, int index) {
   auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, index));
   return text ? std::string_view(text, sqlite3_column_bytes(stmt, index)) : std::string_view();
+}
+
+int significant_digits(std::string_view text) {
+  int n = 0;
+  bool leading = true;
+  for (char c : text.substr(0, text.find_first_of("eE"))) {
+    if (c < '0' || c > '9' || (leading && c == '0')) continue;
+    leading = false;
+    ++n;
+  }
+  return n;
+}
+
+// A money or quantity REAL of at most 6 decimals and below 1e9, found without
+// formatting: the fewest decimals whose value reads back as the same double.
+// Below that bound each scale has at most one such value.
+std::optional<Decimal> short_decimal(double d) {
+  if (!(std::fabs(d) < 1e9)) return std::nullopt;
+  double power = 1;
+  for (int places = 0; places <= 6; ++places, power *= 10) {
+    double scaled = std::nearbyint(d * power);
+    if (scaled / power == d) return Decimal::from_parts(static_cast<long long>(scaled), places);
+  }
+  return std::nullopt;
+}
+
+// The digits SQLite itself prints for a REAL (15 significant at most), without
+// its much slower text conversion; the digits, not the double, become the
+// decimal. The shortest text that reads back as the same double is that text
+// whenever it has no more than 15 digits.
+Value decimal_of_real(double d) {
+  if (auto quick = short_decimal(d)) return *quick;
+  char buf[40];
+  std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, d);
+  if (r.ec == std::errc() && significant_digits(std::string_view(buf, r.ptr - buf)) > 15) {
+    r = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::general, 15);
+  }
+  auto exact = r.ec == std::errc() ? parse_number(std::string_view(buf, r.ptr - buf)) : std::nullopt;
+  return exact ? Value(*exact) : Value::null(Type::Decimal);
 }
 
 }  // namespace
@@ -110,6 +153,9 @@ Value read_column(sqlite3_stmt* stmt, int index, Type as) {
   switch (sqlite3_column_type(stmt, index)) {
     case SQLITE_NULL: return Value::null(as);
     case SQLITE_INTEGER: return from_integer(sqlite3_column_int64(stmt, index), as);
+    case SQLITE_FLOAT:
+      if (as == Type::Decimal) return decimal_of_real(sqlite3_column_double(stmt, index));
+      return from_text(column_text(stmt, index), as);
     default: return from_text(column_text(stmt, index), as);
   }
 }

@@ -158,6 +158,15 @@ bool User::calendar_pick(Window& w, const Date& d) {
   return true;
 }
 
+bool User::cell_keystroke(DataWindowControl& dw, long row, const std::string& column, const std::string& text) {
+  if (!dw.created()) return false;
+  CellInput input(dw);
+  if (!input.editable(row, column) || !input.focus(row, column)) return false;
+  dw.set_edit_text(text);
+  input.raise(Event::editchanged, cell_event(row, column, text));
+  return true;
+}
+
 bool User::leave_cell(DataWindowControl& dw) {
   if (!dw.created()) return false;
   CellInput input(dw);

@@ -60,6 +60,9 @@ class User {
   // window's DataWindows; the cell takes it (a datetime cell at 00:00:00)
   // and is left. False when no registered calendar is showing.
   bool calendar_pick(Window& w, const Date& d);
+  // One keystroke in a cell's edit, which then holds `text` (one editchanged);
+  // the cell stays entered until it is left (leave_cell, or another cell action).
+  bool cell_keystroke(DataWindowControl& dw, long row, const std::string& column, const std::string& text);
   // Leaves the current cell: its pending edit is accepted.
   bool leave_cell(DataWindowControl& dw);
 

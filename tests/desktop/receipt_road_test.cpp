@@ -4,7 +4,10 @@
 // picker, 确认, a quantity typed, 保存 with its notice answered; then 打印,
 // its question answered, and the preview saved as a PDF whose text carries
 // the firm's title, the new bill number and the material names.
+#include <QCalendarWidget>
 #include <QComboBox>
+#include <QTableView>
+#include <QToolButton>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -27,6 +30,7 @@ class ReceiptRoadTest : public ::testing::Test {
   void SetUp() override {
     receipt = driver.open("w_clrk");
     ASSERT_NE(receipt, nullptr);
+    driver.view("w_clrk");
   }
 
   desktop::DwGridView* grid(const char* window, const char* control) {
@@ -48,7 +52,7 @@ class ReceiptRoadTest : public ::testing::Test {
   void tick_two_lines_and_confirm() {
     desktop::DwGridView* lines = grid("w_clrk_xz", "dw_1");
     ASSERT_NE(lines, nullptr) << "the order-line picker did not open";
-    ASSERT_EQ(lines->model()->rowCount() >= 2, true);
+    ASSERT_GE(lines->model()->rowCount(), 2);
     WidgetDriver::click_cell(lines, 1, "xz");
     WidgetDriver::click_cell(lines, 2, "xz");
     driver.click(driver.view("w_clrk_xz"), "cb_1");
@@ -71,6 +75,37 @@ class ReceiptRoadTest : public ::testing::Test {
   desktop::WindowView* receipt = nullptr;
 };
 
+TEST_F(ReceiptRoadTest, TypingInTheSupplierCellNarrowsItsList) {
+  driver.click(receipt, "cb_2");
+  WidgetDriver::click_cell(grid("w_clrk", "dw_1"), 1, "gys");
+  auto* combo = qobject_cast<QComboBox*>(QApplication::focusWidget());
+  if (!combo && QApplication::focusWidget()) combo = qobject_cast<QComboBox*>(QApplication::focusWidget()->parent());
+  ASSERT_NE(combo, nullptr);
+  int all = combo->count();
+  WidgetDriver::type_keys(QApplication::focusWidget(), QStringLiteral("新印"));
+  EXPECT_LT(combo->count(), all);
+  ASSERT_EQ(combo->count(), 1);
+  EXPECT_EQ(combo->itemText(0).toStdString(), kSupplierName);
+}
+
+TEST_F(ReceiptRoadTest, TheDateCellsCalendarPutsThePickedDateIntoTheHeader) {
+  driver.click(receipt, "cb_2");
+  WidgetDriver::click_cell(grid("w_clrk", "dw_1"), 1, "rkrq");
+  QWidget* focus = QApplication::focusWidget();
+  ASSERT_NE(focus, nullptr);
+  auto* button = focus->parentWidget()->findChild<QToolButton*>("dropdown");
+  ASSERT_NE(button, nullptr) << "the date cell has no drop-down button";
+  QTest::mouseClick(button, Qt::LeftButton);
+  auto* calendar = focus->parentWidget()->findChild<QCalendarWidget*>("column_calendar");
+  ASSERT_NE(calendar, nullptr) << "the column calendar did not open";
+  calendar->setSelectedDate(QDate(2026, 4, 1));
+  QTest::keyClick(calendar->findChild<QTableView*>(), Qt::Key_Return);
+  rt::Value date = static_cast<rt::ui::DataWindowControl*>(driver.app().find_open("w_clrk")->find_control("dw_1"))
+                       ->getitemdatetime(1, "rkrq");
+  ASSERT_FALSE(date.is_null());
+  EXPECT_EQ(date.as_datetime().date, (rt::Date{2026, 4, 1}));
+}
+
 TEST_F(ReceiptRoadTest, NewReceiptIsSavedAndPrinted) {
   driver.click(receipt, "cb_2");
   ASSERT_EQ(static_cast<QPushButton*>(receipt->control_widget("cb_2"))->text(), QStringLiteral("取消"));
@@ -83,7 +118,7 @@ TEST_F(ReceiptRoadTest, NewReceiptIsSavedAndPrinted) {
 
   driver.dialogs().queue(Qt::Key_Return);
   driver.click(receipt, "cb_4");
-  EXPECT_EQ(driver.dialogs().seen(), QStringList{QStringLiteral("信息提示: 存盘成功！")});
+  EXPECT_EQ(driver.dialogs().seen().join("; ").toStdString(), "信息提示: 存盘成功！");
   EXPECT_EQ(driver.sql_text("SELECT count(*) FROM cl_rk WHERE lsh = :lsh", {kNewBill}), "2");
   EXPECT_EQ(driver.sql_text("SELECT gys FROM cl_rk WHERE lsh = :lsh AND sbillno_id = 8", {kNewBill}), kSupplier);
   EXPECT_EQ(driver.sql_text("SELECT djr FROM cl_rk WHERE lsh = :lsh AND sbillno_id = 8", {kNewBill}), "0001");
@@ -93,6 +128,7 @@ TEST_F(ReceiptRoadTest, NewReceiptIsSavedAndPrinted) {
   driver.click(receipt, "cb_5");
   auto* preview = qobject_cast<render::PrintPreview*>(driver.preview());
   ASSERT_NE(preview, nullptr) << "打印 opened no preview";
+  EXPECT_EQ(preview->page_count(), 1) << "two lines and eight empty ones fit one page";
   QString pdf = driver.folder("receipt.pdf");
   ASSERT_EQ(preview->save_pdf_to(pdf), QString());
   auto pages = desktop_tests::pdf_pages(pdf.toStdString());

@@ -70,9 +70,15 @@ class WidgetDriver {
     rt::ui::Window* w = session_->front().open(window, rt::Value(mode));
     return w ? view(window) : nullptr;
   }
+  // The view of an open window, made the active one (keys go to the active window).
   desktop::WindowView* view(const std::string& window) {
     rt::ui::Window* w = app().find_open(window);
-    return w ? qobject_cast<desktop::WindowView*>(session_->front().view_of(*w)) : nullptr;
+    auto* view = w ? qobject_cast<desktop::WindowView*>(session_->front().view_of(*w)) : nullptr;
+    if (view && !view->isActiveWindow()) {
+      view->activateWindow();
+      (void)QTest::qWaitForWindowActive(view, 1000);
+    }
+    return view;
   }
   QWidget* preview() {
     rt::ui::Window* w = app().find_open("w_dw_print_preview");
@@ -80,12 +86,12 @@ class WidgetDriver {
   }
 
   void click(desktop::WindowView* view, const char* button) {
-    QWidget* widget = view->control_widget(button);
+    QWidget* widget = view ? view->control_widget(button) : nullptr;
     if (widget) QTest::mouseClick(widget, Qt::LeftButton);
   }
 
   static desktop::DwGridView* grid(desktop::WindowView* view, const char* control) {
-    return dynamic_cast<desktop::DwGridView*>(view->control_view(control));
+    return view ? dynamic_cast<desktop::DwGridView*>(view->control_view(control)) : nullptr;
   }
   // The centre of a row's field, scrolled into sight; row 0 is below the last row.
   static QPoint cell(desktop::DwGridView* grid, long row, const std::string& object) {
@@ -105,11 +111,15 @@ class WidgetDriver {
   static void double_click_cell(desktop::DwGridView* grid, long row, const std::string& object) {
     QTest::mouseDClick(grid->table()->viewport(), Qt::LeftButton, {}, cell(grid, row, object));
   }
+  // One key event per character, Chinese ones included.
+  static void type_keys(QWidget* widget, const QString& text) {
+    for (QChar c : text) QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  }
   // Types into the widget with the keyboard focus, then presses Enter.
   static void type_and_enter(const QString& text) {
     QWidget* focus = QApplication::focusWidget();
     if (!focus) return;
-    QTest::keyClicks(focus, text);
+    type_keys(focus, text);
     QTest::keyClick(focus, Qt::Key_Return);
   }
 

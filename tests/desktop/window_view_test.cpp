@@ -1,6 +1,7 @@
 // The views follow what the runtime holds: captions, enabled and visible
 // states of the access modes, the bill-number field's limit, the window's
 // title and size, and the resize layout run by a real resize.
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -54,6 +55,24 @@ TEST(WindowViewTest, ARealResizeRunsTheWindowsResizeLayout) {
   EXPECT_EQ(w->find_control("dw_2")->width, 3500);
   EXPECT_EQ(view->control_widget("dw_2")->width(), render::to_pixels(3500));
   EXPECT_EQ(view->control_widget("cb_2")->x(), render::to_pixels(3000));
+}
+
+TEST(WindowViewTest, TheSupplierListRefillsWhenItGetsTheFocus) {
+  WidgetDriver driver;
+  desktop::WindowView* view = driver.open("w_clrk");
+  ASSERT_NE(view, nullptr);
+  driver.view("w_clrk");
+  auto& sqlca = driver.session().sqlca();
+  sqlca.execute("INSERT INTO cl_rk (lsh, rkrq, gys) VALUES ('0000000099', '2026-03-10 10:00:00', 'W001')");
+  sqlca.commit();
+  auto* list = static_cast<QComboBox*>(view->control_widget("ddlb_3"));
+  const QString added = QStringLiteral("W001:温州东方装订有限公司");
+  QTest::mouseClick(view->control_widget("sle_1"), Qt::LeftButton);
+  EXPECT_EQ(list->findText(added), -1);
+  QTest::mouseClick(list, Qt::LeftButton);
+  EXPECT_NE(list->findText(added), -1) << "the list was not refilled on the focus";
+  EXPECT_NE(list->findText(QStringLiteral("G001:上海晨光纸业有限公司")), -1);
+  QTest::keyClick(list, Qt::Key_Escape);
 }
 
 TEST(WindowViewTest, ClosingTheViewClosesTheWindow) {

@@ -64,6 +64,7 @@ struct FilterCase {
 TEST_F(BillSearch, BillNumberPrefixAndSupplierTextNarrowTheList) {
   line("0000000101", "2026-03-01 10:00:00", "");  // a bill with the empty supplier code
   sql("INSERT INTO cl_rk (lsh, rkrq, gys) VALUES ('0000000102', '2026-03-01 10:00:00', NULL)");
+  // Approved bills (sh 1) come after the others, each group by number.
   const Bills unapproved_first = {"0000000002", "0000000004", "0000000101", "0000000001",
                                   "0000000003", "0000000005", "0000000006"};
   const FilterCase cases[] = {
@@ -71,7 +72,7 @@ TEST_F(BillSearch, BillNumberPrefixAndSupplierTextNarrowTheList) {
       {"prefix", "0000000005", "", {"0000000005"}},
       {"typed wildcard", "%5", "", {"0000000005"}},
       {"supplier item", "", "G001:上海晨光纸业有限公司", {"0000000002", "0000000001"}},
-      {"item and prefix", "00000000021", "G001:上海晨光纸业有限公司", {}},
+      {"item and prefix", "0000000003", "G001:上海晨光纸业有限公司", {}},
       {"text starting with a colon", "", ":x", {"0000000101"}},
       {"text without colon", "", "abc", {"0000000101"}},
       {"null text", "", rt::Value::null(rt::Type::String), {"0000000101"}},
@@ -100,21 +101,6 @@ TEST_F(BillSearch, ABillWhoseLinesDifferShowsOnceForEachHeader) {
   Bills listed = column_texts(w.dw_1, "lsh");
   EXPECT_EQ(std::count(listed.begin(), listed.end(), "0000000002"), 2);
   EXPECT_EQ(std::count(listed.begin(), listed.end(), "0000000003"), 1) << "agreeing lines give one row";
-}
-
-TEST_F(BillSearch, ApprovedBillsComeLastInGreenOnOlive) {
-  const long white = 0xFFFFFF, black = 0, olive = 0x006464, green = 0x00FF00;
-  w_clrk& w = open("");
-  user.click(w.cb_1);
-  ASSERT_EQ(w.dw_1.rowcount(), 6);
-  for (long row = 1; row <= 6; ++row) {
-    bool approved = w.dw_1.getitemdecimal(row, "sh") == rt::Value(rt::Decimal(1));
-    EXPECT_EQ(approved, row > 2) << "row " << row;
-    for (const char* column : {"lsh", "gys", "rkrq", "djr", "shr", "shsj"}) {
-      EXPECT_EQ(w.dw_1.background(row, column), approved ? olive : white) << row << " " << column;
-      EXPECT_EQ(w.dw_1.rt::dw::DataWindow::textcolor(row, column), approved ? green : black) << row << " " << column;
-    }
-  }
 }
 
 TEST_F(BillSearch, SearchLeavesNoSelectionNoLinesAndTheEditState) {

@@ -93,8 +93,12 @@ TEST_F(DataWindowDatabase, StatusesThroughRetrieveEditDeleteAndReset) {
   lines.setitem(1, "lines_bz", Value("changed"));
   EXPECT_EQ(lines.getitemstatus(1), RowStatus::data_modified);
   EXPECT_EQ(lines.row_at(1).original(5).debug(), "无") << "the value as read stays known";
+  Value lines_qty_of_row_2 = lines.getitemdecimal(2, "lines_qty");
   lines.deleterow(2);
   EXPECT_EQ(lines.deletedcount(), 1) << "a stored row waits in the delete buffer";
+  EXPECT_EQ(lines.getitemdecimal(1, "lines_qty", rt::DwBuffer::del), lines_qty_of_row_2)
+      << "a removed row's values stay readable until the update";
+  EXPECT_THROW(lines.getitemdecimal(2, "lines_qty", rt::DwBuffer::del), rt::CallFailed);
   lines.reset();
   EXPECT_EQ(lines.deletedcount(), 0);
   EXPECT_EQ(lines.update(), 1) << "nothing left to write";

@@ -103,6 +103,12 @@ const Statement kStatements[] = {
     {"order status D3",
      "update cgd Set zt =0 Where sl > ( SELECT IsNull ( sum ( sum_qty ) , 0 ) From V_cgd_clrk Where "
      "sbillno_id =cgd.id )"},
+    {"order status, a removed line's order line complete",
+     "update cgd Set zt =1 Where sl <= ( SELECT IsNull ( sum ( sum_qty ) , 0 ) From V_cgd_clrk Where "
+     "sbillno_id =cgd.id ) And cgd.id =:sbillno_id"},
+    {"order status, a removed line's order line open",
+     "update cgd Set zt =0 Where sl > ( SELECT IsNull ( sum ( sum_qty ) , 0 ) From V_cgd_clrk Where "
+     "sbillno_id =cgd.id ) And cgd.id =:sbillno_id"},
     {"approval, receipts", "update cl_rk SET sh = 1, shr = :gs_userid, shsj = :shsj Where lsh = :htbh"},
     {"withdrawal, receipts", "update cl_rk SET sh = 0, shr = '', shsj = null Where lsh = :htbh"},
     {"d_clrkyb_1",

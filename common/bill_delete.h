@@ -1,0 +1,52 @@
+// The bill delete that the bill windows share. One run is one click of 删除:
+// the highlighted row of the bill list names the bill; after the question
+// "是否确认删除此条记录" (second button preselected) the lines are removed
+// from the line DataWindow and the removal is written in one update, then
+// COMMIT with "存盘成功！" or ROLLBACK with "存盘失败！". A window derives from
+// it for its differences (what it does before the question, which lines go,
+// what follows the commit: the list row removed, an operation-log row, the
+// order status upkeep). It checks neither approval nor settlement. It owns
+// nothing: the window and its two DataWindows are borrowed for the run.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "runtime/dw/datawindow.h"
+#include "runtime/sql/transaction.h"
+#include "runtime/ui/window.h"
+
+namespace common {
+
+class BillDelete {
+ public:
+  BillDelete(rt::ui::Window& window, rt::dw::DataWindow& bill_list, rt::dw::DataWindow& lines);
+  virtual ~BillDelete() = default;
+  BillDelete(const BillDelete&) = delete;
+  BillDelete& operator=(const BillDelete&) = delete;
+
+  void run();
+
+ protected:
+  // Runs once a bill row is highlighted, before the question.
+  virtual void before_question(long /*bill_row*/) {}
+  // Every line of the line DataWindow; stored ones become pending deletions.
+  virtual void remove_lines();
+  // What follows the commit, before "存盘成功！": the bill's row leaves the
+  // list. A text it gives is shown under "出错提示" after that notice.
+  virtual std::optional<std::string> after_commit(long bill_row);
+
+  rt::ui::Window& window() const { return window_; }
+  rt::dw::DataWindow& bill_list() const { return bill_list_; }
+  rt::dw::DataWindow& lines() const { return lines_; }
+  rt::sql::Transaction& sqlca() const { return window_.sqlca(); }
+
+ private:
+  bool confirmed() const;
+
+  rt::ui::Window& window_;
+  rt::dw::DataWindow& bill_list_;
+  rt::dw::DataWindow& lines_;
+};
+
+}  // namespace common

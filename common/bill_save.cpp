@@ -1,0 +1,65 @@
+#include "common/bill_save.h"
+
+#include "common/bill_write.h"
+
+namespace common {
+
+BillSave::BillSave(rt::ui::Window& window, rt::dw::DataWindow& header_list, rt::dw::DataWindow& lines,
+                   const BillSequence& sequence)
+    : window_(window), header_list_(header_list), lines_(lines), sequence_(sequence) {}
+
+std::optional<long> BillSave::run() {
+  header_list_.accepttext();
+  lines_.accepttext();
+  if (!capture_header() || !check() || lines_.rowcount() < 1) return result_;
+  if (!prune()) return result_;
+  if (is_new() && !give_number()) return fail();
+  copy_header_into_lines();
+  if (!write()) return fail();
+  succeed();
+  return result_;
+}
+
+bool BillSave::prune() {
+  // The line that moves up into a removed line's place is tested next.
+  for (long line = 1; line <= lines_.rowcount(); ++line) {
+    if (receives_nothing(line)) lines_.deleterow(line--);
+  }
+  lines_.accepttext();
+  if (lines_.rowcount() > 0) return true;
+  lines_.insertrow(0);
+  return false;
+}
+
+bool BillSave::give_number() {
+  std::optional<std::string> number = BillNumber::take(sqlca(), sequence_);
+  if (!number) return false;
+  set_number(*number);
+  after_numbering();
+  std::optional<std::string> confirmed = BillNumber::confirm_unused(sqlca(), sequence_, *number);
+  if (!confirmed) return false;
+  if (*confirmed != *number) set_number(*confirmed);
+  return true;
+}
+
+void BillSave::copy_header_into_lines() {
+  for (long line = 1; line <= lines_.rowcount(); ++line) copy_header(line);
+}
+
+bool BillSave::write() {
+  before_update();
+  return BillWrite::write(lines_, sqlca());
+}
+
+void BillSave::succeed() {
+  refresh();
+  std::optional<std::string> warning = after_commit();
+  BillWrite::report_saved(window_.dialogs(), warning);
+}
+
+std::optional<long> BillSave::fail() {
+  BillWrite::roll_back(sqlca(), window_.dialogs());
+  return result_;
+}
+
+}  // namespace common

@@ -1,0 +1,83 @@
+// The bill save that the bill windows share. One run is one click of 保存:
+// accept the pending edits, take the header, check it, drop the lines that
+// receive nothing, number a new bill, copy the header into every line, write
+// the lines in one update, then COMMIT with "存盘成功！" or ROLLBACK with
+// "存盘失败！". A window derives from it and supplies its own steps (which
+// row is the header, what is checked, which line receives nothing, what the
+// refresh shows, what runs after the commit); the skeleton keeps their order
+// and ends the transaction. It owns nothing: the window, its header editor
+// and its line DataWindow are borrowed for the run.
+//
+// A new bill is numbered under the write lock, and the number is confirmed
+// unused just before the lines are written (a step after numbering may have
+// committed and so given the lock up). A numbering the database refuses ends
+// the save like a failed update: ROLLBACK and "存盘失败！".
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "common/bill_number.h"
+#include "runtime/dw/datawindow.h"
+#include "runtime/sql/transaction.h"
+#include "runtime/ui/window.h"
+
+namespace common {
+
+class BillSave {
+ public:
+  BillSave(rt::ui::Window& window, rt::dw::DataWindow& header_list, rt::dw::DataWindow& lines,
+           const BillSequence& sequence);
+  virtual ~BillSave() = default;
+  BillSave(const BillSave&) = delete;
+  BillSave& operator=(const BillSave&) = delete;
+
+  // The result a step gave with end_with(); nullopt where the handler gives
+  // its message.eventresult.
+  std::optional<long> run();
+
+ protected:
+  // Takes the header from the header editor; false ends the save silently.
+  virtual bool capture_header() = 0;
+  // The window's checks; false ends the save after the step's own notice.
+  virtual bool check() = 0;
+  // The pruning rule: a line that is dropped before the bill is written.
+  virtual bool receives_nothing(long line) const = 0;
+  virtual bool is_new() const = 0;
+  // Gives the window's current bill the new number.
+  virtual void set_number(const std::string& number) = 0;
+  // Runs once the new bill has its number (the operation-log row of some windows).
+  virtual void after_numbering() {}
+  // The header fields into one line.
+  virtual void copy_header(long line) = 0;
+  // The last look at the lines before they are written.
+  virtual void before_update() {}
+  // What the window shows once the lines are committed.
+  virtual void refresh() = 0;
+  // What runs after the refresh, before "存盘成功！"; a text it gives is shown
+  // under "出错提示" after that notice.
+  virtual std::optional<std::string> after_commit() { return std::nullopt; }
+
+  // A result of the handler other than message.eventresult.
+  void end_with(long result) { result_ = result; }
+  rt::ui::Window& window() const { return window_; }
+  rt::sql::Transaction& sqlca() const { return window_.sqlca(); }
+
+ private:
+  // Pruning; false when no line is left (one empty line is appended then).
+  bool prune();
+  bool give_number();
+  void copy_header_into_lines();
+  // Writes the lines and commits: whether both succeeded.
+  bool write();
+  void succeed();
+  std::optional<long> fail();
+
+  rt::ui::Window& window_;
+  rt::dw::DataWindow& header_list_;
+  rt::dw::DataWindow& lines_;
+  const BillSequence& sequence_;
+  std::optional<long> result_;
+};
+
+}  // namespace common

@@ -1,0 +1,23 @@
+#include "common/bill_write.h"
+
+#include "common/message_texts.h"
+
+namespace common {
+
+bool BillWrite::write(rt::dw::DataWindow& lines, rt::sql::Transaction& sqlca) {
+  lines.accepttext();
+  if (lines.update() != 1) return false;
+  return sqlca.commit() == 0;
+}
+
+void BillWrite::report_saved(rt::ui::Dialogs& dialogs, const std::optional<std::string>& warning) {
+  dialogs.notice(texts::kTitleInformation, texts::kSaved);
+  if (warning) dialogs.notice(texts::kTitleError, *warning, rt::ui::Icon::exclamation);
+}
+
+void BillWrite::roll_back(rt::sql::Transaction& sqlca, rt::ui::Dialogs& dialogs) {
+  sqlca.rollback();
+  dialogs.notice(texts::kTitleError, texts::kSaveFailed, rt::ui::Icon::stopsign);
+}
+
+}  // namespace common

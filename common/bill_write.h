@@ -1,0 +1,27 @@
+// Writing a bill's lines and telling the user how it went, as the bill save
+// and the bill delete both end: the line DataWindow's update and COMMIT, then
+// "存盘成功！" (and any warning after it), or ROLLBACK and "存盘失败！". Holds
+// no state; the caller owns the DataWindow, the transaction and the dialogs.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "runtime/dw/datawindow.h"
+#include "runtime/sql/transaction.h"
+#include "runtime/ui/dialogs.h"
+
+namespace common {
+
+class BillWrite {
+ public:
+  // Accepts the pending edit, updates and commits: whether both succeeded.
+  // A commit the database refuses stores nothing, so it counts as a failure.
+  static bool write(rt::dw::DataWindow& lines, rt::sql::Transaction& sqlca);
+  // "存盘成功！", then the warning under "出错提示" when there is one.
+  static void report_saved(rt::ui::Dialogs& dialogs, const std::optional<std::string>& warning);
+  // ROLLBACK, then "存盘失败！".
+  static void roll_back(rt::sql::Transaction& sqlca, rt::ui::Dialogs& dialogs);
+};
+
+}  // namespace common

@@ -1,0 +1,16 @@
+#include "purchase_receipts/purchase_receipt_delete.h"
+
+#include "purchase_receipts/order_status_upkeep.h"
+#include "purchase_receipts/w_clrk.h"
+
+namespace purchase_receipts {
+
+PurchaseReceiptDelete::PurchaseReceiptDelete(w_clrk& w) : BillDelete(w, w.dw_1, w.dw_2) {}
+
+std::optional<std::string> PurchaseReceiptDelete::after_commit(long bill_row) {
+  bill_list().deleterow(bill_row);
+  OrderStatusUpkeep::Outcome outcome = OrderStatusUpkeep::after_delete(sqlca());
+  return outcome.reported(window().app(), "w_clrk.cb_3.clicked");
+}
+
+}  // namespace purchase_receipts

@@ -1,0 +1,50 @@
+// Runs an update plan in the transaction's open work: takes the write lock,
+// sets a savepoint, runs the statements in order and releases the savepoint,
+// or, at the first failure, rolls back to it so that nothing of the plan stays
+// written and every row can be written again by the next update. A DELETE or
+// UPDATE that finds no row fails too: its row was changed or removed by
+// someone else since it was read. Statements of the same text are prepared
+// once and run with each row's values. Never commits.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "runtime/dw/update_plan.h"
+#include "runtime/sql/backend.h"
+
+namespace rt::sql { class Transaction; }
+
+namespace rt::dw {
+
+// On failure `failed` is the index of the statement that failed.
+struct PlanOutcome {
+  bool ok = true;
+  size_t failed = 0;
+  long sqldbcode = 0;
+  std::string sqlerrtext;
+  std::vector<Value> identities;  // per statement: the new identity value, or null
+};
+
+class PlanRunner {
+ public:
+  static constexpr long kRowNotFound = -3;
+
+  explicit PlanRunner(sql::Transaction& tx) : tx_(tx) {}
+  PlanOutcome run(const UpdatePlan& plan);
+
+ private:
+  bool run_statements(const UpdatePlan& plan, PlanOutcome& outcome);
+  // 0, or -1 with the error in the transaction's sqldbcode and sqlerrtext.
+  long write(const std::string& sql, const std::vector<Value>& binds, long long* changed);
+  sql::Statement* prepared(const std::string& sql);
+  long fail();
+  void undo(const PlanOutcome& outcome);
+
+  sql::Transaction& tx_;
+  std::unordered_map<std::string, std::unique_ptr<sql::Statement>> statements_;
+};
+
+}  // namespace rt::dw
