@@ -38,6 +38,7 @@ const std::vector<CommandForm> kForms = {
     {"activate", "activate WINDOW", 1, 1, c::activate},
     {"close", "close WINDOW", 1, 1, c::close},
     {"answer", "answer 1|2", 1, 1, c::answer},
+    {"reveal", "reveal W.CONTROL", 1, 1, c::reveal},
     {"expect message", "expect message TITLE TEXT", 3, 3, c::expect_message},
     {"expect no-message", "expect no-message", 1, 1, c::expect_no_message},
     {"expect window", "expect WINDOW open|closed", 2, 2, c::expect_window},

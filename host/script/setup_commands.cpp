@@ -44,6 +44,8 @@ void set_now(ScenarioRunner& r, const Arguments& a) {
   r.session().clock().fix(*t);
 }
 
+void reveal(ScenarioRunner& r, const Arguments& a) { r.session().targets().control(a.text(0)).visible = true; }
+
 void answer(ScenarioRunner& r, const Arguments& a) {
   if (a.text(0) != "1" && a.text(0) != "2") throw ScenarioError("usage: answer 1|2");
   r.session().dialogs().queue_answer(a.text(0) == "1" ? 1 : 2);

@@ -16,6 +16,8 @@ void set_gsmc(ScenarioRunner& r, const Arguments& a);
 void set_privileged(ScenarioRunner& r, const Arguments& a);
 void set_now(ScenarioRunner& r, const Arguments& a);
 void answer(ScenarioRunner& r, const Arguments& a);
+// The application shows a control the module keeps hidden (an approver's 审核).
+void reveal(ScenarioRunner& r, const Arguments& a);
 
 }  // namespace commands
 }  // namespace host::script

@@ -9,7 +9,8 @@ CodeTable::CodeTable(std::string_view text) {
     size_t slash = text.find('/');
     std::string_view pair = text.substr(0, slash);
     size_t tab = pair.find('\t');
-    if (tab != std::string_view::npos) entries_.push_back({std::string(pair.substr(0, tab)), std::string(pair.substr(tab + 1))});
+    if (tab != std::string_view::npos)
+      entries_.push_back({std::string(pair.substr(0, tab)), std::string(pair.substr(tab + 1))});
     if (slash == std::string_view::npos) break;
     text.remove_prefix(slash + 1);
   }

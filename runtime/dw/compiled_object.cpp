@@ -44,7 +44,9 @@ void CompiledObject::compile_columns() {
     r.codes = CodeTable(c.code_table);
     if (!c.edit.mask.empty()) r.mask.emplace(c.edit.mask);
     auto initial = parse_as(c.type, c.initial, c.type == Type::Decimal ? c.places : -1);
-    if (!initial) throw CallFailed(def_.name + "." + c.name + ": initial value \"" + c.initial + "\" is not a " + type_name(c.type));
+    if (!initial)
+      throw CallFailed(def_.name + "." + c.name + ": initial value \"" + c.initial + "\" is not a " +
+                       type_name(c.type));
     r.initial = c.initial.empty() ? Value::null(c.type) : *initial;
     r.db_column = after_dot(c.dbname);
     rules_.push_back(std::move(r));
@@ -85,7 +87,8 @@ std::vector<Value> CompiledObject::initial_values() const {
 
 Expression CompiledObject::parse(std::string_view text) const {
   std::string error;
-  auto e = Expression::parse(text, [this](std::string_view n) { return resolve(n); }, &error);
+  auto e = Expression::parse(
+      text, [this](std::string_view n) { return resolve(n); }, &error);
   if (!e) throw CallFailed(def_.name + ": " + error);
   return std::move(*e);
 }

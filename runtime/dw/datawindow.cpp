@@ -107,9 +107,15 @@ Value DataWindow::item(long row, std::string_view column) const {
 }
 
 Value DataWindow::getitem(long row, std::string_view column) const { return item(row, column); }
-Value DataWindow::getitemstring(long row, std::string_view column) const { return as_type(Type::String, item(row, column)); }
-Value DataWindow::getitemdecimal(long row, std::string_view column) const { return as_type(Type::Decimal, item(row, column)); }
-Value DataWindow::getitemnumber(long row, std::string_view column) const { return as_type(Type::Decimal, item(row, column)); }
+Value DataWindow::getitemstring(long row, std::string_view column) const {
+  return as_type(Type::String, item(row, column));
+}
+Value DataWindow::getitemdecimal(long row, std::string_view column) const {
+  return as_type(Type::Decimal, item(row, column));
+}
+Value DataWindow::getitemnumber(long row, std::string_view column) const {
+  return as_type(Type::Decimal, item(row, column));
+}
 Value DataWindow::getitemdecimal(long row, std::string_view column, DwBuffer buffer) const {
   if (buffer == DwBuffer::primary) return getitemdecimal(row, column);
   const auto& rows = buffer == DwBuffer::del ? impl().buffers.deleted : impl().buffers.filtered;

@@ -3,12 +3,14 @@
 // and the update plan. It never shows anything; it raises events through the
 // notifier the window layer installs and returns the platform's result values.
 // Operations that fail as calls (bad column, row out of range where no result
-// is defined, no object) throw CallFailed.
+// is defined, no object) throw CallFailed. The control owns its rows, its
+// children and its own changes to texts, visibility and tab orders; the
+// definition and the transaction belong to others and must outlive it.
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,7 +21,9 @@
 #include "runtime/events.h"
 #include "runtime/value/value.h"
 
-namespace rt::sql { class Transaction; }
+namespace rt::sql {
+class Transaction;
+}
 
 namespace rt::dw {
 
@@ -48,7 +52,10 @@ class DataWindow {
   // all rows, empties the filter and delete buffers, filters and sorts, leaves
   // no row selected; the row count, or -1 after raising dberror.
   long retrieve(const std::vector<Value>& args = {});
-  template <typename... A> long retrieve(const A&... args) { return retrieve(std::vector<Value>{Value(args)...}); }
+  template <typename... A>
+  long retrieve(const A&... args) {
+    return retrieve(std::vector<Value>{Value(args)...});
+  }
   long reset();  // empties every buffer; writes nothing
   long rowcount() const;
   long deletedcount() const;
@@ -101,8 +108,8 @@ class DataWindow {
   ObjectRef object(std::string path) { return ObjectRef(*this, std::move(path), 0); }
   ObjectRef object(std::string column, long row) { return ObjectRef(*this, std::move(column), row); }
   bool readonly() const { return readonly_; }
-  std::string object_text(std::string_view name) const;     // a text object's caption now
-  bool object_visible(std::string_view name) const;          // a layout object's visibility now
+  std::string object_text(std::string_view name) const;  // a text object's caption now
+  bool object_visible(std::string_view name) const;      // a layout object's visibility now
 
   // The edit of the current cell (what the user actions drive). Moving to
   // another cell first accepts the pending edit and fails with -1 when it is
@@ -137,7 +144,7 @@ class DataWindow {
   // CallFailed when the column has no child list.
   long set_child_filter(std::string_view column, const std::string& condition);
   long setfilter(const std::string& condition);  // on this control; -1 when it does not parse
-  long filter();  // rows not matching go to the filter buffer
+  long filter();                                 // rows not matching go to the filter buffer
   long filteredcount() const;
   // The display column's text of the first row (shown, then filtered) whose
   // data column holds `data`; nullopt when no row does.

@@ -10,7 +10,8 @@ namespace {
 constexpr const char* kNoTransaction = "the DataWindow has no transaction object";
 }
 
-long DataWindow::fail_dberror(long code, const std::string& text, const std::string& syntax, long row, DwBuffer buffer) {
+long DataWindow::fail_dberror(long code, const std::string& text, const std::string& syntax, long row,
+                              DwBuffer buffer) {
   EventArgs a;
   a.sqldbcode = code;
   a.sqlerrtext = text;

@@ -16,7 +16,8 @@ long colour_of(const Value& v, long fallback) {
   return d && !d->is_null() ? static_cast<long>(d->as_decimal().to_long()) : fallback;
 }
 
-std::optional<std::string> find_display(const std::vector<Row>& rows, int data, const std::function<std::string(const Row&)>& shown, const Value& v) {
+std::optional<std::string> find_display(const std::vector<Row>& rows, int data,
+                                        const std::function<std::string(const Row&)>& shown, const Value& v) {
   for (const auto& r : rows) {
     if (compare_values(r.get(data), v) == 0) return shown(r);
   }
@@ -43,7 +44,8 @@ std::string DataWindow::value_display(int column, const Value& v) const {
 std::string DataWindow::display_text(long row, std::string_view column) const {
   Impl& m = impl();
   if (int c = m.object.column_index(column); c >= 0) return value_display(c, row_or_fail(row).get(c));
-  if (int k = m.object.computed_index(column); k >= 0) return format_value(item(row, column), definition().computes[k].format);
+  if (int k = m.object.computed_index(column); k >= 0)
+    return format_value(item(row, column), definition().computes[k].format);
   return object_text(column);
 }
 

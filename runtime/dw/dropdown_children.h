@@ -10,7 +10,9 @@
 
 #include "runtime/dw/definition.h"
 
-namespace rt::sql { class Transaction; }
+namespace rt::sql {
+class Transaction;
+}
 
 namespace rt::dw {
 

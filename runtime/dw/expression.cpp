@@ -27,9 +27,12 @@ Value arithmetic(Op op, const Value& a, const Value& b) {
   auto x = number_of(a), y = number_of(b);
   if (!x || !y) return Value::null(Type::Decimal);
   switch (op) {
-    case Op::add: return Value(*x + *y);
-    case Op::subtract: return Value(*x - *y);
-    case Op::multiply: return Value(*x * *y);
+    case Op::add:
+      return Value(*x + *y);
+    case Op::subtract:
+      return Value(*x - *y);
+    case Op::multiply:
+      return Value(*x * *y);
     default: {
       auto q = divide(*x, *y);
       return q ? Value(*q) : Value::null(Type::Decimal);
@@ -41,12 +44,18 @@ Value comparison(Op op, const Value& a, const Value& b) {
   if (a.is_null() || b.is_null()) return Value::null(Type::Boolean);
   int c = compare_values(a, b);
   switch (op) {
-    case Op::equal: return Value(c == 0);
-    case Op::not_equal: return Value(c != 0);
-    case Op::less: return Value(c < 0);
-    case Op::greater: return Value(c > 0);
-    case Op::less_equal: return Value(c <= 0);
-    default: return Value(c >= 0);
+    case Op::equal:
+      return Value(c == 0);
+    case Op::not_equal:
+      return Value(c != 0);
+    case Op::less:
+      return Value(c < 0);
+    case Op::greater:
+      return Value(c > 0);
+    case Op::less_equal:
+      return Value(c <= 0);
+    default:
+      return Value(c >= 0);
   }
 }
 
@@ -82,17 +91,28 @@ class Evaluator {
 
   Value eval(const Node& n) const {
     switch (n.kind) {
-      case Kind::literal: return n.literal;
-      case Kind::column: return rows_.column_value(row_, n.index);
-      case Kind::computed: return rows_.computed_value(row_, n.index);
-      case Kind::negate: return arithmetic(Op::subtract, Value(Decimal(0)), eval(*n.args[0]));
-      case Kind::binary: return binary(n);
-      case Kind::logical_not: return logical_not(eval(*n.args[0]));
-      case Kind::logical_and: return Value(is_true(eval(*n.args[0])) && is_true(eval(*n.args[1])));
-      case Kind::logical_or: return Value(is_true(eval(*n.args[0])) || is_true(eval(*n.args[1])));
-      case Kind::like: return like(eval(*n.args[0]), eval(*n.args[1]));
-      case Kind::call_if: return is_true(eval(*n.args[0])) ? eval(*n.args[1]) : eval(*n.args[2]);
-      default: return function(n);
+      case Kind::literal:
+        return n.literal;
+      case Kind::column:
+        return rows_.column_value(row_, n.index);
+      case Kind::computed:
+        return rows_.computed_value(row_, n.index);
+      case Kind::negate:
+        return arithmetic(Op::subtract, Value(Decimal(0)), eval(*n.args[0]));
+      case Kind::binary:
+        return binary(n);
+      case Kind::logical_not:
+        return logical_not(eval(*n.args[0]));
+      case Kind::logical_and:
+        return Value(is_true(eval(*n.args[0])) && is_true(eval(*n.args[1])));
+      case Kind::logical_or:
+        return Value(is_true(eval(*n.args[0])) || is_true(eval(*n.args[1])));
+      case Kind::like:
+        return like(eval(*n.args[0]), eval(*n.args[1]));
+      case Kind::call_if:
+        return is_true(eval(*n.args[0])) ? eval(*n.args[1]) : eval(*n.args[2]);
+      default:
+        return function(n);
     }
   }
 
@@ -104,11 +124,17 @@ class Evaluator {
 
   Value function(const Node& n) const {
     switch (n.kind) {
-      case Kind::rgb: return Value(colour_part(eval(*n.args[0])) + 256 * colour_part(eval(*n.args[1])) + 65536 * colour_part(eval(*n.args[2])));
-      case Kind::isnull: return Value(eval(*n.args[0]).is_null());
-      case Kind::getrow: return Value(row_);
-      case Kind::ceiling: return ceiling_of(eval(*n.args[0]));
-      default: return sum(*n.args[0]);
+      case Kind::rgb:
+        return Value(colour_part(eval(*n.args[0])) + 256 * colour_part(eval(*n.args[1])) +
+                     65536 * colour_part(eval(*n.args[2])));
+      case Kind::isnull:
+        return Value(eval(*n.args[0]).is_null());
+      case Kind::getrow:
+        return Value(row_);
+      case Kind::ceiling:
+        return ceiling_of(eval(*n.args[0]));
+      default:
+        return sum(*n.args[0]);
     }
   }
 

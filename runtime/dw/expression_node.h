@@ -11,8 +11,21 @@ namespace rt::dw {
 
 struct Expression::Node {
   enum class Kind {
-    literal, column, computed, negate, logical_not, binary, logical_and, logical_or, like,
-    call_if, rgb, isnull, getrow, ceiling, sum,
+    literal,
+    column,
+    computed,
+    negate,
+    logical_not,
+    binary,
+    logical_and,
+    logical_or,
+    like,
+    call_if,
+    rgb,
+    isnull,
+    getrow,
+    ceiling,
+    sum,
   };
   enum class Op { add, subtract, multiply, divide, equal, not_equal, less, greater, less_equal, greater_equal };
 

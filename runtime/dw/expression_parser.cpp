@@ -60,7 +60,8 @@ class Lexer {
     return symbol();
   }
 
-  template <typename Pred> Token run(Token::Type type, Pred in_token) {
+  template <typename Pred>
+  Token run(Token::Type type, Pred in_token) {
     size_t start = pos_;
     while (pos_ < text_.size() && in_token(text_[pos_])) ++pos_;
     return {type, std::string(text_.substr(start, pos_ - start)), start};
@@ -131,8 +132,8 @@ struct Function {
   size_t arity;
 };
 
-constexpr Function kFunctions[] = {{"if", Kind::call_if, 3},    {"rgb", Kind::rgb, 3},
-                                   {"isnull", Kind::isnull, 1}, {"getrow", Kind::getrow, 0},
+constexpr Function kFunctions[] = {{"if", Kind::call_if, 3},      {"rgb", Kind::rgb, 3},
+                                   {"isnull", Kind::isnull, 1},   {"getrow", Kind::getrow, 0},
                                    {"ceiling", Kind::ceiling, 1}, {"sum", Kind::sum, 1}};
 
 struct Comparison {
@@ -140,9 +141,9 @@ struct Comparison {
   Op op;
 };
 
-constexpr Comparison kComparisons[] = {{"=", Op::equal},          {"==", Op::equal},  {"<>", Op::not_equal},
-                                       {"!=", Op::not_equal},     {"<=", Op::less_equal},
-                                       {">=", Op::greater_equal}, {"<", Op::less},    {">", Op::greater}};
+constexpr Comparison kComparisons[] = {{"=", Op::equal},      {"==", Op::equal},      {"<>", Op::not_equal},
+                                       {"!=", Op::not_equal}, {"<=", Op::less_equal}, {">=", Op::greater_equal},
+                                       {"<", Op::less},       {">", Op::greater}};
 
 class Parser {
  public:
@@ -197,9 +198,12 @@ class Parser {
   NodePtr parse_sum() {
     NodePtr n = parse_product();
     while (n) {
-      if (accept_symbol("+")) n = make2(Kind::binary, Op::add, std::move(n), parse_product());
-      else if (accept_symbol("-")) n = make2(Kind::binary, Op::subtract, std::move(n), parse_product());
-      else break;
+      if (accept_symbol("+"))
+        n = make2(Kind::binary, Op::add, std::move(n), parse_product());
+      else if (accept_symbol("-"))
+        n = make2(Kind::binary, Op::subtract, std::move(n), parse_product());
+      else
+        break;
     }
     return n;
   }
@@ -207,9 +211,12 @@ class Parser {
   NodePtr parse_product() {
     NodePtr n = parse_unary();
     while (n) {
-      if (accept_symbol("*")) n = make2(Kind::binary, Op::multiply, std::move(n), parse_unary());
-      else if (accept_symbol("/")) n = make2(Kind::binary, Op::divide, std::move(n), parse_unary());
-      else break;
+      if (accept_symbol("*"))
+        n = make2(Kind::binary, Op::multiply, std::move(n), parse_unary());
+      else if (accept_symbol("/"))
+        n = make2(Kind::binary, Op::divide, std::move(n), parse_unary());
+      else
+        break;
     }
     return n;
   }

@@ -53,8 +53,10 @@ std::string expand_keywords(const DateTime& dt, std::string_view format) {
       continue;
     }
     std::string word = lower(format.substr(i + 1, close - i - 1));
-    if (word == "shortdate" || word == "date") out += to_canonical(dt.date);
-    else if (word == "time") out += render_date_picture(dt, "hh:mm:ss");
+    if (word == "shortdate" || word == "date")
+      out += to_canonical(dt.date);
+    else if (word == "time")
+      out += render_date_picture(dt, "hh:mm:ss");
     i = close + 1;
   }
   return out;
@@ -117,13 +119,27 @@ std::string render_date_picture(const DateTime& dt, std::string_view picture) {
   bool after_hour = false;
   for (size_t i = 0; i < p.size();) {
     auto at = [&](std::string_view token) { return p.compare(i, token.size(), token) == 0; };
-    if (at("yyyy")) { out += digits(dt.date.year, 4); i += 4; }
-    else if (at("yy")) { out += two_digits(dt.date.year); i += 2; }
-    else if (at("mm")) { out += two_digits(after_hour ? dt.time.minute : dt.date.month); i += 2; }
-    else if (at("dd")) { out += two_digits(dt.date.day); i += 2; }
-    else if (at("hh")) { out += two_digits(dt.time.hour); after_hour = true; i += 2; }
-    else if (at("ss")) { out += two_digits(dt.time.second); i += 2; }
-    else out += picture[i++];
+    if (at("yyyy")) {
+      out += digits(dt.date.year, 4);
+      i += 4;
+    } else if (at("yy")) {
+      out += two_digits(dt.date.year);
+      i += 2;
+    } else if (at("mm")) {
+      out += two_digits(after_hour ? dt.time.minute : dt.date.month);
+      i += 2;
+    } else if (at("dd")) {
+      out += two_digits(dt.date.day);
+      i += 2;
+    } else if (at("hh")) {
+      out += two_digits(dt.time.hour);
+      after_hour = true;
+      i += 2;
+    } else if (at("ss")) {
+      out += two_digits(dt.time.second);
+      i += 2;
+    } else
+      out += picture[i++];
   }
   return out;
 }

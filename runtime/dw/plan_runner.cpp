@@ -18,8 +18,8 @@ PlanOutcome PlanRunner::run(const UpdatePlan& plan) {
   long long changed = 0;
   // The write lock first: a savepoint alone would open a deferred transaction.
   if (tx_.lock_for_write() != 0) return {false, 0, tx_.sqldbcode, tx_.sqlerrtext, {}};
-  outcome.ok = write(kSavepoint, {}, &changed) == 0 && run_statements(plan, outcome) &&
-               write(kRelease, {}, &changed) == 0;
+  outcome.ok =
+      write(kSavepoint, {}, &changed) == 0 && run_statements(plan, outcome) && write(kRelease, {}, &changed) == 0;
   if (!outcome.ok && outcome.sqlerrtext.empty()) {
     outcome.sqldbcode = tx_.sqldbcode;
     outcome.sqlerrtext = tx_.sqlerrtext;

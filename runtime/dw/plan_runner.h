@@ -15,7 +15,9 @@
 #include "runtime/dw/update_plan.h"
 #include "runtime/sql/backend.h"
 
-namespace rt::sql { class Transaction; }
+namespace rt::sql {
+class Transaction;
+}
 
 namespace rt::dw {
 

@@ -9,7 +9,9 @@
 
 namespace rt::dw {
 
-void register_object(const Definition& def);  // keeps a reference: def must outlive the registry
+// Keeps a reference: def must outlive the registry. A later object of the
+// same name replaces the earlier one.
+void register_object(const Definition& def);
 const Definition* find_object(std::string_view name);  // null when unknown
 
 }  // namespace rt::dw

@@ -27,7 +27,9 @@ std::vector<Value> Retriever::binds(const std::vector<Value>& args) const {
   std::vector<Value> out;
   for (int index : object_.placeholders()) {
     auto v = convert_to(declared[index].type, args[index]);
-    if (!v) throw CallFailed(object_.def().name + ": argument " + declared[index].name + " is not a " + type_name(declared[index].type));
+    if (!v)
+      throw CallFailed(object_.def().name + ": argument " + declared[index].name + " is not a " +
+                       type_name(declared[index].type));
     out.push_back(*v);
   }
   return out;

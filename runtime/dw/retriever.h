@@ -10,7 +10,9 @@
 #include "runtime/dw/compiled_object.h"
 #include "runtime/dw/row.h"
 
-namespace rt::sql { class Transaction; }
+namespace rt::sql {
+class Transaction;
+}
 
 namespace rt::dw {
 

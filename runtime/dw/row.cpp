@@ -4,10 +4,14 @@ namespace rt::dw {
 
 const char* status_name(RowStatus s) {
   switch (s) {
-    case RowStatus::new_row: return "new";
-    case RowStatus::new_modified: return "newmodified";
-    case RowStatus::data_modified: return "datamodified";
-    case RowStatus::not_modified: return "notmodified";
+    case RowStatus::new_row:
+      return "new";
+    case RowStatus::new_modified:
+      return "newmodified";
+    case RowStatus::data_modified:
+      return "datamodified";
+    case RowStatus::not_modified:
+      return "notmodified";
   }
   return "?";
 }

@@ -25,9 +25,9 @@ class Row {
   const Value& original(size_t col) const { return original_.empty() ? current_[col] : original_[col]; }
   bool modified(size_t col) const { return !modified_.empty() && modified_[col]; }
 
-  void set(size_t col, Value v);        // marks the item and the row modified
-  void load(size_t col, Value v);       // sets without marking (identity back)
-  void mark_saved();                    // after a successful update
+  void set(size_t col, Value v);   // marks the item and the row modified
+  void load(size_t col, Value v);  // sets without marking (identity back)
+  void mark_saved();               // after a successful update
   bool selected = false;
 
  private:

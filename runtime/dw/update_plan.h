@@ -16,8 +16,8 @@ struct PlannedStatement {
   enum Kind { del, upd, ins } kind;
   std::string sql;
   std::vector<Value> binds;
-  Row* row = nullptr;       // the row it writes (identity comes back into it)
-  long row_number = 0;      // that row's position in its buffer, for dberror
+  Row* row = nullptr;   // the row it writes (identity comes back into it)
+  long row_number = 0;  // that row's position in its buffer, for dberror
   DwBuffer buffer = DwBuffer::primary;
   int identity_column = -1;  // inserts: the column that takes the new identity value
 

@@ -20,21 +20,22 @@ UpdatePlanner::UpdatePlanner(const CompiledObject& object) : object_(object), ta
   }
 }
 
-UpdatePlan UpdatePlanner::plan(RowBuffers& buffers) const {
-  UpdatePlan plan;
-  for (size_t i = 0; i < buffers.deleted.size(); ++i) add_delete(buffers.deleted[i], static_cast<long>(i) + 1, plan);
-  add_changes(buffers.primary, DwBuffer::primary, plan);
-  add_changes(buffers.filtered, DwBuffer::filter, plan);
-  InsertTexts texts;
-  for (size_t i = 0; i < buffers.primary.size(); ++i) add_insert(buffers.primary[i], static_cast<long>(i) + 1, DwBuffer::primary, texts, plan);
-  for (size_t i = 0; i < buffers.filtered.size(); ++i) add_insert(buffers.filtered[i], static_cast<long>(i) + 1, DwBuffer::filter, texts, plan);
-  return plan;
+// The rows of the primary buffer, then those of the filter buffer, each with its number there.
+template <typename F>
+void UpdatePlanner::each_row(RowBuffers& buffers, F&& f) {
+  for (size_t i = 0; i < buffers.primary.size(); ++i)
+    f(buffers.primary[i], static_cast<long>(i) + 1, DwBuffer::primary);
+  for (size_t i = 0; i < buffers.filtered.size(); ++i)
+    f(buffers.filtered[i], static_cast<long>(i) + 1, DwBuffer::filter);
 }
 
-void UpdatePlanner::add_changes(std::vector<Row>& rows, DwBuffer buffer, UpdatePlan& plan) const {
-  for (size_t i = 0; i < rows.size(); ++i) {
-    if (rows[i].status() == RowStatus::data_modified) add_update(rows[i], static_cast<long>(i) + 1, buffer, plan);
-  }
+UpdatePlan UpdatePlanner::plan(RowBuffers& buffers) const {
+  UpdatePlan plan;
+  InsertTexts texts;
+  for (size_t i = 0; i < buffers.deleted.size(); ++i) add_delete(buffers.deleted[i], static_cast<long>(i) + 1, plan);
+  each_row(buffers, [&](Row& row, long number, DwBuffer buffer) { add_update(row, number, buffer, plan); });
+  each_row(buffers, [&](Row& row, long number, DwBuffer buffer) { add_insert(row, number, buffer, texts, plan); });
+  return plan;
 }
 
 std::string UpdatePlanner::where_key(const Row& row, std::vector<Value>& binds) const {
@@ -54,6 +55,7 @@ void UpdatePlanner::add_delete(Row& row, long number, UpdatePlan& plan) const {
 }
 
 void UpdatePlanner::add_update(Row& row, long number, DwBuffer buffer, UpdatePlan& plan) const {
+  if (row.status() != RowStatus::data_modified) return;
   PlannedStatement s{PlannedStatement::upd, "", {}, &row, number, buffer};
   std::vector<std::string> sets;
   for (int c : updatable_) {
@@ -88,8 +90,9 @@ const std::string& UpdatePlanner::insert_text(const std::vector<int>& written, I
     names.push_back(object_.rules(c).db_column);
     marks.push_back("?");
   }
-  it->second = names.empty() ? "INSERT INTO " + table_ + " DEFAULT VALUES"
-                             : "INSERT INTO " + table_ + " (" + joined(names, ", ") + ") VALUES (" + joined(marks, ", ") + ")";
+  it->second = names.empty()
+                   ? "INSERT INTO " + table_ + " DEFAULT VALUES"
+                   : "INSERT INTO " + table_ + " (" + joined(names, ", ") + ") VALUES (" + joined(marks, ", ") + ")";
   return it->second;
 }
 

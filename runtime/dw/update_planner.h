@@ -30,7 +30,8 @@ class UpdatePlanner {
   using InsertTexts = std::map<std::vector<int>, std::string>;
   void add_insert(Row& row, long number, DwBuffer buffer, InsertTexts& texts, UpdatePlan& plan) const;
   const std::string& insert_text(const std::vector<int>& written, InsertTexts& texts) const;
-  void add_changes(std::vector<Row>& rows, DwBuffer buffer, UpdatePlan& plan) const;
+  template <typename F>
+  static void each_row(RowBuffers& buffers, F&& f);
   std::string where_key(const Row& row, std::vector<Value>& binds) const;
   int identity_column(const std::vector<int>& written) const;
 

@@ -34,14 +34,17 @@ std::optional<Value> to_number(Type t, const Value& v, int places) {
 
 std::optional<Value> to_datetime(const Value& v) {
   switch (v.type()) {
-    case Type::DateTime: return v;
-    case Type::Date: return Value(DateTime{v.as_date(), Time{}});
+    case Type::DateTime:
+      return v;
+    case Type::Date:
+      return Value(DateTime{v.as_date(), Time{}});
     case Type::String: {
       auto dt = parse_datetime(trimmed(v.as_string()));
       if (dt) return Value(*dt);
       return std::nullopt;
     }
-    default: return std::nullopt;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -90,13 +93,19 @@ int compare_same_type(const Value& a, const Value& b) {
       int c = a.as_string().compare(b.as_string());
       return c < 0 ? -1 : (c > 0 ? 1 : 0);
     }
-    case Type::Decimal: return sign(a.as_decimal() <=> b.as_decimal());
+    case Type::Decimal:
+      return sign(a.as_decimal() <=> b.as_decimal());
     case Type::Integer:
-    case Type::Long: return sign(a.as_long() <=> b.as_long());
-    case Type::DateTime: return sign(a.as_datetime() <=> b.as_datetime());
-    case Type::Date: return sign(a.as_date() <=> b.as_date());
-    case Type::Time: return sign(a.as_time() <=> b.as_time());
-    case Type::Boolean: return int(a.as_bool()) - int(b.as_bool());
+    case Type::Long:
+      return sign(a.as_long() <=> b.as_long());
+    case Type::DateTime:
+      return sign(a.as_datetime() <=> b.as_datetime());
+    case Type::Date:
+      return sign(a.as_date() <=> b.as_date());
+    case Type::Time:
+      return sign(a.as_time() <=> b.as_time());
+    case Type::Boolean:
+      return int(a.as_bool()) - int(b.as_bool());
   }
   return 0;
 }
@@ -110,14 +119,20 @@ bool is_number(const Value& v) {
 std::optional<Value> convert_to(Type t, const Value& v, int places) {
   if (v.is_null()) return Value::null(t);
   switch (t) {
-    case Type::String: return v.type() == Type::String ? v : totext(v);
+    case Type::String:
+      return v.type() == Type::String ? v : totext(v);
     case Type::Integer:
     case Type::Long:
-    case Type::Decimal: return to_number(t, v, places);
-    case Type::Date: return to_date(v);
-    case Type::DateTime: return to_datetime(v);
-    case Type::Time: return to_time(v);
-    case Type::Boolean: return to_boolean(v);
+    case Type::Decimal:
+      return to_number(t, v, places);
+    case Type::Date:
+      return to_date(v);
+    case Type::DateTime:
+      return to_datetime(v);
+    case Type::Time:
+      return to_time(v);
+    case Type::Boolean:
+      return to_boolean(v);
   }
   return std::nullopt;
 }
@@ -139,14 +154,21 @@ int compare_values(const Value& a, const Value& b) {
 std::string general_text(const Value& v) {
   if (v.is_null()) return {};
   switch (v.type()) {
-    case Type::String: return v.as_string();
-    case Type::Decimal: return v.as_decimal().normalized().str();
+    case Type::String:
+      return v.as_string();
+    case Type::Decimal:
+      return v.as_decimal().normalized().str();
     case Type::Integer:
-    case Type::Long: return std::to_string(v.as_long());
-    case Type::Date: return to_canonical(v.as_date());
-    case Type::Time: return to_canonical(v.as_time());
-    case Type::DateTime: return whole_seconds_text(v.as_datetime());
-    case Type::Boolean: return v.as_bool() ? "true" : "false";
+    case Type::Long:
+      return std::to_string(v.as_long());
+    case Type::Date:
+      return to_canonical(v.as_date());
+    case Type::Time:
+      return to_canonical(v.as_time());
+    case Type::DateTime:
+      return whole_seconds_text(v.as_datetime());
+    case Type::Boolean:
+      return v.as_bool() ? "true" : "false";
   }
   return {};
 }

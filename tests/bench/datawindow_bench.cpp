@@ -2,7 +2,9 @@
 // receipt lines: retrieving 100 000 rows into a control versus stepping them
 // into plain structs, updating 10 000 new rows versus prepared INSERTs in one
 // transaction, and a retrieve sorted on two columns versus a raw loop and a
-// stable sort. Each pair shares one database file.
+// stable sort. Each pair shares one database file. The plain structs hold
+// numbers as doubles and times as text; the engine keeps exact decimals and
+// parsed datetimes, which is most of the difference.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <stdlib.h>
@@ -38,12 +40,12 @@ struct Shape {
   int places;
 };
 
-const Shape kColumns[] = {{"id", Type::Decimal, 0},      {"gys", Type::String, 0},    {"qty", Type::Decimal, 3},
-                          {"pf", Type::Decimal, 2},      {"rkrq", Type::DateTime, 0}, {"djr", Type::String, 0},
-                          {"bz", Type::String, 0},       {"lsh", Type::String, 0},    {"zt", Type::String, 0},
-                          {"sbillno", Type::String, 0},  {"sbillno_id", Type::Decimal, 0},
-                          {"clbh", Type::String, 0},     {"dj", Type::Decimal, 4},    {"clgg", Type::String, 0},
-                          {"clys", Type::String, 0},     {"je", Type::Decimal, 2}};
+const Shape kColumns[] = {{"id", Type::Decimal, 0},     {"gys", Type::String, 0},         {"qty", Type::Decimal, 3},
+                          {"pf", Type::Decimal, 2},     {"rkrq", Type::DateTime, 0},      {"djr", Type::String, 0},
+                          {"bz", Type::String, 0},      {"lsh", Type::String, 0},         {"zt", Type::String, 0},
+                          {"sbillno", Type::String, 0}, {"sbillno_id", Type::Decimal, 0}, {"clbh", Type::String, 0},
+                          {"dj", Type::Decimal, 4},     {"clgg", Type::String, 0},        {"clys", Type::String, 0},
+                          {"je", Type::Decimal, 2}};
 
 const Definition& lines_object() {
   static const Definition def = [] {
@@ -100,6 +102,27 @@ PlainLine read_plain(sqlite3_stmt* s) {
   return l;
 }
 
+// Line i of the benchmark's data, set as a user or handler would.
+void set_line(DataWindow& dw, long row, int i) {
+  char lsh[16];
+  snprintf(lsh, sizeof lsh, "%010d", i / 8 + 1);
+  dw.setitem(row, "cl_rk_gys", Value("G" + std::to_string(i % 97)));
+  dw.setitem(row, "cl_rk_qty", Value(Decimal::from_parts(1000 + i % 5000, 3)));
+  dw.setitem(row, "cl_rk_pf", Value(Decimal::from_parts(250 + i % 700, 2)));
+  dw.setitem(row, "cl_rk_rkrq", Value(rt::DateTime{{2026, 1 + i % 12, 1 + i % 28}, {i % 24, i % 60, i % 60, 0}}));
+  dw.setitem(row, "cl_rk_djr", Value("E" + std::to_string(i % 13)));
+  dw.setitem(row, "cl_rk_bz", Value(i % 3 ? "铜版纸 157g 正度" : ""));
+  dw.setitem(row, "cl_rk_lsh", Value(lsh));
+  dw.setitem(row, "cl_rk_zt", Value(std::to_string(i % 4)));
+  dw.setitem(row, "cl_rk_sbillno", Value("CG" + std::to_string(100000 + i % 4000)));
+  dw.setitem(row, "cl_rk_sbillno_id", Value(static_cast<long long>(i % 4000)));
+  dw.setitem(row, "cl_rk_clbh", Value("M" + std::to_string(i % 300)));
+  dw.setitem(row, "cl_rk_dj", Value(Decimal::from_parts(12345 + i % 100, 4)));
+  dw.setitem(row, "cl_rk_clgg", Value("787*1092"));
+  dw.setitem(row, "cl_rk_clys", Value(i % 2 ? "白" : "本色"));
+  dw.setitem(row, "cl_rk_je", Value(Decimal::from_parts(99999 + i, 2)));
+}
+
 // A database file of `rows` lines, removed at exit.
 class BenchDb {
  public:
@@ -126,39 +149,19 @@ class BenchDb {
   rt::sql::Transaction sqlca;
 
  private:
-  void fill(int rows) {
-    DataWindow dw(lines_object());
-    dw.settransobject(sqlca);
-    for (int i = 0; i < rows; ++i) set_line(dw, dw.insertrow(0), i);
-    dw.update();
-    sqlca.commit();
-  }
+  void fill(int rows);
 
- public:
-  static void set_line(DataWindow& dw, long row, int i) {
-    char lsh[16];
-    snprintf(lsh, sizeof lsh, "%010d", i / 8 + 1);
-    dw.setitem(row, "cl_rk_gys", Value("G" + std::to_string(i % 97)));
-    dw.setitem(row, "cl_rk_qty", Value(Decimal::from_parts(1000 + i % 5000, 3)));
-    dw.setitem(row, "cl_rk_pf", Value(Decimal::from_parts(250 + i % 700, 2)));
-    dw.setitem(row, "cl_rk_rkrq", Value(rt::DateTime{{2026, 1 + i % 12, 1 + i % 28}, {i % 24, i % 60, i % 60, 0}}));
-    dw.setitem(row, "cl_rk_djr", Value("E" + std::to_string(i % 13)));
-    dw.setitem(row, "cl_rk_bz", Value(i % 3 ? "铜版纸 157g 正度" : ""));
-    dw.setitem(row, "cl_rk_lsh", Value(lsh));
-    dw.setitem(row, "cl_rk_zt", Value(std::to_string(i % 4)));
-    dw.setitem(row, "cl_rk_sbillno", Value("CG" + std::to_string(100000 + i % 4000)));
-    dw.setitem(row, "cl_rk_sbillno_id", Value(static_cast<long long>(i % 4000)));
-    dw.setitem(row, "cl_rk_clbh", Value("M" + std::to_string(i % 300)));
-    dw.setitem(row, "cl_rk_dj", Value(Decimal::from_parts(12345 + i % 100, 4)));
-    dw.setitem(row, "cl_rk_clgg", Value("787*1092"));
-    dw.setitem(row, "cl_rk_clys", Value(i % 2 ? "白" : "本色"));
-    dw.setitem(row, "cl_rk_je", Value(Decimal::from_parts(99999 + i, 2)));
-  }
-
- private:
   std::string dir_, path_;
   sqlite3* raw_ = nullptr;
 };
+
+void BenchDb::fill(int rows) {
+  DataWindow dw(lines_object());
+  dw.settransobject(sqlca);
+  for (int i = 0; i < rows; ++i) set_line(dw, dw.insertrow(0), i);
+  dw.update();
+  sqlca.commit();
+}
 
 BenchDb& retrieve_db() {
   static BenchDb db(kRetrieveRows);
@@ -167,8 +170,10 @@ BenchDb& retrieve_db() {
 
 std::vector<PlainLine> raw_retrieve(sqlite3* db) {
   sqlite3_stmt* s = nullptr;
-  sqlite3_prepare_v2(db, "SELECT id, gys, qty, pf, rkrq, djr, bz, lsh, zt, sbillno, sbillno_id, clbh, dj, clgg, "
-                         "clys, je FROM cl_rk WHERE lsh like ?", -1, &s, nullptr);
+  sqlite3_prepare_v2(db,
+                     "SELECT id, gys, qty, pf, rkrq, djr, bz, lsh, zt, sbillno, sbillno_id, clbh, dj, clgg, "
+                     "clys, je FROM cl_rk WHERE lsh like ?",
+                     -1, &s, nullptr);
   sqlite3_bind_text(s, 1, "%", -1, SQLITE_STATIC);
   std::vector<PlainLine> lines;
   while (sqlite3_step(s) == SQLITE_ROW) lines.push_back(read_plain(s));
@@ -230,7 +235,7 @@ void BM_UpdateNewRows(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     dw.reset();
-    for (int i = 0; i < kUpdateRows; ++i) BenchDb::set_line(dw, dw.insertrow(0), i);
+    for (int i = 0; i < kUpdateRows; ++i) set_line(dw, dw.insertrow(0), i);
     state.ResumeTiming();
     benchmark::DoNotOptimize(dw.update());
     db.sqlca.commit();
@@ -243,7 +248,9 @@ void BM_UpdateNewRows(benchmark::State& state) {
 BENCHMARK(BM_UpdateNewRows)->Unit(benchmark::kMillisecond);
 
 void bind_plain(sqlite3_stmt* s, const PlainLine& l) {
-  auto text = [&](int i, const std::string& v) { sqlite3_bind_text(s, i, v.data(), static_cast<int>(v.size()), SQLITE_STATIC); };
+  auto text = [&](int i, const std::string& v) {
+    sqlite3_bind_text(s, i, v.data(), static_cast<int>(v.size()), SQLITE_STATIC);
+  };
   text(1, l.gys);
   sqlite3_bind_double(s, 2, l.qty);
   sqlite3_bind_double(s, 3, l.pf);
@@ -290,8 +297,9 @@ void BM_InsertRawPrepared(benchmark::State& state) {
   for (auto _ : state) {
     sqlite3_exec(db.raw(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     sqlite3_stmt* s = nullptr;
-    sqlite3_prepare_v2(db.raw(), "INSERT INTO cl_rk (gys, qty, pf, rkrq, djr, bz, lsh, zt, sbillno, sbillno_id, "
-                                 "clbh, dj, clgg, clys, je) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+    sqlite3_prepare_v2(db.raw(),
+                       "INSERT INTO cl_rk (gys, qty, pf, rkrq, djr, bz, lsh, zt, sbillno, sbillno_id, "
+                       "clbh, dj, clgg, clys, je) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                        -1, &s, nullptr);
     for (const PlainLine& l : lines) {
       bind_plain(s, l);

@@ -71,6 +71,30 @@ TEST_F(DataWindowDatabase, RetrieveReplacesRowsAndRoundsDecimals) {
   EXPECT_TRUE(log.lines.empty());
 }
 
+TEST_F(DataWindowDatabase, DecimalsStoredAsRealsKeepTheirDigits) {
+  struct Case {
+    const char* stored;  // an SQL expression giving a REAL
+    const char* read;
+  } cases[] = {{"0.1", "0.1"},
+               {"-2.75", "-2.75"},
+               {"0.0000001", "0.0000001"},
+               {"123456789012.5", "123456789012.5"},
+               {"0.1 + 0.2", "0.3"},
+               {"1.0e20 * 3", "300000000000000000000"}};
+  Definition reals;
+  reals.name = "d_test_reals";
+  Column amount = testing::col("amount", Type::Decimal);
+  amount.places = 10;
+  reals.columns = {amount};
+  for (const auto& c : cases) {
+    reals.select = std::string("SELECT ") + c.stored;
+    DataWindow dw(reals);
+    dw.settransobject(sqlca);
+    ASSERT_EQ(dw.retrieve(), 1) << c.stored;
+    EXPECT_EQ(dw.getitemdecimal(1, "amount").debug(), c.read) << c.stored;
+  }
+}
+
 TEST_F(DataWindowDatabase, AFailedRetrieveRaisesDbError) {
   Definition broken = testing::lines_object();
   broken.select = "SELECT id FROM no_such_table WHERE lsh = :a1";
@@ -96,6 +120,8 @@ TEST_F(DataWindowDatabase, StatusesThroughRetrieveEditDeleteAndReset) {
   Value lines_qty_of_row_2 = lines.getitemdecimal(2, "lines_qty");
   lines.deleterow(2);
   EXPECT_EQ(lines.deletedcount(), 1) << "a stored row waits in the delete buffer";
+  EXPECT_EQ(lines.getitemdecimal(1, "lines_qty", DwBuffer::del).debug(), "2");
+  EXPECT_THROW(lines.getitemdecimal(2, "lines_qty", DwBuffer::del), CallFailed);
   EXPECT_EQ(lines.getitemdecimal(1, "lines_qty", rt::DwBuffer::del), lines_qty_of_row_2)
       << "a removed row's values stay readable until the update";
   EXPECT_THROW(lines.getitemdecimal(2, "lines_qty", rt::DwBuffer::del), rt::CallFailed);

@@ -50,7 +50,12 @@ TEST_F(DataWindowEdit, ItemChangeResultDecidesWhetherTheValueIsTaken) {
     Lines events;
   } cases[] = {
       {0, 1, "7", false, "7", {"notify_itemchanged row=1 dwo=lines_qty data=7"}},
-      {1, -1, "0", true, "7", {"notify_itemchanged row=1 dwo=lines_qty data=7", "itemerror row=1 dwo=lines_qty data=7"}},
+      {1,
+       -1,
+       "0",
+       true,
+       "7",
+       {"notify_itemchanged row=1 dwo=lines_qty data=7", "itemerror row=1 dwo=lines_qty data=7"}},
       {2, -1, "0", false, "0", {"notify_itemchanged row=1 dwo=lines_qty data=7"}},
   };
   for (const auto& c : cases) {

@@ -17,7 +17,8 @@ class DropDown : public testing::EngineDb {
   std::string child_codes() {
     DataWindow* list = bills.child("gys");
     std::string out;
-    for (long r = 1; r <= list->rowcount(); ++r) out += (r > 1 ? "," : "") + list->getitemstring(r, "suppliercode").as_string();
+    for (long r = 1; r <= list->rowcount(); ++r)
+      out += (r > 1 ? "," : "") + list->getitemstring(r, "suppliercode").as_string();
     return out;
   }
 

@@ -62,8 +62,9 @@ inline const Definition& bills_object() {
     Definition d;
     d.name = "d_test_bills";
     // Out of declared order, and a4 twice: binding goes by name.
-    d.select = "SELECT DISTINCT lsh, rkrq, zt, gys, sh FROM lines WHERE (gys like :a4 or :a4 = '*') "
-               "AND rkrq <= :a3 AND rkrq >= :a2 AND lsh like :a1";
+    d.select =
+        "SELECT DISTINCT lsh, rkrq, zt, gys, sh FROM lines WHERE (gys like :a4 or :a4 = '*') "
+        "AND rkrq <= :a3 AND rkrq >= :a2 AND lsh like :a1";
     d.arguments = {{"a1", Type::String}, {"a2", Type::DateTime}, {"a3", Type::DateTime}, {"a4", Type::String}};
     d.sort = {"sh A", "lsh A"};
     Column lsh = col("lsh", Type::String);
@@ -93,9 +94,10 @@ inline const Definition& lines_object() {
   static const Definition def = [] {
     Definition d;
     d.name = "d_test_lines";
-    d.select = "SELECT lines.id, lines.lsh, lines.qty, lines.pf, lines.dj, lines.bz, lines.rkrq, lines.zt, "
-               "lines.clbh, parts.name FROM lines left outer join parts on lines.clbh = parts.bh "
-               "WHERE lines.lsh = :a1 ORDER BY lines.id";
+    d.select =
+        "SELECT lines.id, lines.lsh, lines.qty, lines.pf, lines.dj, lines.bz, lines.rkrq, lines.zt, "
+        "lines.clbh, parts.name FROM lines left outer join parts on lines.clbh = parts.bh "
+        "WHERE lines.lsh = :a1 ORDER BY lines.id";
     d.arguments = {{"a1", Type::String}};
     Column id = stored("lines", "id", Type::Decimal);
     id.key = true;
@@ -119,8 +121,16 @@ inline const Definition& lines_object() {
     rkrq.visible = false;
     Column name = col("parts_name", Type::String);
     name.dbname = "parts.name";
-    d.columns = {id, stored("lines", "lsh", Type::String, 50), qty, pf, dj, bz, rkrq,
-                 stored("lines", "zt", Type::String, 60), stored("lines", "clbh", Type::String, 70), name};
+    d.columns = {id,
+                 stored("lines", "lsh", Type::String, 50),
+                 qty,
+                 pf,
+                 dj,
+                 bz,
+                 rkrq,
+                 stored("lines", "zt", Type::String, 60),
+                 stored("lines", "clbh", Type::String, 70),
+                 name};
     d.computes = {{"compute_1", "'×'", Type::String},
                   {"compute_2", " lines_qty  *  lines_dj", Type::Decimal, "###,###,###,###,###,##0.00"},
                   {"compute_3", "sum(lines_qty for all)", Type::Decimal, "###,###,###,###,###,##0.00"},
@@ -182,13 +192,16 @@ class EngineDb : public ::testing::Test {
   void SetUp() override {
     register_object(supplier_object());
     ASSERT_TRUE(sqlca.connect_sqlite(":memory:"));
-    exec("CREATE TABLE lines (id integer primary key, lsh varchar(10) not null, qty numeric(18,3) check (qty >= 0), "
-         "pf numeric(18,2), dj numeric(18,4), bz varchar(100) default '无', rkrq datetime, zt varchar(10) default '0', "
-         "gys varchar(10), sh numeric(1) default 0, clbh varchar(10))");
+    exec(
+        "CREATE TABLE lines (id integer primary key, lsh varchar(10) not null, qty numeric(18,3) check (qty >= 0), "
+        "pf numeric(18,2), dj numeric(18,4), bz varchar(100) default '无', rkrq datetime, zt varchar(10) default '0', "
+        "gys varchar(10), sh numeric(1) default 0, clbh varchar(10))");
     exec("CREATE TABLE parts (bh varchar(10), name varchar(30))");
     exec("CREATE TABLE supplier (suppliercode varchar(10), suppname varchar(40), suppname_py varchar(40))");
     exec("INSERT INTO parts VALUES ('P1', '铜版纸'), ('P2', '胶版纸')");
-    exec("INSERT INTO supplier VALUES ('002', '某纸业', 'MZY'), ('001', '华光纸业', 'HGZY'), ('003', 'It''s AB', 'ITSAB')");
+    exec(
+        "INSERT INTO supplier VALUES ('002', '某纸业', 'MZY'), ('001', '华光纸业', 'HGZY'), ('003', 'It''s AB', "
+        "'ITSAB')");
     ASSERT_EQ(sqlca.commit(), 0);
   }
 
@@ -196,9 +209,12 @@ class EngineDb : public ::testing::Test {
     ASSERT_EQ(sqlca.execute(sql, params), 0) << sql << ": " << sqlca.sqlerrtext;
   }
 
-  void add_line(const char* lsh, const char* qty, const char* clbh, DateTime rkrq, const char* gys = "001", int sh = 0) {
-    exec("INSERT INTO lines (lsh, qty, dj, clbh, rkrq, gys, zt, sh) VALUES (:lsh, :qty, 2, :clbh, :rkrq, :gys, '0', :sh)",
-         {Value(lsh), dec(qty), Value(clbh), Value(rkrq), Value(gys), Value(sh)});
+  void add_line(const char* lsh, const char* qty, const char* clbh, DateTime rkrq, const char* gys = "001",
+                int sh = 0) {
+    exec(
+        "INSERT INTO lines (lsh, qty, dj, clbh, rkrq, gys, zt, sh) VALUES (:lsh, :qty, 2, :clbh, :rkrq, :gys, '0', "
+        ":sh)",
+        {Value(lsh), dec(qty), Value(clbh), Value(rkrq), Value(gys), Value(sh)});
   }
 
   // The rows of a SELECT, one line each, values joined by "|".

@@ -1,8 +1,8 @@
+#include "runtime/dw/expression.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "runtime/dw/expression.h"
 
 namespace rt::dw {
 namespace {
@@ -116,8 +116,8 @@ TEST_F(ExpressionTest, LikeMatchesPatternsWithoutAsciiCase) {
 }
 
 TEST_F(ExpressionTest, RejectsTextsThatAreNoExpression) {
-  const char* errors[] = {"qty +", "unknown_column = 1", "nofunc(1)", "if(1, 2)", "'open text", "qty # 2",
-                          "(qty", "sum(qty for some)", "qty 2", "isnull(qty, dj)"};
+  const char* errors[] = {"qty +", "unknown_column = 1", "nofunc(1)", "if(1, 2)",       "'open text", "qty # 2",
+                          "(qty",  "sum(qty for some)",  "qty 2",     "isnull(qty, dj)"};
   for (const char* text : errors) {
     std::string error;
     EXPECT_FALSE(Expression::parse(text, names, &error)) << text;

@@ -1,8 +1,9 @@
+#include "runtime/dw/format.h"
+
 #include <gtest/gtest.h>
 
 #include "runtime/dw/code_table.h"
 #include "runtime/dw/edit_mask.h"
-#include "runtime/dw/format.h"
 
 namespace rt::dw {
 namespace {
