@@ -27,6 +27,14 @@ std::vector<rt::Value> binds(const char* statement, const rt::Value& shsj, const
   return values;
 }
 
+// "审核" approves; any other caption, an empty one included, withdraws.
+Direction direction_of(const std::string& caption, const ApprovalStatements& statements) {
+  if (caption == texts::kApprove) {
+    return {statements.approve, texts::kApproved, texts::kApproveFailed, texts::kWithdraw};
+  }
+  return {statements.withdraw, texts::kWithdrawn, texts::kWithdrawFailed, texts::kApprove};
+}
+
 }  // namespace
 
 void ApprovalToggle::run(const rt::Value& shsj, const rt::Value& gs_userid) {
@@ -36,9 +44,7 @@ void ApprovalToggle::run(const rt::Value& shsj, const rt::Value& gs_userid) {
     return;
   }
   rt::Value htbh = bill_list_.getitemstring(row, "lsh");
-  const Direction d = toggle_.text == texts::kApprove
-                          ? Direction{statements_.approve, texts::kApproved, texts::kApproveFailed, texts::kWithdraw}
-                          : Direction{statements_.withdraw, texts::kWithdrawn, texts::kWithdrawFailed, texts::kApprove};
+  const Direction d = direction_of(toggle_.text, statements_);
   if (!write(d.statement, shsj, gs_userid, htbh)) {
     window_.dialogs().notice(texts::kTitleError, d.failed, rt::ui::Icon::stopsign);
     return;

@@ -434,7 +434,8 @@ long w_clrk::cb_5_clicked() {
 long w_clrk::cb_7_clicked() {
   cb_7.super(rt::Event::clicked);
   rt::Value shsj = outside::gf_gettime();
-  common::ApprovalToggle(*this, dw_1, cb_7, cb_1, common::approval_statements::receipts).run(shsj, outside::gs_userid);
+  common::ApprovalToggle toggle(*this, dw_1, cb_7, cb_1, common::approval_statements::receipts);
+  toggle.run(shsj, outside::gs_userid);
   return message().eventresult;
 }
 

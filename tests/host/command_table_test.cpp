@@ -29,6 +29,7 @@ TEST(CommandTable, TellsTheExpectFormsApartByTheirWords) {
       {"set now 2027-01-05 08:30:00", "set now"},
       {"set now \"2027-01-05 08:30:00\"", "set now"},
       {"cell.type w_clrk.dw_2 1 cl_rk_qty 12.5", "cell.type"},
+      {"reveal w_clrk.cb_7", "reveal"},
   };
   for (const auto& c : cases) EXPECT_EQ(form_of(line(c.line)).key, c.form) << c.line;
 }
