@@ -4,10 +4,13 @@
 
 namespace common {
 
+// The rows stay pending until the COMMIT went through: after a refused one
+// the ROLLBACK undoes the update, and the next save must send it all again.
 bool BillWrite::write(rt::dw::DataWindow& lines, rt::sql::Transaction& sqlca) {
   lines.accepttext();
-  if (lines.update() != 1) return false;
-  return sqlca.commit() == 0;
+  if (lines.update(true, false) != 1 || sqlca.commit() != 0) return false;
+  lines.resetupdate();
+  return true;
 }
 
 void BillWrite::report_saved(rt::ui::Dialogs& dialogs, const std::optional<std::string>& warning) {

@@ -16,7 +16,8 @@ namespace common {
 class BillWrite {
  public:
   // Accepts the pending edit, updates and commits: whether both succeeded.
-  // A commit the database refuses stores nothing, so it counts as a failure.
+  // A commit the database refuses stores nothing, so it counts as a failure
+  // and leaves every change pending; the rows count as stored only after it.
   static bool write(rt::dw::DataWindow& lines, rt::sql::Transaction& sqlca);
   // "存盘成功！", then the warning under "出错提示" when there is one.
   static void report_saved(rt::ui::Dialogs& dialogs, const std::optional<std::string>& warning);

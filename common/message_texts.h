@@ -9,12 +9,21 @@ inline constexpr const char* kTitleError = "出错提示";        // the failure
 inline constexpr const char* kSaved = "存盘成功！";
 inline constexpr const char* kSaveFailed = "存盘失败！";
 
-// Checks of the receipt windows' save.
+// The new/cancel toggle's two captions.
+inline constexpr const char* kNew = "新增";
+inline constexpr const char* kCancel = "取消";
+
+// The bill list's question before the supplier of picked lines changes, and
+// the line grid's check before the order-line picker opens.
+inline constexpr const char* kChangeSupplier = "更换供应商将导致明细表记录清空,是否确定更换?";
+inline constexpr const char* kChooseSupplier = "请先选择供应商";
+
+// Checks of the receipt windows' save (the wrong supplier also before the picker).
 inline constexpr const char* kChooseSupplierToSave = "请选择供应商";
 inline constexpr const char* kSupplierWrong = "供应商出错，请重新选择!";
 inline constexpr const char* kReceiptDateMissing = "入库时间不能为空";
 
-// Questions of the bill delete and the print.
+// Questions of the bill and line deletes and of the print.
 inline constexpr const char* kDeleteQuestion = "是否确认删除此条记录";
 inline constexpr const char* kPrintQuestion = "打印前请确认已经保存数据";
 

@@ -29,6 +29,12 @@ w_dw_print_preview::ObjectState object_state(const rt::dw::DataWindow& dw, const
   return {o.name, o.kind, o.band, std::move(text), dw.object_visible(o.name)};
 }
 
+// The DataWindow control handed over by the opener, when it is one with an object.
+rt::ui::DataWindowControl* given_source(rt::ui::Message& message) {
+  auto* source = dynamic_cast<rt::ui::DataWindowControl*>(message.powerobjectparm);
+  return source != nullptr && source->has_object() ? source : nullptr;
+}
+
 Snapshot take_snapshot(const rt::dw::DataWindow& dw) {
   Snapshot s;
   s.dataobject = dw.definition().name;
@@ -60,12 +66,19 @@ w_dw_print_preview::w_dw_print_preview() {
   center = true;
 }
 
+// The snapshot itself is taken by the activate that follows.
 long w_dw_print_preview::open() {
-  auto* source = dynamic_cast<rt::ui::DataWindowControl*>(message().powerobjectparm);
-  if (source == nullptr || !source->has_object()) {
-    throw rt::CallFailed("the print preview needs a DataWindow with an object");
+  if (given_source(message()) == nullptr) throw rt::CallFailed("the print preview needs a DataWindow with an object");
+  return message().eventresult;
+}
+
+// Opening, or a print while the preview is open: the print handed over now.
+// An activation by the user hands nothing and keeps what is shown.
+long w_dw_print_preview::activate() {
+  if (auto* source = given_source(message())) {
+    snapshot_ = take_snapshot(*source);
+    ++prints_;
   }
-  snapshot_ = take_snapshot(*source);
   return message().eventresult;
 }
 
@@ -75,6 +88,7 @@ RT_EXPORT_WINDOW(w_dw_print_preview) {
   static const rt::ui::VtableInfo info{
       "w_dw_print_preview",
       &rt::ui::make_window<outside::w_dw_print_preview>,
-      {{"w_dw_print_preview", rt::Event::open, rt::ui::handler<&outside::w_dw_print_preview::open>}}};
+      {{"w_dw_print_preview", rt::Event::open, rt::ui::handler<&outside::w_dw_print_preview::open>},
+       {"w_dw_print_preview", rt::Event::activate, rt::ui::handler<&outside::w_dw_print_preview::activate>}}};
   return &info;
 }

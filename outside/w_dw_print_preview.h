@@ -1,11 +1,12 @@
 // The application's print preview window, opened with the DataWindow control
-// to print as its object parameter. On open it takes a snapshot of what that
-// control holds at that moment (rows as the user would see them, the layout
-// objects with their texts and visibility, the object's name) and keeps it;
-// it holds no pointer to the control, so closing the bill window first is
-// harmless. A print while the preview is still open only brings it to the
-// front, as openwindow does for any open window. Hosts read the snapshot: tests and the scripted host to check a
-// print, the page painter to draw it.
+// to print as its object parameter. It takes a snapshot of what that control
+// holds at that moment (rows as the user would see them, the layout objects
+// with their texts and visibility, the object's name) and keeps it; it holds
+// no pointer to the control, so closing the bill window first is harmless.
+// A print while the preview is still open activates it with the new control,
+// and it shows that print instead (`prints` counts the snapshots taken, so a
+// view knows when to redraw). Hosts read the snapshot: tests and the scripted
+// host to check a print, the page painter to draw it.
 #pragma once
 
 #include <string>
@@ -42,11 +43,14 @@ class w_dw_print_preview : public rt::ui::Window {
   w_dw_print_preview();
   void create() override {}
   long open();
+  long activate();
 
   const Snapshot& snapshot() const { return snapshot_; }
+  unsigned long prints() const { return prints_; }
 
  private:
   Snapshot snapshot_;
+  unsigned long prints_ = 0;
 };
 
 }  // namespace outside

@@ -4,20 +4,14 @@
 #include <string>
 #include <utility>
 
+#include "purchase_receipts/object_styles.h"
+
 namespace purchase_receipts {
 namespace {
 
-using rt::Type;
-using rt::dw::Align;
-using rt::dw::BandKind;
-using rt::dw::Column;
-using rt::dw::EditKind;
-using rt::dw::EditStyle;
-using rt::dw::LayoutObject;
-using rt::dw::ObjectKind;
+using namespace object_styles;
 
-constexpr long kRed = 0x0000FF;        // rgb(255, 0, 0)
-constexpr long kLabelBlue = 0xF0CAA6;  // rgb(166, 202, 240)
+constexpr long kRed = 0x0000FF;  // rgb(255, 0, 0)
 const char* const kAmount = "###,###,###,###,###,##0.00";
 const EditStyle kAreaMask{.kind = EditKind::editmask, .mask = "########0.00"};
 
@@ -26,7 +20,6 @@ const EditStyle kSupplierList{.kind = EditKind::dddw, .dddw_object = "d_supplier
 const EditStyle kEmployeeList{.kind = EditKind::dddw, .dddw_object = "d_emloyee", .dddw_display = "empname",
                               .dddw_data = "empcode"};
 const EditStyle kDateMask{.kind = EditKind::editmask, .mask = "yyyy-mm-dd"};
-constexpr Type kText = Type::String, kNumber = Type::Decimal;
 
 // Every column read from cl_rk is written back; the joined ones only show.
 std::vector<Column> columns() {
@@ -156,9 +149,7 @@ rt::dw::Definition make() {
       .arguments = {{"a1", Type::String}},
       .columns = columns(),
       .computes = computes(),
-      .bands = {{.kind = BandKind::header, .height = 76},
-                {.kind = BandKind::detail, .height = 68},
-                {.kind = BandKind::summary, .height = 68}},
+      .bands = grid_with_totals(),
       .objects = layout(),
       .update_table = "cl_rk",
   };
@@ -166,9 +157,6 @@ rt::dw::Definition make() {
 
 }  // namespace
 
-const rt::dw::Definition& d_clrk() {
-  static const rt::dw::Definition definition = make();
-  return definition;
-}
+const rt::dw::Definition& d_clrk() { return object_styles::built_once<make>(); }
 
 }  // namespace purchase_receipts

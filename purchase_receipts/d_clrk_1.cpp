@@ -1,18 +1,12 @@
 #include "purchase_receipts/d_clrk_1.h"
 
+#include "purchase_receipts/object_styles.h"
+
 namespace purchase_receipts {
 namespace {
 
-using rt::Type;
-using rt::dw::BandKind;
+using namespace object_styles;
 using rt::dw::Colour;
-using rt::dw::EditKind;
-using rt::dw::EditStyle;
-using rt::dw::LayoutObject;
-using rt::dw::ObjectKind;
-
-constexpr long kWhite = 0xFFFFFF;
-constexpr long kLabelBlue = 0xF0CAA6;  // rgb(166, 202, 240)
 
 // Approved bills show bright green on olive.
 const Colour kRowBackground{kWhite, "if ( sh=0,rgb(255,255,255),rgb(100,100,0))"};
@@ -91,9 +85,6 @@ rt::dw::Definition make() {
 
 }  // namespace
 
-const rt::dw::Definition& d_clrk_1() {
-  static const rt::dw::Definition definition = make();
-  return definition;
-}
+const rt::dw::Definition& d_clrk_1() { return object_styles::built_once<make>(); }
 
 }  // namespace purchase_receipts

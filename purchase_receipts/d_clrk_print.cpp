@@ -4,18 +4,14 @@
 #include <utility>
 #include <vector>
 
+#include "purchase_receipts/object_styles.h"
+
 namespace purchase_receipts {
 namespace {
 
-using rt::Type;
-using rt::dw::Align;
-using rt::dw::BandKind;
-using rt::dw::Column;
+using namespace object_styles;
 using rt::dw::Font;
-using rt::dw::LayoutObject;
-using rt::dw::ObjectKind;
 
-constexpr Type kText = Type::String, kNumber = Type::Decimal;
 const Font kTitle{.points = 16, .weight = 700};
 const Font kBold{.points = 11, .weight = 700};
 const Font kRegular{.points = 11};
@@ -135,9 +131,6 @@ rt::dw::Definition make() {
 
 }  // namespace
 
-const rt::dw::Definition& d_clrk_print() {
-  static const rt::dw::Definition definition = make();
-  return definition;
-}
+const rt::dw::Definition& d_clrk_print() { return object_styles::built_once<make>(); }
 
 }  // namespace purchase_receipts

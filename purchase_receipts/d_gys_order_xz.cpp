@@ -2,19 +2,12 @@
 
 #include <string>
 
+#include "purchase_receipts/object_styles.h"
+
 namespace purchase_receipts {
 namespace {
 
-using rt::Type;
-using rt::dw::Align;
-using rt::dw::BandKind;
-using rt::dw::Column;
-using rt::dw::EditKind;
-using rt::dw::LayoutObject;
-using rt::dw::ObjectKind;
-
-constexpr long kLabelBlue = 0xF0CAA6;  // rgb(166, 202, 240)
-constexpr Type kText = Type::String, kNumber = Type::Decimal;
+using namespace object_styles;
 
 std::vector<Column> columns() {
   return {
@@ -126,18 +119,13 @@ rt::dw::Definition make() {
       .sort = {"compute_2 D", "lsh D"},
       .columns = columns(),
       .computes = computes(),
-      .bands = {{.kind = BandKind::header, .height = 76},
-                {.kind = BandKind::detail, .height = 68},
-                {.kind = BandKind::summary, .height = 68}},
+      .bands = grid_with_totals(),
       .objects = layout(),
   };
 }
 
 }  // namespace
 
-const rt::dw::Definition& d_gys_order_xz() {
-  static const rt::dw::Definition definition = make();
-  return definition;
-}
+const rt::dw::Definition& d_gys_order_xz() { return object_styles::built_once<make>(); }
 
 }  // namespace purchase_receipts

@@ -97,7 +97,7 @@ void PurchaseReceiptSave::refresh() {
   w_.dw_1.settaborder("zt", 1);
   w_.cb_3.enabled = true;
   w_.cb_1.enabled = true;
-  w_.cb_2.text = "新增";
+  w_.cb_2.text = common::texts::kNew;
   w_.dw_2.retrieve(w_.lsh);
   w_.dw_1.setitem(header_row_, "djr", outside::gs_userid);
   bool open = w_.rkzt == rt::Value(common::settlement_status::kNotSettled);

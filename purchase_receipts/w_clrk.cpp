@@ -210,10 +210,6 @@ namespace {
 
 const char* const kSuppliersOfReceipts =
     "select distinct suppliercode , suppname from supplier where suppliercode in ( select gys from cl_rk )";
-const char* const kChangeSupplier = "更换供应商将导致明细表记录清空,是否确定更换?";
-const char* const kDeleteLine = "是否确认删除此条记录";
-const char* const kChooseSupplier = "请先选择供应商";
-const char* const kSupplierWrong = "供应商出错，请重新选择!";
 
 // Outside the new state a clicked row becomes the current bill; its lines
 // are loaded only when it is another bill.
@@ -234,7 +230,7 @@ void start_new_bill(w_clrk& w) {
   w.dw_1.setitem(1, "rkrq", outside::gf_gettime());
   w.cb_3.enabled = false;
   w.cb_1.enabled = false;
-  w.cb_2.text = "取消";
+  w.cb_2.text = common::texts::kCancel;
 }
 
 void cancel_new_bill(w_clrk& w) {
@@ -243,7 +239,7 @@ void cancel_new_bill(w_clrk& w) {
   w.dw_1.settaborder("zt", 1);
   w.cb_3.enabled = true;
   w.cb_1.enabled = true;
-  w.cb_2.text = "新增";
+  w.cb_2.text = common::texts::kNew;
 }
 
 // Lines of a bill being settled or settled cannot be deleted.
@@ -292,7 +288,7 @@ long w_clrk::dw_1_clicked(const rt::EventArgs& a) {
   dw_1.selectrow(0, false);
   dw_1.selectrow(a.row, true);
   if (a.dwo == "gys" && !rt::is_missing_text(khcode) && zt == rt::Value("new")) {
-    if (dialogs().confirm(common::texts::kTitleSystem, kChangeSupplier, rt::ui::Icon::stopsign,
+    if (dialogs().confirm(common::texts::kTitleSystem, common::texts::kChangeSupplier, rt::ui::Icon::stopsign,
                           rt::ui::Buttons::yesno, 2) == 2) {
       return 2;
     }
@@ -341,7 +337,7 @@ long w_clrk::cb_2_clicked() {
   dw_1.reset();
   dw_2.reset();
   dw_2.object("datawindow.readonly") = rt::Value(false);
-  if (cb_2.text == "取消") {
+  if (cb_2.text == common::texts::kCancel) {
     cancel_new_bill(*this);
   } else {
     start_new_bill(*this);
@@ -359,8 +355,8 @@ long w_clrk::dw_2_clicked(const rt::EventArgs& a) {
     return message().eventresult;
   }
   if (a.dwo == "compute_1" &&
-      dialogs().confirm(common::texts::kTitleSystem, kDeleteLine, rt::ui::Icon::question, rt::ui::Buttons::yesno,
-                        1) == 1) {
+      dialogs().confirm(common::texts::kTitleSystem, common::texts::kDeleteQuestion, rt::ui::Icon::question,
+                        rt::ui::Buttons::yesno, 1) == 1) {
     dw_2.deleterow(a.row);
   }
   return message().eventresult;
@@ -374,11 +370,11 @@ long w_clrk::dw_2_doubleclicked(const rt::EventArgs& a) {
   if (zt == rt::Value("new")) khcode = dw_1.getitemstring(1, "gys");
   if (rt::is_missing_text(khcode)) {
     khcode = "";
-    dialogs().notice(common::texts::kTitleSystem, kChooseSupplier);
+    dialogs().notice(common::texts::kTitleSystem, common::texts::kChooseSupplier);
     return message().eventresult;
   }
   if (!common::SupplierValidity::is_valid(sqlca(), khcode, common::SupplierValidity::kPurchaseStatement)) {
-    dialogs().notice(common::texts::kTitleSystem, kSupplierWrong);
+    dialogs().notice(common::texts::kTitleSystem, common::texts::kSupplierWrong);
     return message().eventresult;
   }
   app().openwindow("w_clrk_xz", khcode);

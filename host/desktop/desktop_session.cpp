@@ -72,4 +72,15 @@ std::vector<BillWindow> DesktopSession::bill_windows() const {
   return found;
 }
 
+rt::ui::Window* DesktopSession::open_named(const Options& options, QString& error) {
+  std::string name = options.window.toStdString();
+  if (!app_.window_class(name)) {
+    error = QStringLiteral("the module has no window %1").arg(options.window);
+    return nullptr;
+  }
+  rt::ui::Window* w = front_.open(name, rt::Value(options.mode.toStdString()));
+  if (!w) error = QStringLiteral("window %1 did not open").arg(options.window);
+  return w;
+}
+
 }  // namespace desktop

@@ -39,6 +39,9 @@ class DesktopSession {
   ModalDialogs& dialogs() { return dialogs_; }
   // The bill windows the loaded module holds, in their usual order.
   std::vector<BillWindow> bill_windows() const;
+  // Opens the window the options name, in their access mode; null, with the
+  // reason in `error`, when the module has no such window or it did not open.
+  rt::ui::Window* open_named(const Options& options, QString& error);
 
  private:
   void open_database(const QString& file);

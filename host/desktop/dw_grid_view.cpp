@@ -4,6 +4,8 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 
+#include "host/desktop/cell_style.h"
+#include "host/desktop/grid_table.h"
 #include "host/render/layout_units.h"
 #include "runtime/ui/window.h"
 
@@ -20,13 +22,16 @@ int band_height(const rt::dw::Definition& def, rt::dw::BandKind kind) {
 }  // namespace
 
 DwGridView::DwGridView(FrontEnd& front, rt::ui::DataWindowControl& dw, QWidget* parent)
-    : ControlView(front, dw, new QTableView(parent)), dw_(dw), table_(static_cast<QTableView*>(widget())) {
+    : ControlView(front, dw, new GridTable(parent)), dw_(dw), table_(static_cast<QTableView*>(widget())) {
   model_ = new DwTableModel(dw_, table_);
   delegate_ = new DwCellDelegate(dw_, *model_, cell_actions(), table_);
   table_->setModel(model_);
   table_->setItemDelegate(delegate_);
   // Connected after the table's own handler, so the editor is gone when the input runs.
-  QObject::connect(delegate_, &QAbstractItemDelegate::closeEditor, this, [this] { editor_closed(); });
+  QObject::connect(delegate_, &QAbstractItemDelegate::closeEditor, this,
+                   [this](QWidget*, QAbstractItemDelegate::EndEditHint hint) { editor_closed(hint); });
+  table_->setStyle(CellStyle::instance());
+  table_->setTextElideMode(Qt::ElideNone);  // a field too narrow is cut at its edge, never shortened with "…"
   table_->setSelectionMode(QAbstractItemView::NoSelection);
   table_->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
   table_->verticalHeader()->hide();
@@ -103,8 +108,14 @@ void DwGridView::heading_pressed(int section) {
   act([this, object](rt::ui::User& user) { return user.cell_click(dw_, 0, object); });
 }
 
-void DwGridView::editor_closed() {
+// Escape ends the editor without committing: the keystrokes the runtime
+// already holds are taken back, so the cell keeps its value.
+void DwGridView::editor_closed(QAbstractItemDelegate::EndEditHint hint) {
   auto input = delegate_->take_input();
+  if (hint == QAbstractItemDelegate::RevertModelCache) {
+    act([this](rt::ui::User& user) { return user.cancel_edit(dw_); });
+    return;
+  }
   if (!input) return;
   act([this, input](rt::ui::User& user) {
     if (input->kind == CellInput::picked) return user.cell_pick(dw_, input->row, input->column, input->value);

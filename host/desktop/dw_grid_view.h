@@ -1,10 +1,12 @@
 // A DataWindow control in grid presentation: a table view over the engine's
 // primary buffer with the layout's headings, column widths and row height,
-// the totals row, and an editor per edit style. A press on a cell is the user
+// the totals row, and an editor per edit style; Tab moves through the cells
+// that can be edited in the tab order. A press on a cell is the user
 // action `cell_click` (then the cell's editor opens where the cell can be
 // typed into, or a checkbox ticks), a double click `cell_dblclick`, a press
 // on a heading a click on row 0, a keystroke in an editor `cell_keystroke`,
-// and the editor's end `leave_cell` or `cell_pick`, run once it has closed.
+// and the editor's end `leave_cell` or `cell_pick`, run once it has closed
+// (Escape: `cancel_edit`, and the cell keeps its value).
 #pragma once
 
 #include <QTableView>
@@ -31,7 +33,7 @@ class DwGridView : public ControlView {
   void press(const QPoint& at);
   void double_click(const QPoint& at);
   void heading_pressed(int section);
-  void editor_closed();
+  void editor_closed(QAbstractItemDelegate::EndEditHint hint);
   void shape_columns();
   DwCellDelegate::Actions cell_actions();
 

@@ -193,4 +193,26 @@ Qt::ItemFlags DwTableModel::flags(const QModelIndex& index) const {
   return editable ? flags | Qt::ItemIsEditable : flags;
 }
 
+std::vector<int> DwTableModel::tab_stops(int row) const {
+  std::vector<int> stops;
+  for (int c = 0; c < columnCount(); ++c)
+    if (flags(index(row, c)) & Qt::ItemIsEditable) stops.push_back(c);
+  std::stable_sort(stops.begin(), stops.end(),
+                   [this](int a, int b) { return column_definition(a)->tab < column_definition(b)->tab; });
+  return stops;
+}
+
+QModelIndex DwTableModel::tab_neighbour(const QModelIndex& from, bool forward) const {
+  if (!from.isValid()) return from;
+  std::vector<int> stops = tab_stops(from.row());
+  auto at = std::find(stops.begin(), stops.end(), from.column());
+  if (at != stops.end() && forward && at + 1 != stops.end()) return index(from.row(), *(at + 1));
+  if (at != stops.end() && !forward && at != stops.begin()) return index(from.row(), *(at - 1));
+  for (int row = from.row() + (forward ? 1 : -1); row >= 0 && row < rows_; row += forward ? 1 : -1) {
+    std::vector<int> next = tab_stops(row);
+    if (!next.empty()) return index(row, forward ? next.front() : next.back());
+  }
+  return from;
+}
+
 }  // namespace desktop

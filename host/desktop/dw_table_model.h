@@ -43,6 +43,10 @@ class DwTableModel : public QAbstractTableModel {
   // The column's definition when the field is a column, or null.
   const rt::dw::Column* column_definition(int section) const;
   bool is_checkbox(int section) const;
+  // The cell Tab (or Shift+Tab) moves to from `from`: the next editable cell
+  // of the row in tab order, else the first (last) of the next (previous)
+  // row; `from` itself when there is none.
+  QModelIndex tab_neighbour(const QModelIndex& from, bool forward) const;
 
  private:
   std::vector<GridColumn> shown_columns() const;
@@ -50,6 +54,8 @@ class DwTableModel : public QAbstractTableModel {
   QVariant cell(const GridColumn& c, long row, int role) const;
   QVariant total(const GridColumn& c, int role) const;
   bool is_column(const rt::dw::LayoutObject& obj) const;
+  // The row's editable sections, in tab order.
+  std::vector<int> tab_stops(int row) const;
   // The control's engine side (its colour names clash with the control's).
   const rt::dw::DataWindow& engine() const { return dw_; }
 

@@ -7,6 +7,12 @@
 #include "outside/w_dw_print_preview.h"
 
 namespace desktop {
+namespace {
+
+// The property of a preview view: which of its window's prints it shows.
+constexpr const char* kPrintShown = "print_shown";
+
+}  // namespace
 
 FrontEnd::FrontEnd(rt::ui::Application& app) : app_(app), user_(app) {
   app_.on_window = [this](rt::ui::Window& w, bool opened) { on_window(w, opened); };
@@ -41,8 +47,28 @@ QWidget* FrontEnd::view_of(const rt::ui::Window& w) const {
 }
 
 void FrontEnd::refresh_views() {
+  renew_previews();
   for (auto& [window, view] : views_)
     if (auto* wv = qobject_cast<WindowView*>(view.data())) wv->refresh();
+}
+
+// A print handed to a preview that is already open: its pages are drawn anew
+// in the same place on the screen.
+void FrontEnd::renew_previews() {
+  for (rt::ui::Window* w : app_.open_windows()) {
+    auto* printing = dynamic_cast<outside::w_dw_print_preview*>(w);
+    auto it = views_.find(w);
+    if (printing == nullptr || it == views_.end() || !it->second) continue;
+    if (it->second->property(kPrintShown).toULongLong() == printing->prints()) continue;
+    QWidget* fresh = make_preview(*w);
+    if (fresh == nullptr) continue;
+    QPointer<QWidget> old = it->second;
+    fresh->setGeometry(old->geometry());
+    it->second = fresh;
+    fresh->show();
+    old->hide();
+    old->deleteLater();
+  }
 }
 
 void FrontEnd::on_window(rt::ui::Window& w, bool opened) {
@@ -94,6 +120,7 @@ QWidget* FrontEnd::make_preview(rt::ui::Window& w) {
   if (def == nullptr) return nullptr;
   const auto& snapshot = printing->snapshot();
   auto* preview = new render::PrintPreview(*def, snapshot, QString::fromStdString(w.title));
+  preview->setProperty(kPrintShown, static_cast<qulonglong>(printing->prints()));
   unsigned long generation = app_.generation_of(&w);
   connect(preview, &render::PrintPreview::closed, this, [this, &w, generation] {
     if (app_.alive(&w, generation)) act(nullptr, [&w](rt::ui::User& user) { return user.close(w); });

@@ -53,6 +53,7 @@ class FrontEnd : public QObject {
   void show_opened(rt::ui::Window* origin);
   QWidget* make_view(rt::ui::Window& w, rt::ui::Window* origin);
   QWidget* make_preview(rt::ui::Window& w);
+  void renew_previews();
   void forget(rt::ui::Window& w);
 
   rt::ui::Application& app_;

@@ -1,10 +1,10 @@
-// A group box: a framed caption behind the controls it groups. It stands
-// below every other control and lets clicks through to them.
+// A group box: a framed caption behind the controls it groups, in the box's
+// background colour. It stands below every other control and lets clicks
+// through to them.
 #pragma once
 
-#include <QGroupBox>
-
 #include "host/desktop/control_view.h"
+#include "host/desktop/group_frame.h"
 
 namespace desktop {
 
@@ -17,7 +17,7 @@ class GroupBoxView : public ControlView {
 
  private:
   rt::ui::GroupBox& box_;
-  QGroupBox* widget_;
+  GroupFrame* widget_;
 };
 
 }  // namespace desktop

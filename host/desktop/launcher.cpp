@@ -16,6 +16,7 @@ Launcher::Launcher(DesktopSession& session) : session_(session) {
   layout->addWidget(new QLabel(QStringLiteral("用户：%1  %2").arg(
       QString::fromStdString(outside::gs_userid.as_string()), QString::fromStdString(outside::sys_user.as_string()))));
   windows_ = new QListWidget(this);
+  windows_->setObjectName(QStringLiteral("windows"));
   for (const auto& w : session_.bill_windows()) {
     auto* item = new QListWidgetItem(w.title, windows_);
     item->setData(Qt::UserRole, QString::fromStdString(w.name));
@@ -23,11 +24,13 @@ Launcher::Launcher(DesktopSession& session) : session_(session) {
   windows_->setCurrentRow(0);
   layout->addWidget(windows_);
   mode_ = new QComboBox(this);
+  mode_->setObjectName(QStringLiteral("mode"));
   mode_->addItem(QStringLiteral("编辑"), QString());
   mode_->addItem(QStringLiteral("查看 (visit)"), QStringLiteral("visit"));
   mode_->addItem(QStringLiteral("审核 (sh)"), QStringLiteral("sh"));
   layout->addWidget(mode_);
   auto* open = new QPushButton(QStringLiteral("打开"), this);
+  open->setObjectName(QStringLiteral("open"));
   open->setDefault(true);
   layout->addWidget(open);
   connect(open, &QPushButton::clicked, this, &Launcher::open_selected);

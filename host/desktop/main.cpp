@@ -42,10 +42,8 @@ int take_screenshots(desktop::DesktopSession& session, const QString& folder) {
 
 // Opened directly, the program ends with the last of its windows.
 int run_window(QApplication& app, desktop::DesktopSession& session, const desktop::Options& o) {
-  if (!session.app().window_class(o.window.toStdString()))
-    return fail(QStringLiteral("the module has no window %1").arg(o.window));
-  if (!session.front().open(o.window.toStdString(), rt::Value(o.mode.toStdString())))
-    return fail(QStringLiteral("window %1 did not open").arg(o.window));
+  QString error;
+  if (!session.open_named(o, error)) return fail(error);
   QObject::connect(&session.front(), &desktop::FrontEnd::window_closed, &app, [&session] {
     if (session.app().open_windows().empty()) QApplication::quit();
   });

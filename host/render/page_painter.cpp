@@ -10,7 +10,7 @@ using rt::dw::ObjectKind;
 namespace {
 
 constexpr double kPenWidth = 4.0;   // lines and boxes, in layout units
-constexpr double kTextInset = 8.0;  // between a box and its text
+constexpr double kTextInset = 16.0;  // between a box and its text, clear of the line
 
 Qt::Alignment alignment_of(rt::dw::Align a) {
   switch (a) {

@@ -13,3 +13,10 @@ add_test(NAME scenario.wrong_expectation_exits_1
                  -DSCENARIO=${CMAKE_SOURCE_DIR}/tests/host/scenarios/wrong_expectation.scn
                  -DEXIT_CODE=1 "-DOUTPUT=FAILED at line 6: expect w_clrk.cb_2.enabled"
                  -P ${CMAKE_SOURCE_DIR}/host/script/expect_exit.cmake)
+
+# A confirmation box with no answer queued is a scenario error: exit 2 at that line.
+add_test(NAME scenario.unanswered_question_exits_2
+         COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:materials-script>
+                 -DSCENARIO=${CMAKE_SOURCE_DIR}/tests/host/scenarios/unanswered_question.scn
+                 -DEXIT_CODE=2 "-DOUTPUT=scenario error at line 8: no answer was queued"
+                 -P ${CMAKE_SOURCE_DIR}/host/script/expect_exit.cmake)

@@ -44,14 +44,16 @@ void ScriptSession::connect(const std::filesystem::path& file) {
     throw std::runtime_error("cannot open the database " + file.string() + ": " + sqlca_.sqlerrtext);
 }
 
+// The open preview shows the latest print, also one handed to it while open.
 const outside::w_dw_print_preview::Snapshot* ScriptSession::last_preview() const {
+  if (auto* open = dynamic_cast<outside::w_dw_print_preview*>(app_.find_open("w_dw_print_preview")))
+    return &open->snapshot();
   return preview_ ? &*preview_ : nullptr;
 }
 
 void ScriptSession::window_changed(rt::ui::Window& w, bool opened) {
   out_ << "  window " << (opened ? "opened: " : "closed: ") << w.class_name() << "\n";
-  auto* preview = dynamic_cast<outside::w_dw_print_preview*>(&w);
-  if (preview && opened) preview_ = preview->snapshot();
+  if (auto* preview = dynamic_cast<outside::w_dw_print_preview*>(&w)) preview_ = preview->snapshot();
 }
 
 }  // namespace host::script

@@ -42,7 +42,7 @@ class ScriptSession {
   TranscriptDialogs& dialogs() { return dialogs_; }
   ScenarioClock& clock() { return clock_; }
   const Targets& targets() const { return targets_; }
-  // What the last print preview opened in this session was shown; null before one.
+  // What the print preview shows, or showed last once closed; null before any print.
   const outside::w_dw_print_preview::Snapshot* last_preview() const;
 
  private:

@@ -88,6 +88,13 @@ class DataWindow {
   // transaction without committing: 1, or -1 (dberror raised, every change
   // still pending). An object without an update table refuses with -1.
   long update();
+  // `accept` false leaves the pending edit alone; `resetflag` false leaves
+  // every row and the delete buffer pending after a successful run (the
+  // identities still come back), for a caller that resets with resetupdate()
+  // only once its COMMIT went through, so a refused COMMIT can be retried.
+  long update(bool accept, bool resetflag);
+  // Every row as stored, the delete buffer emptied; 1.
+  long resetupdate();
   RowStatus getitemstatus(long row, std::string_view column = {}) const;
   long setsort(std::vector<std::string> keys);  // "col A" / "col D"; -1 when a key is bad
   long sort();
@@ -174,7 +181,7 @@ class DataWindow {
   long refuse_edit(long result, const EventArgs& args);
   void show_current_value();
   long fail_dberror(long code, const std::string& text, const std::string& syntax, long row, DwBuffer buffer);
-  void finish_update(const UpdatePlan& plan, const std::vector<Value>& identities);
+  void finish_update(const UpdatePlan& plan, const std::vector<Value>& identities, bool resetflag);
 
   std::unique_ptr<Impl> impl_;
   const Definition* def_ = nullptr;

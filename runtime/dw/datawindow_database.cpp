@@ -48,13 +48,15 @@ long DataWindow::reset() {
   return 1;
 }
 
-long DataWindow::update() {
+long DataWindow::update() { return update(true, true); }
+
+long DataWindow::update(bool accept, bool resetflag) {
   Impl& m = impl();
   if (definition().update_table.empty() || !m.planner.has_key()) return -1;
-  if (accepttext() != 1) return -1;
+  if (accept && accepttext() != 1) return -1;
   UpdatePlan p = plan();
   if (p.statements.empty()) {
-    finish_update(p, {});
+    finish_update(p, {}, resetflag);
     return 1;
   }
   if (!tx_) return fail_dberror(-1, kNoTransaction, p.statements[0].text(), 0, DwBuffer::primary);
@@ -63,23 +65,29 @@ long DataWindow::update() {
     const PlannedStatement& s = p.statements[outcome.failed];
     return fail_dberror(outcome.sqldbcode, outcome.sqlerrtext, s.text(), s.row_number, s.buffer);
   }
-  finish_update(p, outcome.identities);
+  finish_update(p, outcome.identities, resetflag);
   return 1;
 }
 
-// Only a wholly written plan changes the rows: identities come back, every
-// row is as stored, the delete buffer is done.
-void DataWindow::finish_update(const UpdatePlan& plan, const std::vector<Value>& identities) {
+// Only a wholly written plan changes the rows: identities come back and,
+// with `resetflag`, every row is as stored and the delete buffer is done.
+void DataWindow::finish_update(const UpdatePlan& plan, const std::vector<Value>& identities, bool resetflag) {
   for (size_t i = 0; i < identities.size(); ++i) {
     const PlannedStatement& s = plan.statements[i];
     if (identities[i].is_null()) continue;
-    auto id = convert_to(definition().columns[s.identity_column].type, identities[i]);
-    if (id) s.row->load(s.identity_column, *id);
+    int column = s.shape->identity_column;
+    auto id = convert_to(definition().columns[column].type, identities[i]);
+    if (id) s.row->load(column, *id);
   }
+  if (resetflag) resetupdate();
+}
+
+long DataWindow::resetupdate() {
   Impl& m = impl();
   for (auto& r : m.buffers.primary) r.mark_saved();
   for (auto& r : m.buffers.filtered) r.mark_saved();
   m.buffers.deleted.clear();
+  return 1;
 }
 
 }  // namespace rt::dw

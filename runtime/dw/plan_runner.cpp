@@ -15,11 +15,9 @@ const std::string kRollbackTo = "ROLLBACK TO SAVEPOINT dw_update";
 
 PlanOutcome PlanRunner::run(const UpdatePlan& plan) {
   PlanOutcome outcome;
-  long long changed = 0;
   // The write lock first: a savepoint alone would open a deferred transaction.
   if (tx_.lock_for_write() != 0) return {false, 0, tx_.sqldbcode, tx_.sqlerrtext, {}};
-  outcome.ok =
-      write(kSavepoint, {}, &changed) == 0 && run_statements(plan, outcome) && write(kRelease, {}, &changed) == 0;
+  outcome.ok = control(kSavepoint) == 0 && run_statements(plan, outcome) && control(kRelease) == 0;
   if (!outcome.ok && outcome.sqlerrtext.empty()) {
     outcome.sqldbcode = tx_.sqldbcode;
     outcome.sqlerrtext = tx_.sqlerrtext;
@@ -30,46 +28,54 @@ PlanOutcome PlanRunner::run(const UpdatePlan& plan) {
 }
 
 bool PlanRunner::run_statements(const UpdatePlan& plan, PlanOutcome& outcome) {
+  outcome.identities.reserve(plan.statements.size());
   for (size_t i = 0; i < plan.statements.size(); ++i) {
     const PlannedStatement& s = plan.statements[i];
-    long long changed = 0;
     outcome.failed = i;
-    if (write(s.sql, s.binds, &changed) != 0) return false;
-    if (s.kind != PlannedStatement::ins && changed == 0) {
+    if (write(s) != 0) return false;
+    if (s.kind != PlannedStatement::ins && tx_.backend()->changes() == 0) {
       outcome.sqldbcode = kRowNotFound;
       outcome.sqlerrtext = kRowNotFoundText;
       return false;
     }
-    bool identity = s.identity_column >= 0;
+    bool identity = s.shape->identity_column >= 0;
     outcome.identities.push_back(identity ? Value(tx_.last_insert_id()) : Value::null(Type::Long));
   }
   return true;
 }
 
-sql::Statement* PlanRunner::prepared(const std::string& sql) {
-  auto& stmt = statements_[sql];
+// A shape's statement is prepared on its first row and reset for the next.
+sql::Statement* PlanRunner::prepared(const StatementShape& shape) {
+  auto& stmt = statements_[&shape];
   if (stmt && !stmt->reset()) stmt.reset();
-  if (!stmt) stmt = tx_.backend()->prepare(sql::translate_for_sqlite(sql));
+  if (!stmt) stmt = tx_.backend()->prepare(sql::translate_for_sqlite(shape.sql));
   return stmt.get();
 }
 
-long PlanRunner::write(const std::string& sql, const std::vector<Value>& binds, long long* changed) {
-  sql::Statement* stmt = prepared(sql);
+long PlanRunner::write(const PlannedStatement& s) {
+  sql::Statement* stmt = prepared(*s.shape);
   if (!stmt) return fail();
-  if (stmt->parameter_count() != static_cast<int>(binds.size())) {
-    tx_.sqlerrtext = "statement has " + std::to_string(stmt->parameter_count()) + " parameters for " +
-                     std::to_string(binds.size()) + " values";
-    tx_.sqldbcode = 0;
-    return tx_.sqlresult = -1;
+  size_t count = s.shape->binds.size();
+  if (stmt->parameter_count() != static_cast<int>(count)) {
+    return fail("statement has " + std::to_string(stmt->parameter_count()) + " parameters for " +
+                std::to_string(count) + " values");
   }
-  for (size_t i = 0; i < binds.size(); ++i) {
-    if (!stmt->bind(static_cast<int>(i) + 1, binds[i])) return fail();
+  for (size_t i = 0; i < count; ++i) {
+    if (!stmt->bind(static_cast<int>(i) + 1, s.bind_value(i))) return fail();
   }
+  return step_to_end(*stmt);
+}
+
+long PlanRunner::control(const std::string& sql) {
+  std::unique_ptr<sql::Statement> stmt = tx_.backend()->prepare(sql);
+  return stmt ? step_to_end(*stmt) : fail();
+}
+
+long PlanRunner::step_to_end(sql::Statement& stmt) {
   sql::StepResult r;
-  while ((r = stmt->step()) == sql::StepResult::Row) {
+  while ((r = stmt.step()) == sql::StepResult::Row) {
   }
   if (r == sql::StepResult::Error) return fail();
-  *changed = tx_.backend()->changes();
   return tx_.sqlresult = 0;
 }
 
@@ -80,11 +86,16 @@ long PlanRunner::fail() {
   return tx_.sqlresult = -1;
 }
 
+long PlanRunner::fail(const std::string& text) {
+  tx_.sqlerrtext = text;
+  tx_.sqldbcode = 0;
+  return tx_.sqlresult = -1;
+}
+
 // The failed statement's error stays in the transaction for the handler.
 void PlanRunner::undo(const PlanOutcome& outcome) {
-  long long changed = 0;
-  write(kRollbackTo, {}, &changed);
-  write(kRelease, {}, &changed);
+  control(kRollbackTo);
+  control(kRelease);
   statements_.clear();
   tx_.sqlresult = -1;
   tx_.sqldbcode = outcome.sqldbcode;

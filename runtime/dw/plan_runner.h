@@ -3,8 +3,8 @@
 // or, at the first failure, rolls back to it so that nothing of the plan stays
 // written and every row can be written again by the next update. A DELETE or
 // UPDATE that finds no row fails too: its row was changed or removed by
-// someone else since it was read. Statements of the same text are prepared
-// once and run with each row's values. Never commits.
+// someone else since it was read. Each statement shape is prepared once and
+// run with each row's values, bound from the row itself. Never commits.
 #pragma once
 
 #include <memory>
@@ -40,13 +40,16 @@ class PlanRunner {
  private:
   bool run_statements(const UpdatePlan& plan, PlanOutcome& outcome);
   // 0, or -1 with the error in the transaction's sqldbcode and sqlerrtext.
-  long write(const std::string& sql, const std::vector<Value>& binds, long long* changed);
-  sql::Statement* prepared(const std::string& sql);
+  long write(const PlannedStatement& s);
+  long control(const std::string& sql);  // the savepoint's statements
+  long step_to_end(sql::Statement& stmt);
+  sql::Statement* prepared(const StatementShape& shape);
   long fail();
+  long fail(const std::string& text);
   void undo(const PlanOutcome& outcome);
 
   sql::Transaction& tx_;
-  std::unordered_map<std::string, std::unique_ptr<sql::Statement>> statements_;
+  std::unordered_map<const StatementShape*, std::unique_ptr<sql::Statement>> statements_;
 };
 
 }  // namespace rt::dw

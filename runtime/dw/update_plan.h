@@ -1,8 +1,12 @@
-// What an update writes, as data: the ordered statements with their bind
-// values and the rows they come from. Built by UpdatePlanner, run against a
-// transaction by run_plan; printable, so a test compares one string.
+// What an update writes, as data: the ordered statements, each naming the
+// row it writes and the statement shape it takes (the SQL and which of the
+// row's values each parameter binds). Built by UpdatePlanner, run against a
+// transaction by PlanRunner; printable, so a test compares one string. A plan
+// reads its bind values from its rows when it runs or prints, so it is good
+// only while those rows stay where they are.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,15 +16,26 @@
 
 namespace rt::dw {
 
+// The statement text and its parameters, shared by every row written alike,
+// so the runner prepares it once.
+struct StatementShape {
+  struct Bind {
+    int column = 0;
+    bool original = false;  // the value as read (keys of the WHERE clause), else as it is now
+  };
+  std::string sql;
+  std::vector<Bind> binds;
+  int identity_column = -1;  // inserts: the column that takes the new identity value
+};
+
 struct PlannedStatement {
   enum Kind { del, upd, ins } kind;
-  std::string sql;
-  std::vector<Value> binds;
+  std::shared_ptr<const StatementShape> shape;
   Row* row = nullptr;   // the row it writes (identity comes back into it)
   long row_number = 0;  // that row's position in its buffer, for dberror
   DwBuffer buffer = DwBuffer::primary;
-  int identity_column = -1;  // inserts: the column that takes the new identity value
 
+  const Value& bind_value(size_t i) const;
   std::string text() const;  // SQL | bind, bind, …
 };
 

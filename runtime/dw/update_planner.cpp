@@ -10,6 +10,8 @@ std::string joined(const std::vector<std::string>& parts, const char* separator)
   return out;
 }
 
+bool is_new(const Row& row) { return row.status() == RowStatus::new_row || row.status() == RowStatus::new_modified; }
+
 }  // namespace
 
 UpdatePlanner::UpdatePlanner(const CompiledObject& object) : object_(object), table_(object.def().update_table) {
@@ -30,70 +32,84 @@ void UpdatePlanner::each_row(RowBuffers& buffers, F&& f) {
 }
 
 UpdatePlan UpdatePlanner::plan(RowBuffers& buffers) const {
-  UpdatePlan plan;
-  InsertTexts texts;
-  for (size_t i = 0; i < buffers.deleted.size(); ++i) add_delete(buffers.deleted[i], static_cast<long>(i) + 1, plan);
-  each_row(buffers, [&](Row& row, long number, DwBuffer buffer) { add_update(row, number, buffer, plan); });
-  each_row(buffers, [&](Row& row, long number, DwBuffer buffer) { add_insert(row, number, buffer, texts, plan); });
-  return plan;
+  Building b;
+  b.plan.statements.reserve(buffers.deleted.size() + buffers.primary.size() + buffers.filtered.size());
+  for (size_t i = 0; i < buffers.deleted.size(); ++i) add_delete(buffers.deleted[i], static_cast<long>(i) + 1, b);
+  each_row(buffers, [&](Row& row, long number, DwBuffer buffer) { add_update(row, number, buffer, b); });
+  each_row(buffers, [&](Row& row, long number, DwBuffer buffer) { add_insert(row, number, buffer, b); });
+  return std::move(b.plan);
 }
 
-std::string UpdatePlanner::where_key(const Row& row, std::vector<Value>& binds) const {
+void UpdatePlanner::add_delete(Row& row, long number, Building& b) const {
+  if (is_new(row)) return;
+  if (!b.del) b.del = delete_shape();
+  b.plan.statements.push_back({PlannedStatement::del, b.del, &row, number, DwBuffer::del});
+}
+
+void UpdatePlanner::add_update(Row& row, long number, DwBuffer buffer, Building& b) const {
+  if (row.status() != RowStatus::data_modified) return;
+  b.columns.clear();
+  for (int c : updatable_) {
+    if (row.modified(c)) b.columns.push_back(c);
+  }
+  if (b.columns.empty()) return;  // only display columns changed
+  ShapePtr& shape = b.upd[b.columns];
+  if (!shape) shape = update_shape(b.columns);
+  b.plan.statements.push_back({PlannedStatement::upd, shape, &row, number, buffer});
+}
+
+void UpdatePlanner::add_insert(Row& row, long number, DwBuffer buffer, Building& b) const {
+  if (row.status() != RowStatus::new_modified) return;
+  b.columns.clear();
+  for (int c : updatable_) {
+    if (row.modified(c) || !object_.def().columns[c].initial.empty()) b.columns.push_back(c);
+  }
+  ShapePtr& shape = b.ins[b.columns];
+  if (!shape) shape = insert_shape(b.columns);
+  b.plan.statements.push_back({PlannedStatement::ins, shape, &row, number, buffer});
+}
+
+void UpdatePlanner::add_where_key(StatementShape& shape) const {
   std::vector<std::string> terms;
   for (int k : keys_) {
     terms.push_back(object_.rules(k).db_column + " = ?");
-    binds.push_back(row.original(k));
+    shape.binds.push_back({k, true});
   }
-  return " WHERE " + joined(terms, " AND ");
+  shape.sql += " WHERE " + joined(terms, " AND ");
 }
 
-void UpdatePlanner::add_delete(Row& row, long number, UpdatePlan& plan) const {
-  if (row.status() == RowStatus::new_row || row.status() == RowStatus::new_modified) return;
-  PlannedStatement s{PlannedStatement::del, "DELETE FROM " + table_, {}, &row, number, DwBuffer::del};
-  s.sql += where_key(row, s.binds);
-  plan.statements.push_back(std::move(s));
+UpdatePlanner::ShapePtr UpdatePlanner::delete_shape() const {
+  auto shape = std::make_shared<StatementShape>();
+  shape->sql = "DELETE FROM " + table_;
+  add_where_key(*shape);
+  return shape;
 }
 
-void UpdatePlanner::add_update(Row& row, long number, DwBuffer buffer, UpdatePlan& plan) const {
-  if (row.status() != RowStatus::data_modified) return;
-  PlannedStatement s{PlannedStatement::upd, "", {}, &row, number, buffer};
-  std::vector<std::string> sets;
-  for (int c : updatable_) {
-    if (!row.modified(c)) continue;
-    sets.push_back(object_.rules(c).db_column + " = ?");
-    s.binds.push_back(row.get(c));
+UpdatePlanner::ShapePtr UpdatePlanner::update_shape(const std::vector<int>& sets) const {
+  auto shape = std::make_shared<StatementShape>();
+  std::vector<std::string> terms;
+  for (int c : sets) {
+    terms.push_back(object_.rules(c).db_column + " = ?");
+    shape->binds.push_back({c, false});
   }
-  if (sets.empty()) return;  // only display columns changed
-  s.sql = "UPDATE " + table_ + " SET " + joined(sets, ", ") + where_key(row, s.binds);
-  plan.statements.push_back(std::move(s));
+  shape->sql = "UPDATE " + table_ + " SET " + joined(terms, ", ");
+  add_where_key(*shape);
+  return shape;
 }
 
-void UpdatePlanner::add_insert(Row& row, long number, DwBuffer buffer, InsertTexts& texts, UpdatePlan& plan) const {
-  if (row.status() != RowStatus::new_modified) return;
-  std::vector<int> written;
-  for (int c : updatable_) {
-    if (row.modified(c) || !object_.def().columns[c].initial.empty()) written.push_back(c);
-  }
-  PlannedStatement s{PlannedStatement::ins, insert_text(written, texts), {}, &row, number, buffer};
-  s.binds.reserve(written.size());
-  for (int c : written) s.binds.push_back(row.get(c));
-  s.identity_column = identity_column(written);
-  plan.statements.push_back(std::move(s));
-}
-
-// Rows given the same columns share one statement text, built once per plan.
-const std::string& UpdatePlanner::insert_text(const std::vector<int>& written, InsertTexts& texts) const {
-  auto [it, added] = texts.try_emplace(written);
-  if (!added) return it->second;
+UpdatePlanner::ShapePtr UpdatePlanner::insert_shape(const std::vector<int>& written) const {
+  auto shape = std::make_shared<StatementShape>();
   std::vector<std::string> names, marks;
   for (int c : written) {
     names.push_back(object_.rules(c).db_column);
     marks.push_back("?");
+    shape->binds.push_back({c, false});
   }
-  it->second = names.empty()
-                   ? "INSERT INTO " + table_ + " DEFAULT VALUES"
-                   : "INSERT INTO " + table_ + " (" + joined(names, ", ") + ") VALUES (" + joined(marks, ", ") + ")";
-  return it->second;
+  shape->sql = names.empty() ? "INSERT INTO " + table_ + " DEFAULT VALUES"
+                             : "INSERT INTO " + table_ + " (" + joined(names, ", ") + ") VALUES (" +
+                                   joined(marks, ", ") + ")";
+  shape->identity_column = identity_column(written);
+  return shape;
 }
 
 // The identity column, or else the one key column the insert left to the database.

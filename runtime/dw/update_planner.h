@@ -4,10 +4,12 @@
 // found by the original values of the key columns; an UPDATE sets only the
 // changed updatable columns, an INSERT names only the updatable columns that
 // were set or carry an initial value (the database supplies the rest, and
-// always the identity column). PlanRunner runs what it plans.
+// always the identity column). Rows that write the same columns share one
+// statement shape. PlanRunner runs what it plans.
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,14 +27,25 @@ class UpdatePlanner {
   UpdatePlan plan(RowBuffers& buffers) const;
 
  private:
-  void add_delete(Row& row, long number, UpdatePlan& plan) const;
-  void add_update(Row& row, long number, DwBuffer buffer, UpdatePlan& plan) const;
-  using InsertTexts = std::map<std::vector<int>, std::string>;
-  void add_insert(Row& row, long number, DwBuffer buffer, InsertTexts& texts, UpdatePlan& plan) const;
-  const std::string& insert_text(const std::vector<int>& written, InsertTexts& texts) const;
+  using ShapePtr = std::shared_ptr<const StatementShape>;
+  using Shapes = std::map<std::vector<int>, ShapePtr>;  // by the columns a statement writes
+  // One plan being built, with the shapes made so far.
+  struct Building {
+    UpdatePlan plan;
+    ShapePtr del;
+    Shapes upd, ins;
+    std::vector<int> columns;  // the columns the row at hand writes
+  };
+
+  void add_delete(Row& row, long number, Building& b) const;
+  void add_update(Row& row, long number, DwBuffer buffer, Building& b) const;
+  void add_insert(Row& row, long number, DwBuffer buffer, Building& b) const;
   template <typename F>
   static void each_row(RowBuffers& buffers, F&& f);
-  std::string where_key(const Row& row, std::vector<Value>& binds) const;
+  ShapePtr delete_shape() const;
+  ShapePtr update_shape(const std::vector<int>& sets) const;
+  ShapePtr insert_shape(const std::vector<int>& written) const;
+  void add_where_key(StatementShape& shape) const;
   int identity_column(const std::vector<int>& written) const;
 
   const CompiledObject& object_;

@@ -7,10 +7,16 @@
 
 namespace rt::sql {
 
+SqliteStatement::SqliteStatement(SqliteBackend& backend, sqlite3_stmt* stmt)
+    : backend_(backend), stmt_(stmt), texts_(sqlite3_bind_parameter_count(stmt)) {}
+
 SqliteStatement::~SqliteStatement() { sqlite3_finalize(stmt_); }
 
 bool SqliteStatement::bind(int index, const Value& v) {
-  if (bind_value(stmt_, index, v) == SQLITE_OK) return true;
+  bool known = index >= 1 && index <= static_cast<int>(texts_.size());
+  // An index out of range gets SQLite's own error for it.
+  int rc = known ? bind_value(stmt_, index, v, texts_[index - 1]) : sqlite3_bind_null(stmt_, index);
+  if (rc == SQLITE_OK) return true;
   backend_.record_error();
   return false;
 }

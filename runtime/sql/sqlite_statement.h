@@ -3,6 +3,9 @@
 // which must outlive it.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "runtime/sql/backend.h"
 
 struct sqlite3_stmt;
@@ -13,7 +16,7 @@ class SqliteBackend;
 
 class SqliteStatement : public Statement {
  public:
-  SqliteStatement(SqliteBackend& backend, sqlite3_stmt* stmt) : backend_(backend), stmt_(stmt) {}
+  SqliteStatement(SqliteBackend& backend, sqlite3_stmt* stmt);
   ~SqliteStatement() override;
   SqliteStatement(const SqliteStatement&) = delete;
   SqliteStatement& operator=(const SqliteStatement&) = delete;
@@ -30,6 +33,9 @@ class SqliteStatement : public Statement {
  private:
   SqliteBackend& backend_;
   sqlite3_stmt* stmt_;
+  // Per parameter, the text it is bound to: SQLite reads it in place, and a
+  // statement run once per row reuses the same buffers.
+  std::vector<std::string> texts_;
 };
 
 }  // namespace rt::sql

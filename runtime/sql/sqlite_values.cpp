@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "runtime/call_failed.h"
@@ -9,8 +10,9 @@
 namespace rt::sql {
 namespace {
 
-int bind_text(sqlite3_stmt* stmt, int index, const std::string& text) {
-  return sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+// The statement keeps `text` unchanged until this parameter is bound again.
+int bind_kept_text(sqlite3_stmt* stmt, int index, const std::string& text) {
+  return sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
 }
 
 bool fits_int64(const Decimal& d) {
@@ -18,11 +20,65 @@ bool fits_int64(const Decimal& d) {
          d.to_long() != std::numeric_limits<long long>::max();
 }
 
-// Whole decimals bind as integers; others as their exact text, which a NUMERIC
-// column's affinity turns into a number, so stored and bound values compare alike.
-int bind_decimal(sqlite3_stmt* stmt, int index, const Decimal& d) {
-  if (fits_int64(d)) return sqlite3_bind_int64(stmt, index, d.to_long());
-  return bind_text(stmt, index, d.normalized().str());
+// What totext gives for a decimal (its normalized digits), written into `out`
+// without the temporaries: binding runs once per value of every written row.
+void write_decimal(const Decimal& d, std::string& out) {
+  using u128 = unsigned __int128;
+  u128 magnitude = d.mantissa() < 0 ? -static_cast<u128>(d.mantissa()) : static_cast<u128>(d.mantissa());
+  char digits[48];  // least significant first
+  int count = 0, scale = d.scale(), first = 0;
+  for (; magnitude > std::numeric_limits<uint64_t>::max(); magnitude /= 10) digits[count++] = char('0' + int(magnitude % 10));
+  for (auto small = static_cast<uint64_t>(magnitude); count == 0 || small > 0; small /= 10)
+    digits[count++] = char('0' + int(small % 10));
+  while (count <= scale) digits[count++] = '0';
+  for (; scale > 0 && digits[first] == '0'; ++first) --scale;
+  out.clear();
+  if (d.mantissa() < 0) out += '-';
+  for (int i = count - 1; i >= first; --i) {
+    out += digits[i];
+    if (i == first + scale && scale > 0) out += '.';
+  }
+}
+
+void put_digits(std::string& out, int n, int width) {
+  char buffer[8];
+  for (int i = width - 1; i >= 0; --i, n /= 10) buffer[i] = char('0' + n % 10);
+  out.append(buffer, width);
+}
+
+void put_date(std::string& out, const Date& d) {
+  put_digits(out, d.year, 4);
+  out += '-';
+  put_digits(out, d.month, 2);
+  out += '-';
+  put_digits(out, d.day, 2);
+}
+
+void put_time(std::string& out, const Time& t) {
+  put_digits(out, t.hour, 2);
+  out += ':';
+  put_digits(out, t.minute, 2);
+  out += ':';
+  put_digits(out, t.second, 2);
+  if (t.microsecond == 0) return;
+  out += '.';
+  put_digits(out, t.microsecond, 6);
+}
+
+// The canonical text of a date, time or datetime, as totext gives it, written
+// into `out`; values outside the calendar take totext's own way.
+void write_moment(const Value& v, std::string& out) {
+  out.clear();
+  if (v.type() == Type::Time) {
+    if (!v.as_time().valid()) return void(out = totext(v).as_string());
+    return put_time(out, v.as_time());
+  }
+  DateTime dt = v.as_datetime();
+  if (!dt.date.valid() || !dt.time.valid()) return void(out = totext(v).as_string());
+  put_date(out, dt.date);
+  if (v.type() == Type::Date) return;
+  out += ' ';
+  put_time(out, dt.time);
 }
 
 std::optional<Decimal> shifted(Decimal d, int exponent) {
@@ -77,9 +133,9 @@ Value from_text(std::string_view text, Type as) {
   }
 }
 
-std::string_view column_text(sqlite3_stmt* stmt, int index) {
-  auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, index));
-  return text ? std::string_view(text, sqlite3_column_bytes(stmt, index)) : std::string_view();
+std::string_view value_text(sqlite3_value* value) {
+  auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+  return text ? std::string_view(text, sqlite3_value_bytes(value)) : std::string_view();
 }
 
 int significant_digits(std::string_view text) {
@@ -137,26 +193,37 @@ std::optional<Decimal> parse_number(std::string_view text) {
   return shifted(*mantissa, std::max(exponent, -40));
 }
 
-int bind_value(sqlite3_stmt* stmt, int index, const Value& v) {
+// Whole decimals bind as integers; others as their exact text, which a NUMERIC
+// column's affinity turns into a number, so stored and bound values compare alike.
+int bind_value(sqlite3_stmt* stmt, int index, const Value& v, std::string& text) {
   if (v.is_null()) return sqlite3_bind_null(stmt, index);
   switch (v.type()) {
-    case Type::String: return bind_text(stmt, index, v.as_string());
+    case Type::String: text.assign(v.as_string()); break;
     case Type::Integer:
     case Type::Long: return sqlite3_bind_int64(stmt, index, v.as_long());
     case Type::Boolean: return sqlite3_bind_int(stmt, index, v.as_bool() ? 1 : 0);
-    case Type::Decimal: return bind_decimal(stmt, index, v.as_decimal());
-    default: return bind_text(stmt, index, totext(v).as_string());
+    case Type::Decimal: {
+      Decimal d = v.as_decimal();
+      if (fits_int64(d)) return sqlite3_bind_int64(stmt, index, d.to_long());
+      write_decimal(d, text);
+      break;
+    }
+    default: write_moment(v, text);
   }
+  return bind_kept_text(stmt, index, text);
 }
 
+// A connection is used by one thread at a time, so the column's value is read
+// through one call that takes the connection's lock instead of one per part.
 Value read_column(sqlite3_stmt* stmt, int index, Type as) {
-  switch (sqlite3_column_type(stmt, index)) {
+  sqlite3_value* value = sqlite3_column_value(stmt, index);
+  switch (sqlite3_value_type(value)) {
     case SQLITE_NULL: return Value::null(as);
-    case SQLITE_INTEGER: return from_integer(sqlite3_column_int64(stmt, index), as);
+    case SQLITE_INTEGER: return from_integer(sqlite3_value_int64(value), as);
     case SQLITE_FLOAT:
-      if (as == Type::Decimal) return decimal_of_real(sqlite3_column_double(stmt, index));
-      return from_text(column_text(stmt, index), as);
-    default: return from_text(column_text(stmt, index), as);
+      if (as == Type::Decimal) return decimal_of_real(sqlite3_value_double(value));
+      return from_text(value_text(value), as);
+    default: return from_text(value_text(value), as);
   }
 }
 

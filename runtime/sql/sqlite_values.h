@@ -5,11 +5,16 @@
 
 #include <sqlite3.h>
 
+#include <string>
+
 #include "runtime/value/value.h"
 
 namespace rt::sql {
 
-int bind_value(sqlite3_stmt* stmt, int index, const Value& v);  // an SQLite result code
+// An SQLite result code. A value bound as text is written into `text`, which
+// the statement keeps for this parameter until it is bound again: SQLite then
+// reads it in place instead of copying it into memory of its own.
+int bind_value(sqlite3_stmt* stmt, int index, const Value& v, std::string& text);
 Value read_column(sqlite3_stmt* stmt, int index, Type as);
 Value read_natural(sqlite3_stmt* stmt, int index);
 

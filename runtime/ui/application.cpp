@@ -36,6 +36,12 @@ Window* Application::openwindow(std::string_view class_name, const Value& param)
 Window* Application::openwindow(std::string_view class_name, Control& object_param) {
   message_.openparameter = Value::null(Type::String);
   message_.powerobjectparm = &object_param;
+  // The object outlives only this opening or activation: kept longer, the
+  // pointer could outlive its window.
+  struct Forget {
+    Message& m;
+    ~Forget() { m.powerobjectparm = nullptr; }
+  } forget{message_};
   return open_window(class_name);
 }
 

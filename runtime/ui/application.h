@@ -33,7 +33,7 @@ class Control;
 
 struct Message {
   Value openparameter;                 // the opener's string parameter
-  Control* powerobjectparm = nullptr;  // the opener's object parameter
+  Control* powerobjectparm = nullptr;  // the opener's object parameter, while the window opens or activates
   long eventresult = 0;
 };
 
@@ -77,8 +77,10 @@ class Application {
 
   // openwindow: through the global variable of the class; one parameter, set
   // in `message` before the window is created. An open window of the class is
-  // activated instead of opened twice. CallFailed for an unknown class or a
-  // failing `create`; null when the window closed itself while opening.
+  // activated instead of opened twice, with the new parameter in `message`;
+  // an object parameter is cleared again when openwindow returns. CallFailed
+  // for an unknown class or a failing `create`; null when the window closed
+  // itself while opening.
   Window* openwindow(std::string_view class_name, const Value& param = Value::null(Type::String));
   Window* openwindow(std::string_view class_name, Control& object_param);
   // 1; -1 when the window is not open (already closed or closing).

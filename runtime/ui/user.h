@@ -65,6 +65,10 @@ class User {
   bool cell_keystroke(DataWindowControl& dw, long row, const std::string& column, const std::string& text);
   // Leaves the current cell: its pending edit is accepted.
   bool leave_cell(DataWindowControl& dw);
+  // Escape in the current cell's edit: the edit shows the cell's value again
+  // and nothing is pending, so no item change follows; no event. False when
+  // nothing was pending.
+  bool cancel_edit(DataWindowControl& dw);
 
   Application& app() const { return app_; }
 

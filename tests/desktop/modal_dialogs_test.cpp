@@ -30,6 +30,31 @@ TEST(ModalDialogsTest, KeysAnswerAsTheButtonsTheyPress) {
   }
 }
 
+TEST(ModalDialogsTest, TheBoxShowsItsIconButtonsAndPreselectedDefault) {
+  desktop_tests::qt_app();
+  const struct {
+    rt::ui::Icon icon;
+    rt::ui::Buttons buttons;
+    int default_button;
+    const char* look;
+  } cases[] = {
+      {rt::ui::Icon::question, rt::ui::Buttons::yesno, 2, "icon 4, 是(&Y)/否(&N), default 否(&N)"},
+      {rt::ui::Icon::stopsign, rt::ui::Buttons::yesno, 1, "icon 3, 是(&Y)/否(&N), default 是(&Y)"},
+      {rt::ui::Icon::exclamation, rt::ui::Buttons::okcancel, 1, "icon 2, 确定/取消, default 确定"},
+  };
+  for (const auto& c : cases) {
+    desktop_tests::DialogAnswerer answerer;
+    answerer.queue(Qt::Key_Escape);
+    desktop::ModalDialogs dialogs;
+    dialogs.confirm("系统提示", "是否保存", c.icon, c.buttons, c.default_button);
+    EXPECT_EQ(answerer.looks(), QStringList{QString::fromUtf8(c.look)});
+  }
+  desktop_tests::DialogAnswerer answerer;
+  answerer.queue(Qt::Key_Return);
+  desktop::ModalDialogs().notice("信息提示", "存盘成功！", rt::ui::Icon::information);
+  EXPECT_EQ(answerer.looks(), QStringList{QStringLiteral("icon 1, 确定, default 确定")});
+}
+
 TEST(ModalDialogsTest, NoticeShowsAndRunWithoutAUserTakesTheDefault) {
   desktop_tests::qt_app();
   desktop_tests::DialogAnswerer answerer;

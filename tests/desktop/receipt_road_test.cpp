@@ -139,3 +139,30 @@ TEST_F(ReceiptRoadTest, NewReceiptIsSavedAndPrinted) {
 }
 
 }  // namespace
+
+// The preview stays open while the user prints another bill: it must show
+// the new print, not the first one.
+TEST_F(ReceiptRoadTest, APrintWhileThePreviewIsOpenShowsTheNewBill) {
+  driver.click(receipt, "cb_1");
+  std::string earlier;
+  for (long row : {1, 2}) {
+    WidgetDriver::click_cell(grid("w_clrk", "dw_1"), row, "lsh");
+    std::string bill = driver.app().find_open("w_clrk")->variable("lsh").debug();
+    ASSERT_NE(bill, earlier);
+    driver.dialogs().queue(Qt::Key_Return);
+    driver.click(driver.view("w_clrk"), "cb_5");
+    auto* preview = qobject_cast<render::PrintPreview*>(driver.preview());
+    ASSERT_NE(preview, nullptr) << "打印 of row " << row << " shows no preview";
+    EXPECT_TRUE(preview->isVisible());
+    QString pdf = driver.folder("print.pdf");
+    ASSERT_EQ(preview->save_pdf_to(pdf), QString());
+    std::string text = desktop_tests::pdf_pages(pdf.toStdString()).at(0);
+    EXPECT_NE(text.find(bill), std::string::npos) << bill << " not in\n" << text;
+    if (!earlier.empty()) {
+      EXPECT_EQ(text.find(earlier), std::string::npos) << earlier << " still shown";
+    }
+    earlier = bill;
+  }
+  EXPECT_EQ(driver.dialogs().seen().join("; ").toStdString(),
+            "系统提示: 打印前请确认已经保存数据; 系统提示: 打印前请确认已经保存数据");
+}

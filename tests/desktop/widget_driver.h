@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -35,21 +36,32 @@ class DialogAnswerer {
   void queue(int key) { keys_.push_back(key); }
   // "title: text" of every box answered, in order.
   const QStringList& seen() const { return seen_; }
+  // How each box looked: "icon ICON, BUTTON/BUTTON, default BUTTON".
+  const QStringList& looks() const { return looks_; }
 
  private:
   void answer_open_box() {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box || !box->isVisible()) return;
     seen_ << box->windowTitle() + ": " + box->text();
+    looks_ << look_of(*box);
     int key = keys_.empty() ? Qt::Key_Escape : keys_.front();
     if (keys_.empty()) seen_.back() += " (unexpected)";
     else keys_.pop_front();
     QTest::keyClick(box, static_cast<Qt::Key>(key));
   }
 
+  static QString look_of(const QMessageBox& box) {
+    QStringList captions;
+    for (QAbstractButton* b : box.buttons()) captions << b->text();
+    QString preset = box.defaultButton() ? box.defaultButton()->text() : QStringLiteral("none");
+    return QStringLiteral("icon %1, %2, default %3").arg(box.icon()).arg(captions.join('/'), preset);
+  }
+
   QTimer timer_;
   std::deque<int> keys_;
   QStringList seen_;
+  QStringList looks_;
 };
 
 class WidgetDriver {
@@ -93,17 +105,26 @@ class WidgetDriver {
   static desktop::DwGridView* grid(desktop::WindowView* view, const char* control) {
     return view ? dynamic_cast<desktop::DwGridView*>(view->control_view(control)) : nullptr;
   }
+  // The grid's column showing a field, or -1.
+  static int section(desktop::DwGridView* grid, const std::string& object) {
+    for (int c = 0; c < grid->model()->columnCount(); ++c)
+      if (grid->model()->column(c).object->name == object) return c;
+    return -1;
+  }
   // The centre of a row's field, scrolled into sight; row 0 is below the last row.
   static QPoint cell(desktop::DwGridView* grid, long row, const std::string& object) {
     auto* table = grid->table();
     if (row == 0) return QPoint(table->viewport()->width() / 2, table->viewport()->height() - 4);
-    for (int c = 0; c < grid->model()->columnCount(); ++c) {
-      if (grid->model()->column(c).object->name != object) continue;
-      QModelIndex index = grid->model()->index(static_cast<int>(row) - 1, c);
-      table->scrollTo(index);
-      return table->visualRect(index).center();
-    }
-    return {-1, -1};
+    int c = section(grid, object);
+    if (c < 0) return {-1, -1};
+    QModelIndex index = grid->model()->index(static_cast<int>(row) - 1, c);
+    table->scrollTo(index);
+    return table->visualRect(index).center();
+  }
+  // What a row's field shows in a role (the text by default).
+  static QVariant shown(desktop::DwGridView* grid, int model_row, const std::string& object,
+                        int role = Qt::DisplayRole) {
+    return grid->model()->data(grid->model()->index(model_row, section(grid, object)), role);
   }
   static void click_cell(desktop::DwGridView* grid, long row, const std::string& object) {
     QTest::mouseClick(grid->table()->viewport(), Qt::LeftButton, {}, cell(grid, row, object));

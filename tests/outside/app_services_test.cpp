@@ -163,6 +163,29 @@ TEST_F(AppServicesTest, PreviewKeepsWhatItWasShownAfterTheSourceChangesAndCloses
   EXPECT_THROW(shot.cell(7, "suppname"), rt::CallFailed);
 }
 
+TEST_F(AppServicesTest, APrintWhileThePreviewIsOpenReplacesWhatItShows) {
+  w_sheet& sheet = open_sheet();
+  sheet.dw_1.retrieve("G001");
+  auto* preview = dynamic_cast<outside::w_dw_print_preview*>(app.openwindow("w_dw_print_preview", sheet.dw_1));
+  ASSERT_NE(preview, nullptr);
+  ASSERT_EQ(preview->snapshot().rows.size(), 1u);
+  sheet.dw_1.retrieve("G00%");
+  sheet.dw_1.object("t_title.text") = rt::Value("第二份");
+  // The user bringing the preview forward hands it nothing new.
+  user.activate(*preview);
+  EXPECT_EQ(preview->snapshot().rows.size(), 1u);
+
+  EXPECT_EQ(app.openwindow("w_dw_print_preview", sheet.dw_1), preview);
+  EXPECT_EQ(app.open_windows().size(), 2u);
+  EXPECT_EQ(preview->snapshot().rows.size(), 5u);
+  EXPECT_EQ(preview->snapshot().object("t_title")->text, "第二份");
+  EXPECT_EQ(preview->prints(), 2u);
+  user.close(sheet);
+  user.activate(*preview);
+  EXPECT_EQ(preview->snapshot().rows.size(), 5u);
+  EXPECT_TRUE(app.runtime_errors().empty());
+}
+
 TEST_F(AppServicesTest, PreviewWithoutADataWindowIsARuntimeError) {
   app.openwindow("w_dw_print_preview");
   ASSERT_FALSE(app.runtime_errors().empty());

@@ -76,6 +76,24 @@ TEST_F(WClrkDelete, AFailedDeleteKeepsTheBillAndItsPendingDeletions) {
   EXPECT_EQ(cgd(7, "zt"), "0");
 }
 
+TEST_F(WClrkDelete, ARefusedCommitKeepsThePendingDeletionsForTheNextDelete) {
+  rt::sql::FaultyBackend& faults = faulty_connection();
+  w_clrk& w = loaded("0000000003");
+  faults.fail_commit();
+  dialogs.queue_answer(1);
+  ASSERT_TRUE(user.click(w.cb_3));
+  EXPECT_EQ(told(), (std::vector<std::string>{kQuestion, "出错提示 / 存盘失败！"}));
+  EXPECT_EQ(count("SELECT count(*) FROM cl_rk WHERE lsh = '0000000003'"), 3);
+  EXPECT_GT(row_of(w, "0000000003"), 0);
+  EXPECT_EQ(w.dw_2.deletedcount(), 3);
+
+  dialogs.queue_answer(1);
+  ASSERT_TRUE(user.click(w.cb_3));
+  EXPECT_EQ(told(), (std::vector<std::string>{kQuestion, "信息提示 / 存盘成功！"}));
+  EXPECT_EQ(count("SELECT count(*) FROM cl_rk WHERE lsh = '0000000003'"), 0);
+  EXPECT_EQ(row_of(w, "0000000003"), 0);
+}
+
 TEST_F(WClrkDelete, AnUpkeepStatementTheDatabaseRefusesIsReportedAfterTheDelete) {
   sql("CREATE TRIGGER line_state_locked BEFORE UPDATE OF zt ON cgd "
       "BEGIN SELECT RAISE(ABORT, 'line states are locked'); END");

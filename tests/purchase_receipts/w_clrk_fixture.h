@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "outside/ancestor_faults.h"
@@ -13,6 +14,8 @@
 #include "purchase_receipts/module_objects.h"
 #include "purchase_receipts/w_clrk.h"
 #include "purchase_receipts/w_clrk_xz.h"
+#include "runtime/sql/faulty_backend.h"
+#include "runtime/sql/sqlite_backend.h"
 #include "runtime/ui/application.h"
 #include "runtime/ui/user.h"
 #include "tests/support/demo_db.h"
@@ -43,6 +46,15 @@ class WClrkFixture : public ::testing::Test {
   void sql(const std::string& statement) {
     ASSERT_EQ(test_support::execute_and_commit(db.sqlca(), statement), 0)
         << statement << ": " << db.sqlca().sqlerrtext;
+  }
+  // Reconnects the window's transaction through a backend that fails on
+  // demand (the next COMMIT, the Nth statement); call before opening windows.
+  rt::sql::FaultyBackend& faulty_connection() {
+    rt::sql::DbError error;
+    auto faulty = std::make_unique<rt::sql::FaultyBackend>(rt::sql::SqliteBackend::open(db.path(), &error));
+    rt::sql::FaultyBackend& backend = *faulty;
+    db.sqlca().attach(std::move(faulty));
+    return backend;
   }
   long count(const std::string& query) {
     return test_support::query_value(db.sqlca(), query, {}, rt::Type::Long).as_long();

@@ -228,6 +228,48 @@ TEST_F(WClrkSave, AFailedUpdateKeepsTheNewBillItsNumberAndItsLines) {
   EXPECT_EQ(count("SELECT count(*) FROM cl_rk WHERE lsh = '0000000007'"), 2);
 }
 
+// A COMMIT the database refuses after the update went through: the save
+// rolls back, and the next 保存 sends every line again.
+TEST_F(WClrkSave, ARefusedCommitIsRolledBackAndTheNextSaveWritesTheNewBill) {
+  rt::sql::FaultyBackend& faults = faulty_connection();
+  w_clrk& w = new_receipt("G003");
+  pick(w, {8, 9});
+  faults.fail_commit();
+  ASSERT_TRUE(user.click(w.cb_4));
+  EXPECT_EQ(told(), kFailed);
+  EXPECT_EQ(w.zt.debug(), "new");
+  EXPECT_EQ(count("SELECT count(*) FROM cl_rk WHERE sbillno_id IN (8, 9)"), 0);
+  EXPECT_FALSE(db.sqlca().in_write());
+
+  ASSERT_TRUE(user.click(w.cb_4));
+  EXPECT_EQ(told(), kSaved);
+  EXPECT_EQ(w.lsh.debug(), "0000000007");
+  EXPECT_EQ(text("SELECT group_concat(sbillno_id || ':' || lsh, ' ') FROM "
+                 "(SELECT * FROM cl_rk WHERE sbillno_id IN (8, 9) ORDER BY sbillno_id)"),
+            "8:0000000007 9:0000000007");
+  EXPECT_EQ(cgd(9, "zt"), "1") << "the upkeep ran after the second save";
+}
+
+TEST_F(WClrkSave, ARefusedCommitKeepsTheChangesAndRemovalsOfAStoredBillForTheNextSave) {
+  rt::sql::FaultyBackend& faults = faulty_connection();
+  w_clrk& w = loaded("0000000002");
+  receive(w, 4, "150");
+  dialogs.queue_answer(1);
+  ASSERT_TRUE(user.cell_click(w.dw_2, line_of(w, 3), "compute_1"));
+  told();
+  faults.fail_commit();
+  ASSERT_TRUE(user.click(w.cb_4));
+  EXPECT_EQ(told(), kFailed);
+  const std::string stored = "SELECT group_concat(sbillno_id || ':' || qty, ' ') FROM "
+                             "(SELECT * FROM cl_rk WHERE lsh = '0000000002' ORDER BY sbillno_id)";
+  EXPECT_EQ(text(stored), "3:60 4:200");
+
+  ASSERT_TRUE(user.click(w.cb_4));
+  EXPECT_EQ(told(), kSaved);
+  EXPECT_EQ(text(stored), "4:150");
+  EXPECT_EQ(cgd(4, "zt"), "0") << "150 of 200 received: the upkeep ran after the second save";
+}
+
 TEST_F(WClrkSave, ANumberingTheDatabaseCannotGiveFailsTheSave) {
   const char* highest[] = {"9999999999", "00000000AB"};
   for (const char* stored : highest) {

@@ -70,6 +70,51 @@ TEST_F(WClrkFixture, ControlsAreCreatedInTheirOrder) {
   EXPECT_EQ(w.ddlb_3.totalitems(), 0);
 }
 
+struct ControlCase {
+  const char* name;
+  const char* caption;  // "" where the control shows none
+  long x, y, width, height;
+  int tab;
+  bool visible;
+};
+
+std::string caption_of(const rt::ui::Control& c) {
+  if (auto* b = dynamic_cast<const rt::ui::Button*>(&c)) return b->text;
+  if (auto* t = dynamic_cast<const rt::ui::StaticText*>(&c)) return t->text;
+  if (auto* g = dynamic_cast<const rt::ui::GroupBox*>(&c)) return g->text;
+  return "";
+}
+
+TEST_F(WClrkFixture, ControlsStandWhereTheFrameStoresThem) {
+  const ControlCase cases[] = {
+      {"cb_7", "审核", 2427, 572, 338, 112, 60, false},   {"ddlb_3", "", 343, 92, 549, 940, 60, true},
+      {"st_6", "供应商：", 46, 92, 302, 60, 0, true},     {"dw_3", "", 2322, 984, 686, 400, 70, false},
+      {"cb_6", "退出", 2427, 652, 338, 112, 60, true},    {"cb_5", "打印", 2427, 508, 338, 112, 40, true},
+      {"cb_4", "保存", 2427, 364, 338, 112, 60, true},    {"cb_3", "删除", 2427, 220, 338, 112, 60, true},
+      {"cb_2", "新增", 2427, 76, 338, 112, 60, true},     {"dw_2", "", 18, 864, 3433, 1608, 40, true},
+      {"st_4", "至", 343, 496, 549, 56, 0, true},         {"uo_3", "", 343, 568, 549, 84, 30, true},
+      {"ddlb_1", "", 347, 556, 549, 716, 50, false},      {"uo_2", "", 343, 384, 549, 84, 50, true},
+      {"st_3", "状态：", 41, 588, 311, 60, 0, false},     {"dw_1", "", 987, 64, 1266, 732, 60, true},
+      {"cb_1", "检索", 494, 720, 338, 112, 70, true},     {"sle_1", "", 343, 236, 549, 88, 50, true},
+      {"st_2", "入库日期：", 41, 384, 302, 60, 0, true},  {"st_1", "入库单号：", 41, 236, 302, 60, 0, true},
+      {"gb_1", "材料入库", 18, 12, 2802, 812, 70, true},
+  };
+  w_clrk& w = open("");
+  EXPECT_EQ(w.title, "采购入库管理");
+  EXPECT_EQ(w.width, 3502);
+  EXPECT_EQ(w.height, 2664);
+  for (const auto& c : cases) {
+    const rt::ui::Control* control = w.find_control(c.name);
+    ASSERT_NE(control, nullptr) << c.name;
+    EXPECT_EQ(caption_of(*control), c.caption) << c.name;
+    EXPECT_EQ((std::vector<long>{control->x, control->y, control->width, control->height}),
+              (std::vector<long>{c.x, c.y, c.width, c.height}))
+        << c.name;
+    EXPECT_EQ(control->taborder, c.tab) << c.name;
+    EXPECT_EQ(control->visible, c.visible) << c.name;
+  }
+}
+
 TEST_F(WClrkFixture, BillNumberFieldTakesTenCharacters) {
   w_clrk& w = open("");
   user.type(w.sle_1, "000000000123");
@@ -183,6 +228,8 @@ TEST_F(WClrkFixture, DwTestIsTheBillListOfTheWindowActivatedLast) {
 
 TEST_F(WClrkFixture, ExitClosesAtOnceWithoutAsking) {
   w_clrk& w = open("");
+  ASSERT_TRUE(user.click(w.cb_2));
+  ASSERT_EQ(w.zt, rt::Value("new")) << "a new bill is being entered";
   w.dw_2.insertrow(0);
   w.dw_2.setitem(1, "cl_rk_qty", rt::Decimal(5));
   long lines = count("SELECT count(*) FROM cl_rk");

@@ -181,6 +181,44 @@ TEST_F(DataWindowDatabase, AFailedUpdateKeepsEverythingPendingAndARetryWritesIt)
   EXPECT_EQ(query("SELECT id, qty, bz FROM lines WHERE lsh = '0000000001' ORDER BY id"), "2|2|kept\n3|3|无\n7|1|无");
 }
 
+// A caller whose COMMIT may be refused keeps the rows pending until it went
+// through: the same plan is sent again after a ROLLBACK.
+TEST_F(DataWindowDatabase, WithoutResetFlagEverythingStaysPendingUntilResetUpdate) {
+  lines.retrieve(Value("0000000001"));
+  lines.deleterow(1);
+  lines.setitem(1, "lines_bz", Value("kept"));
+  long added = lines.insertrow(0);
+  lines.setitem(added, "lines_lsh", Value("0000000001"));
+  lines.setitem(added, "lines_qty", dec("1"));
+  const std::string plan = lines.plan().text();
+  ASSERT_EQ(lines.update(true, false), 1) << sqlca.sqlerrtext;
+  EXPECT_EQ(lines.getitemnumber(added, "lines_id").debug(), "7") << "the identity comes back all the same";
+  EXPECT_EQ(lines.plan().text(), plan);
+  EXPECT_EQ(lines.deletedcount(), 1);
+  EXPECT_EQ(lines.getitemstatus(1), RowStatus::data_modified);
+  EXPECT_EQ(lines.getitemstatus(added), RowStatus::new_modified);
+
+  ASSERT_EQ(sqlca.rollback(), 0);  // as after a refused COMMIT
+  ASSERT_EQ(lines.update(true, false), 1) << sqlca.sqlerrtext;
+  ASSERT_EQ(sqlca.commit(), 0);
+  EXPECT_EQ(lines.resetupdate(), 1);
+  EXPECT_EQ(lines.plan().text(), "");
+  EXPECT_EQ(lines.deletedcount(), 0);
+  EXPECT_EQ(lines.getitemstatus(added), RowStatus::not_modified);
+  EXPECT_EQ(query("SELECT id, qty, bz FROM lines WHERE lsh = '0000000001' ORDER BY id"), "2|2|kept\n3|3|无\n7|1|无")
+      << "written once, by the retry";
+}
+
+TEST_F(DataWindowDatabase, UpdateWithoutAcceptLeavesThePendingEditAlone) {
+  lines.retrieve(Value("0000000002"));
+  lines.setrow(1);
+  lines.setcolumn("lines_qty");
+  lines.set_edit_text("8");
+  ASSERT_EQ(lines.update(false, true), 1);
+  EXPECT_EQ(query("SELECT qty FROM lines WHERE lsh = '0000000002'"), "4");
+  EXPECT_TRUE(lines.edit_pending());
+}
+
 TEST_F(DataWindowDatabase, ARowChangedByAnotherUserFailsTheUpdate) {
   lines.retrieve(Value("0000000001"));
   exec("DELETE FROM lines WHERE id = 1");

@@ -1,16 +1,14 @@
 // A database file in a temporary folder of its own for one test, removed with
 // the fixture; connect() opens as many connections to it as a test needs (they
-// must end before the fixture does). load_schema() builds the application
-// schema from db/schema.sql, as the hosts do.
+// must end before the fixture does). The tests make their own tables: the
+// application schema is tested above the runtime, where the hosts make it.
 #pragma once
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "runtime/sql/sqlite_backend.h"
@@ -36,20 +34,6 @@ class TempDatabase {
     auto backend = SqliteBackend::open(path_, &error, busy_timeout_ms);
     EXPECT_TRUE(backend) << error.text;
     return std::make_unique<Transaction>(std::move(backend));
-  }
-
-  static std::string schema_text() {
-    std::ifstream in(std::string(MATERIALS_DB_DIR) + "/schema.sql");
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-
-  void load_schema() const {
-    auto tx = connect();
-    std::string schema = schema_text();
-    ASSERT_FALSE(schema.empty()) << "no schema in " << MATERIALS_DB_DIR;
-    ASSERT_TRUE(tx->backend()->exec(schema)) << tx->backend()->last_error().text;
   }
 
  private:

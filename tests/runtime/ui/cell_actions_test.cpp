@@ -9,7 +9,11 @@ namespace probe {
 namespace {
 
 using testing::ElementsAre;
+using testing::AnyOf;
+using testing::Each;
 using testing::IsEmpty;
+using testing::Not;
+using testing::StartsWith;
 
 class CellActions : public UiFixture {
  protected:
@@ -97,10 +101,24 @@ TEST_F(CellActions, KeystrokesBeyondTheColumnsLimitAreNotTaken) {
   EXPECT_EQ(item(2, "name"), "一二三四");
 }
 
-TEST_F(CellActions, ACellOutsideTheTabOrderCannotBeTypedInto) {
-  EXPECT_FALSE(user.cell_type(*dw, 1, "id", "9"));
-  EXPECT_EQ(item(1, "id"), "1");
+TEST_F(CellActions, ACellOutsideTheTabOrderOrProtectedCannotBeTypedInto) {
+  struct Case {
+    const char* what;
+    long row;
+    const char* column;
+    const char* typed;
+    const char* kept;
+  } cases[] = {
+      {"outside the tab order", 1, "id", "9", "1"},
+      {"protected on its row", 2, "zt", "0", "1"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_FALSE(user.cell_type(*dw, c.row, c.column, c.typed)) << c.what;
+    EXPECT_FALSE(user.cell_pick(*dw, c.row, c.column, c.typed)) << c.what;
+    EXPECT_EQ(item(c.row, c.column), c.kept) << c.what;
+  }
   EXPECT_THAT(probe_log, IsEmpty());
+  EXPECT_TRUE(user.cell_type(*dw, 1, "zt", "1")) << "the column stays open on the other row";
 }
 
 TEST_F(CellActions, LeavingTheCellAcceptsOrRefusesTheValue) {
@@ -140,6 +158,43 @@ TEST_F(CellActions, AClickElsewhereAcceptsThePendingEditBeforeClicked) {
   auto log = log_of([&] { user.cell_click(*dw, 2, "qty"); });
   EXPECT_THAT(log, ElementsAre("itemchanged 1 name 新", "rowfocuschanged 2", "itemfocuschanged 2 qty", "clicked 2 qty"));
   EXPECT_EQ(item(1, "name"), "新");
+}
+
+TEST_F(CellActions, CancellingAnEditPutsTheCellsValueBackWithoutAnItemChange) {
+  struct Case {
+    const char* what;
+    long row;
+    const char* column;
+    const char* typed;
+    const char* stored;
+  } cases[] = {
+      {"a text", 1, "name", "新名", "甲"},
+      {"a text the column cannot hold", 1, "qty", "x", "1.5"},
+      {"a cell that was empty", 2, "rq", "2024-01-01", "null"},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(user.cell_keystroke(*dw, c.row, c.column, c.typed)) << c.what;
+    std::string shown_before = dw->edit_text_of(c.row, c.column);
+    auto log = log_of([&] { EXPECT_TRUE(user.cancel_edit(*dw)) << c.what; });
+    EXPECT_THAT(log, IsEmpty()) << c.what;
+    EXPECT_FALSE(dw->edit_pending()) << c.what;
+    EXPECT_EQ(dw->edit_text(), shown_before) << c.what;
+    log = log_of([&] { user.cell_click(*dw, c.row == 1 ? 2 : 1, "name"); });
+    EXPECT_THAT(log, Each(Not(AnyOf(StartsWith("itemchanged"), StartsWith("itemerror"))))) << c.what;
+    EXPECT_EQ(item(c.row, c.column), c.stored) << c.what;
+  }
+  EXPECT_FALSE(user.cancel_edit(*dw)) << "nothing pending";
+}
+
+TEST_F(CellActions, ARefusedEditCanBeCancelled) {
+  grid->itemchanged_result = 1;
+  user.cell_type(*dw, 1, "name", "新");
+  ASSERT_TRUE(dw->edit_pending());
+  EXPECT_TRUE(user.cancel_edit(*dw));
+  grid->itemchanged_result = 0;
+  auto log = log_of([&] { user.cell_click(*dw, 2, "qty"); });
+  EXPECT_THAT(log, ElementsAre("rowfocuschanged 2", "itemfocuschanged 2 qty", "clicked 2 qty"));
+  EXPECT_EQ(item(1, "name"), "甲");
 }
 
 TEST_F(CellActions, ARefusedEditKeepsTheFocusButTheClickStillArrives) {

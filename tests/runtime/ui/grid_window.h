@@ -63,6 +63,7 @@ inline const rt::dw::Definition& d_probe_grid() {
     d.columns[2].places = 2;
     d.columns[3].code_table = "未结算\t0/结算中\t1/";
     d.columns[3].edit.kind = EditKind::ddlb;
+    d.columns[3].protect = "if(id = 2, 1, 0)";  // the second row's status is locked
     rt::dw::EditStyle& unit = d.columns[4].edit;
     unit.kind = EditKind::dddw;
     unit.dddw_object = "d_probe_unit";

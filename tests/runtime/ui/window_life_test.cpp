@@ -33,15 +33,36 @@ TEST_F(WindowLife, ConstructorsRunInControlOrderBeforeOpenWithTheParameterReadab
                                "cb_5.constructor ancestor", "uo_1.constructor ancestor", "open visit", "activate"));
 }
 
-TEST_F(WindowLife, AnObjectParameterReachesTheWindowInPowerobjectparm) {
+// Notes which object parameter its open and activate find in `message`.
+class w_receiver : public rt::ui::Window {
+ public:
+  void create() override {}
+  long open() { return seen("open"); }
+  long activate() { return seen("activate"); }
+
+ private:
+  long seen(const std::string& event) {
+    const rt::ui::Control* given = message().powerobjectparm;
+    note(event + " sees " + (given ? given->name() : "nothing"));
+    return 0;
+  }
+};
+
+const rt::ui::VtableInfo kReceiver{"w_receiver",
+                                   &rt::ui::make_window<w_receiver>,
+                                   {{"w_receiver", rt::Event::open, rt::ui::handler<&w_receiver::open>},
+                                    {"w_receiver", rt::Event::activate, rt::ui::handler<&w_receiver::activate>}}};
+
+TEST_F(WindowLife, AnObjectParameterIsInPowerobjectparmWhileTheWindowOpensOrActivates) {
   w_probe& first = open_probe();
-  static const rt::ui::VtableInfo second_class{"w_second", &rt::ui::make_window<w_probe>, {}};
-  app.register_window(&second_class);
-  rt::ui::Window* second = app.openwindow("w_second", first.cb_1);
-  ASSERT_NE(second, nullptr);
-  EXPECT_EQ(app.message().powerobjectparm, &first.cb_1);
+  app.register_window(&kReceiver);
+  auto log = log_of([&] { ASSERT_NE(app.openwindow("w_receiver", first.cb_1), nullptr); });
+  EXPECT_THAT(log, ElementsAre("open sees cb_1", "activate sees cb_1"));
   EXPECT_TRUE(app.message().openparameter.is_null());
-  EXPECT_EQ(second->class_name(), "w_second");
+  // Not kept: a later activation must not reach a control whose window may be gone.
+  EXPECT_EQ(app.message().powerobjectparm, nullptr);
+  EXPECT_THAT(log_of([&] { app.openwindow("w_receiver", first.cb_2); }), ElementsAre("activate sees cb_2"));
+  EXPECT_THAT(log_of([&] { user.activate(*app.find_open("w_receiver")); }), ElementsAre("activate sees nothing"));
 }
 
 TEST_F(WindowLife, AnOpenWindowIsActivatedInsteadOfOpenedTwice) {

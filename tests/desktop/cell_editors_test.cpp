@@ -1,0 +1,135 @@
+// Typing into grid cells with the keyboard: Escape takes back what was typed,
+// an edit mask refuses what it cannot hold, Tab walks the editable cells in
+// tab order, an edit box stops at the column's limit and a code-table column
+// offers its entries and stores the chosen entry's value.
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+#include "tests/desktop/widget_driver.h"
+#include "tests/runtime/ui/grid_window.h"
+
+namespace {
+
+using desktop_tests::WidgetDriver;
+
+// Bill 0000000002 loaded from the bill list: two lines and the totals row.
+class LoadedReceiptTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    receipt = driver.open("w_clrk");
+    ASSERT_NE(receipt, nullptr);
+    driver.click(receipt, "cb_1");
+    WidgetDriver::click_cell(WidgetDriver::grid(driver.view("w_clrk"), "dw_1"), 1, "lsh");
+    ASSERT_EQ(lines()->model()->rowCount(), 3);
+  }
+
+  desktop::DwGridView* lines() { return WidgetDriver::grid(driver.view("w_clrk"), "dw_2"); }
+  rt::ui::DataWindowControl& dw_2() {
+    return static_cast<rt::ui::DataWindowControl&>(*driver.app().find_open("w_clrk")->find_control("dw_2"));
+  }
+  static QLineEdit* editor() { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); }
+  // The field of the grid's current cell.
+  std::string current_field() {
+    QModelIndex at = lines()->table()->currentIndex();
+    return at.isValid() ? lines()->model()->column(at.column()).object->name : std::string();
+  }
+
+  WidgetDriver driver;
+  desktop::WindowView* receipt = nullptr;
+};
+
+TEST_F(LoadedReceiptTest, EscapeTakesBackWhatWasTypedIntoACell) {
+  WidgetDriver::click_cell(lines(), 1, "cl_rk_qty");
+  ASSERT_NE(editor(), nullptr) << "the quantity cell opened no editor";
+  WidgetDriver::type_keys(editor(), QStringLiteral("999"));
+  ASSERT_TRUE(dw_2().edit_pending()) << "the keystrokes reach the runtime";
+  QTest::keyClick(editor(), Qt::Key_Escape);
+  EXPECT_FALSE(dw_2().edit_pending());
+  EXPECT_EQ(WidgetDriver::shown(lines(), 0, "cl_rk_qty").toString(), "60.00");
+  WidgetDriver::click_cell(lines(), 2, "cl_rk_qty");
+  EXPECT_EQ(dw_2().getitem(1, "cl_rk_qty").debug(), "60") << "leaving the cell later changes nothing";
+  EXPECT_TRUE(driver.dialogs().seen().isEmpty());
+}
+
+TEST_F(LoadedReceiptTest, TheAreaMaskRefusesLettersAndAThirdDecimal) {
+  WidgetDriver::click_cell(lines(), 1, "cl_rk_pf");
+  ASSERT_NE(editor(), nullptr);
+  QTest::keyClick(editor(), Qt::Key_A, Qt::ControlModifier);
+  fprintf(stderr, "editor %s validator %p text '%s' sel '%s'\n", editor()->metaObject()->className(), (void*)editor()->validator(), qPrintable(editor()->text()), qPrintable(editor()->selectedText()));
+  WidgetDriver::type_keys(editor(), QStringLiteral("12a3.456"));
+  EXPECT_EQ(editor()->text(), "123.45");
+  QTest::keyClick(editor(), Qt::Key_Return);
+  EXPECT_EQ(dw_2().getitem(1, "cl_rk_pf").debug(), "123.45");
+  EXPECT_EQ(WidgetDriver::shown(lines(), 0, "cl_rk_pf").toString(), "123.45");
+}
+
+TEST_F(LoadedReceiptTest, TabWalksTheEditableCellsInTabOrder) {
+  WidgetDriver::click_cell(lines(), 1, "cl_rk_qty");
+  std::vector<std::string> walked{current_field()};
+  for (int i = 0; i < 4; ++i) {
+    ASSERT_NE(editor(), nullptr) << "no editor on " << walked.back();
+    QTest::keyClick(editor(), Qt::Key_Tab);
+    walked.push_back(current_field() + "@" + std::to_string(lines()->table()->currentIndex().row() + 1));
+  }
+  EXPECT_EQ(walked, (std::vector<std::string>{"cl_rk_qty", "cl_rk_pf@1", "cl_rk_dj@1", "cl_rk_bz@1", "cl_rk_qty@2"}));
+  QTest::keyClick(editor(), Qt::Key_Backtab);
+  EXPECT_EQ(current_field(), "cl_rk_bz");
+  EXPECT_EQ(lines()->table()->currentIndex().row(), 0);
+}
+
+// A probe grid whose name column stops at four characters and whose zt
+// column offers a code table, over a table of its own in the demo database.
+class ProbeCellsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    rt::dw::register_object(probe::d_probe_unit());
+    driver.app().register_window(probe::getVtableInfo_w_grid());
+    for (const char* sql : {
+             "CREATE TABLE item (id INTEGER PRIMARY KEY, name VARCHAR(20), qty DECIMAL(10,2), zt CHAR(1),"
+             " unit VARCHAR(2), rq DATETIME, ok CHAR(1), note VARCHAR(20))",
+             "INSERT INTO item VALUES (1, '甲', '1.50', '0', '01', NULL, 'N', 'x')",
+             "CREATE TABLE unit (code VARCHAR(2), label VARCHAR(10))",
+             "INSERT INTO unit VALUES ('01', '张'), ('02', '令')"}) {
+      ASSERT_EQ(driver.session().sqlca().execute(sql), 0) << sql;
+    }
+    driver.session().sqlca().commit();
+    desktop::WindowView* view = driver.open("w_grid");
+    ASSERT_NE(view, nullptr);
+    view->resize(800, 400);
+    grid = WidgetDriver::grid(driver.view("w_grid"), "dw_1");
+    ASSERT_NE(grid, nullptr);
+    dw = static_cast<rt::ui::DataWindowControl*>(driver.app().find_open("w_grid")->find_control("dw_1"));
+  }
+
+  WidgetDriver driver;
+  desktop::DwGridView* grid = nullptr;
+  rt::ui::DataWindowControl* dw = nullptr;
+};
+
+TEST_F(ProbeCellsTest, AnEditBoxStopsAtTheColumnsLimit) {
+  WidgetDriver::click_cell(grid, 1, "name");
+  auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(edit->maxLength(), 4);
+  edit->selectAll();
+  WidgetDriver::type_and_enter(QStringLiteral("一二三四五"));
+  EXPECT_EQ(dw->getitem(1, "name").debug(), "一二三四");
+}
+
+TEST_F(ProbeCellsTest, ACodeTableColumnOffersItsEntriesAndStoresTheValue) {
+  WidgetDriver::click_cell(grid, 1, "zt");
+  auto* combo = qobject_cast<QComboBox*>(QApplication::focusWidget());
+  ASSERT_NE(combo, nullptr) << "the code-table cell opened no drop-down";
+  ASSERT_EQ(combo->count(), 2);
+  EXPECT_EQ(combo->itemText(0), "未结算");
+  EXPECT_EQ(combo->itemText(1), "结算中");
+  EXPECT_EQ(combo->currentIndex(), 0) << "the cell's value shows as its entry";
+  QTest::keyClick(combo, Qt::Key_Down);
+  QTest::keyClick(combo, Qt::Key_Return);
+  EXPECT_EQ(dw->getitem(1, "zt").debug(), "1");
+  EXPECT_EQ(WidgetDriver::shown(grid, 0, "zt").toString(), "结算中");
+}
+
+}  // namespace

@@ -1,0 +1,151 @@
+// What the grids of the purchase-receipt window show after a search and a
+// click on a bill: headings from the header band, widths from the layout,
+// hidden columns left out, the clicked bill highlighted, approved bills in
+// their colour, display formats and drop-down names, the totals row; the
+// order-line picker standing modal over the window; and the print slip in
+// free form at its objects' positions.
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+
+#include <gtest/gtest.h>
+
+#include "host/render/layout_units.h"
+#include "tests/desktop/widget_driver.h"
+
+namespace {
+
+using desktop_tests::WidgetDriver;
+
+const QColor kHighlight(0, 0, 128);
+const QColor kOlive(100, 100, 0), kBrightGreen(0, 255, 0);
+
+class GridViewTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    receipt = driver.open("w_clrk");
+    ASSERT_NE(receipt, nullptr);
+  }
+
+  desktop::DwGridView* grid(const char* control) { return WidgetDriver::grid(driver.view("w_clrk"), control); }
+
+  // 检索 over the demo data, then a click on the first bill of the list (0000000002).
+  void search_and_load() {
+    driver.click(receipt, "cb_1");
+    WidgetDriver::click_cell(grid("dw_1"), 1, "lsh");
+  }
+
+  QColor colour(desktop::DwGridView* g, int model_row, const char* object, int role) {
+    return WidgetDriver::shown(g, model_row, object, role).value<QColor>();
+  }
+
+  WidgetDriver driver;
+  desktop::WindowView* receipt = nullptr;
+};
+
+TEST_F(GridViewTest, TheBillListShowsItsHeadingsWidthsAndNoHiddenColumn) {
+  search_and_load();
+  desktop::DwGridView* list = grid("dw_1");
+  QStringList headings;
+  for (int c = 0; c < list->model()->columnCount(); ++c)
+    headings << list->model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+  EXPECT_EQ(headings.join(' ').toStdString(), "入库单号 供应商 入库日期 登记人 审核人 审核时间");
+  EXPECT_EQ(list->table()->columnWidth(WidgetDriver::section(list, "lsh")), render::to_pixels(535));
+  EXPECT_EQ(list->table()->columnWidth(WidgetDriver::section(list, "rkrq")), render::to_pixels(887));
+  EXPECT_EQ(list->model()->rowCount(), 6) << "the six demo bills, no totals row";
+}
+
+TEST_F(GridViewTest, RowsShowFormatsNamesHighlightAndTheApprovedColour) {
+  search_and_load();
+  desktop::DwGridView* list = grid("dw_1");
+  const struct {
+    int model_row;
+    const char* bill;
+    const char* supplier;
+    const char* date;
+    QColor background, text;
+  } rows[] = {
+      {0, "0000000002", "上海晨光纸业有限公司", "2026-03-03 14:20:00", kHighlight, Qt::white},
+      {1, "0000000004", "苏州恒达包装材料有限公司", "2026-03-06 16:00:00", Qt::white, Qt::black},
+      {2, "0000000001", "上海晨光纸业有限公司", "2026-02-20 10:15:00", kOlive, kBrightGreen},
+  };
+  for (const auto& r : rows) {
+    EXPECT_EQ(WidgetDriver::shown(list, r.model_row, "lsh").toString().toStdString(), r.bill);
+    EXPECT_EQ(WidgetDriver::shown(list, r.model_row, "gys").toString().toStdString(), r.supplier) << r.bill;
+    EXPECT_EQ(WidgetDriver::shown(list, r.model_row, "rkrq").toString().toStdString(), r.date) << r.bill;
+    EXPECT_EQ(colour(list, r.model_row, "gys", Qt::BackgroundRole), r.background) << r.bill;
+    EXPECT_EQ(colour(list, r.model_row, "gys", Qt::ForegroundRole), r.text) << r.bill;
+  }
+}
+
+TEST_F(GridViewTest, TheLineGridShowsTheBillsLinesAndTheirTotals) {
+  search_and_load();
+  desktop::DwGridView* lines = grid("dw_2");
+  ASSERT_EQ(lines->model()->rowCount(), 3) << "two lines and the totals row";
+  EXPECT_EQ(WidgetDriver::shown(lines, 0, "dzyj_name").toString(), "铜版纸");
+  EXPECT_EQ(WidgetDriver::shown(lines, 0, "cgd_zs").toString(), "42,970.20");
+  EXPECT_EQ(WidgetDriver::shown(lines, 2, "cgd_sl").toString(), "300.00");
+  EXPECT_EQ(WidgetDriver::shown(lines, 2, "cl_rk_qty").toString(), "260.00");
+  EXPECT_EQ(WidgetDriver::shown(lines, 2, "cl_rk_pf").toString(), "111,722.52");
+  EXPECT_EQ(WidgetDriver::shown(lines, 2, "dzyj_name").toString(), "") << "no total under a name";
+  EXPECT_EQ(WidgetDriver::section(lines, "cl_rk_clys"), -1) << "颜色 is hidden";
+  QModelIndex qty = lines->model()->index(0, WidgetDriver::section(lines, "cl_rk_qty"));
+  QModelIndex name = lines->model()->index(0, WidgetDriver::section(lines, "dzyj_name"));
+  EXPECT_TRUE(lines->model()->flags(qty) & Qt::ItemIsEditable);
+  EXPECT_FALSE(lines->model()->flags(name) & Qt::ItemIsEditable) << "outside the tab order";
+}
+
+TEST_F(GridViewTest, TheWindowIsCentredOnItsBackgroundWithDatePickers) {
+  QRect screen = receipt->screen()->availableGeometry();
+  EXPECT_LE((receipt->geometry().center() - screen.center()).manhattanLength(), 2)
+      << receipt->geometry().x() << "," << receipt->geometry().y() << " " << receipt->width() << "x" << receipt->height()
+      << " in " << screen.width() << "x" << screen.height();
+  EXPECT_EQ(receipt->palette().color(QPalette::Window), QColor(192, 192, 192));
+  auto* from = qobject_cast<QDateEdit*>(receipt->control_widget("uo_2"));
+  ASSERT_NE(from, nullptr) << "the date picker is no date edit";
+  EXPECT_TRUE(from->calendarPopup());
+  EXPECT_EQ(from->date(), QDate(2026, 2, 20)) << "the earliest receipt of the demo data";
+  from->setDate(QDate(2026, 3, 6));
+  driver.click(receipt, "cb_1");
+  EXPECT_EQ(grid("dw_1")->model()->rowCount(), 3) << "the search takes the date set in the picker";
+}
+
+TEST_F(GridViewTest, ThePickerStandsModalOverTheReceiptWindow) {
+  search_and_load();
+  WidgetDriver::double_click_cell(grid("dw_2"), 0, "");
+  desktop::WindowView* picker = driver.view("w_clrk_xz");
+  ASSERT_NE(picker, nullptr) << "the order-line picker did not open";
+  EXPECT_EQ(picker->parentWidget(), receipt);
+  EXPECT_EQ(picker->windowModality(), Qt::WindowModal);
+  EXPECT_EQ(QApplication::activeModalWidget(), picker);
+  EXPECT_EQ(picker->windowTitle(), "订单材料选择");
+  driver.click(picker, "cb_2");
+  EXPECT_EQ(driver.app().find_open("w_clrk_xz"), nullptr) << "退出 closes the picker";
+}
+
+TEST_F(GridViewTest, TheSlipFormShowsItsObjectsWhereTheLayoutPutsThem) {
+  search_and_load();
+  driver.dialogs().queue(Qt::Key_Return);
+  driver.click(receipt, "cb_5");
+  auto& slip = *driver.app().find_open("w_clrk")->find_control("dw_3");
+  slip.visible = true;  // the print source shows as the handlers would show it
+  driver.session().front().refresh_views();
+  QWidget* form = receipt->control_widget("dw_3");
+  ASSERT_TRUE(form->isVisible());
+  auto* title = form->findChild<QLabel*>("t_4");
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->text(), "材料入库单");
+  EXPECT_EQ(title->geometry(), render::to_pixels(23, 128, 3355, 68));
+  auto* bill = form->findChild<QLineEdit*>("cl_rk_lsh");
+  ASSERT_NE(bill, nullptr);
+  EXPECT_EQ(bill->text(), "0000000002");
+  EXPECT_TRUE(bill->isReadOnly()) << "outside the tab order";
+  auto* material = form->findChild<QLineEdit*>("dzyj_name");
+  ASSERT_NE(material, nullptr);
+  EXPECT_EQ(material->text(), "铜版纸");
+  EXPECT_EQ(material->y(), render::to_pixels(456 + 4)) << "the detail band starts below the header band";
+  EXPECT_FALSE(form->findChild<QLabel*>("cl_rk_clys_t")->isVisible()) << "颜色 is hidden";
+}
+
+}  // namespace
