@@ -17,7 +17,7 @@ PlanOutcome PlanRunner::run(const UpdatePlan& plan) {
   PlanOutcome outcome;
   // The write lock first: a savepoint alone would open a deferred transaction.
   if (tx_.lock_for_write() != 0) return {false, 0, tx_.sqldbcode, tx_.sqlerrtext, {}};
-  outcome.ok = control(kSavepoint) == 0 && run_statements(plan, outcome) && control(kRelease) == 0;
+  outcome.ok = run_statements(plan, outcome);
   if (!outcome.ok && outcome.sqlerrtext.empty()) {
     outcome.sqldbcode = tx_.sqldbcode;
     outcome.sqlerrtext = tx_.sqlerrtext;

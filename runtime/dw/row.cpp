@@ -18,8 +18,10 @@ const char* status_name(RowStatus s) {
 
 Row::Row(std::vector<Value> values, RowStatus status) : status_(status), current_(std::move(values)) {}
 
+// A new row was never read, so it has no originals to keep.
 void Row::keep_originals() {
-  if (original_.empty()) original_ = current_;
+  bool stored = status_ == RowStatus::not_modified || status_ == RowStatus::data_modified;
+  if (stored && original_.empty()) original_ = current_;
   if (modified_.empty()) modified_.assign(current_.size(), false);
 }
 

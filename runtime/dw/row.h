@@ -35,7 +35,8 @@ class Row {
 
   RowStatus status_;
   // Originals and flags are made on the first change only: most retrieved rows
-  // are never edited, and retrieve speed matters.
+  // are never edited, and retrieve speed matters. Without originals a row's
+  // values are as read.
   std::vector<Value> original_, current_;
   std::vector<bool> modified_;
 };

@@ -15,13 +15,24 @@ int bind_kept_text(sqlite3_stmt* stmt, int index, const std::string& text) {
   return sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
 }
 
-bool fits_int64(const Decimal& d) {
-  return d.is_whole() && d.to_long() != std::numeric_limits<long long>::min() &&
-         d.to_long() != std::numeric_limits<long long>::max();
+// The value of a whole decimal as an integer, short of the int64 limits
+// (which SQLite would take as overflowed); nullopt for any other decimal.
+// Mantissas within int64 are judged without 128-bit division.
+std::optional<long long> whole_int64(const Decimal& d) {
+  __int128 m = d.mantissa();
+  if (m <= std::numeric_limits<long long>::min() || m >= std::numeric_limits<long long>::max()) {
+    bool fits = d.is_whole() && d.to_long() != std::numeric_limits<long long>::min() &&
+                d.to_long() != std::numeric_limits<long long>::max();
+    return fits ? std::optional(d.to_long()) : std::nullopt;
+  }
+  long long small = static_cast<long long>(m), unit = 1;
+  for (int i = 0; i < d.scale(); ++i) unit *= 10;
+  if (small % unit != 0) return std::nullopt;
+  return small / unit;
 }
 
 // What totext gives for a decimal (its normalized digits), written into `out`
-// without the temporaries: binding runs once per value of every written row.
+// without temporaries: binding runs once per value of every written row.
 void write_decimal(const Decimal& d, std::string& out) {
   using u128 = unsigned __int128;
   u128 magnitude = d.mantissa() < 0 ? -static_cast<u128>(d.mantissa()) : static_cast<u128>(d.mantissa());
@@ -32,53 +43,58 @@ void write_decimal(const Decimal& d, std::string& out) {
     digits[count++] = char('0' + int(small % 10));
   while (count <= scale) digits[count++] = '0';
   for (; scale > 0 && digits[first] == '0'; ++first) --scale;
-  out.clear();
-  if (d.mantissa() < 0) out += '-';
+  char text[56];
+  int length = 0;
+  if (d.mantissa() < 0) text[length++] = '-';
   for (int i = count - 1; i >= first; --i) {
-    out += digits[i];
-    if (i == first + scale && scale > 0) out += '.';
+    text[length++] = digits[i];
+    if (i == first + scale && scale > 0) text[length++] = '.';
   }
+  out.assign(text, length);
 }
 
-void put_digits(std::string& out, int n, int width) {
-  char buffer[8];
-  for (int i = width - 1; i >= 0; --i, n /= 10) buffer[i] = char('0' + n % 10);
-  out.append(buffer, width);
+// `n` in `width` digits at `at`.
+void put_digits(char* at, int n, int width) {
+  for (int i = width - 1; i >= 0; --i, n /= 10) at[i] = char('0' + n % 10);
 }
 
-void put_date(std::string& out, const Date& d) {
-  put_digits(out, d.year, 4);
-  out += '-';
-  put_digits(out, d.month, 2);
-  out += '-';
-  put_digits(out, d.day, 2);
+// "YYYY-MM-DD" at `at`.
+void put_date(char* at, const Date& d) {
+  put_digits(at, d.year, 4);
+  at[4] = '-';
+  put_digits(at + 5, d.month, 2);
+  at[7] = '-';
+  put_digits(at + 8, d.day, 2);
 }
 
-void put_time(std::string& out, const Time& t) {
-  put_digits(out, t.hour, 2);
-  out += ':';
-  put_digits(out, t.minute, 2);
-  out += ':';
-  put_digits(out, t.second, 2);
-  if (t.microsecond == 0) return;
-  out += '.';
-  put_digits(out, t.microsecond, 6);
+// "HH:MM:SS" and ".ffffff" when the fraction is not zero, at `at`; its length.
+int put_time(char* at, const Time& t) {
+  put_digits(at, t.hour, 2);
+  at[2] = ':';
+  put_digits(at + 3, t.minute, 2);
+  at[5] = ':';
+  put_digits(at + 6, t.second, 2);
+  if (t.microsecond == 0) return 8;
+  at[8] = '.';
+  put_digits(at + 9, t.microsecond, 6);
+  return 15;
 }
 
 // The canonical text of a date, time or datetime, as totext gives it, written
 // into `out`; values outside the calendar take totext's own way.
 void write_moment(const Value& v, std::string& out) {
-  out.clear();
+  char text[32];
   if (v.type() == Type::Time) {
-    if (!v.as_time().valid()) return void(out = totext(v).as_string());
-    return put_time(out, v.as_time());
+    Time t = v.as_time();
+    if (!t.valid()) return void(out = totext(v).as_string());
+    return void(out.assign(text, put_time(text, t)));
   }
   DateTime dt = v.as_datetime();
   if (!dt.date.valid() || !dt.time.valid()) return void(out = totext(v).as_string());
-  put_date(out, dt.date);
-  if (v.type() == Type::Date) return;
-  out += ' ';
-  put_time(out, dt.time);
+  put_date(text, dt.date);
+  if (v.type() == Type::Date) return void(out.assign(text, 10));
+  text[10] = ' ';
+  out.assign(text, 11 + put_time(text + 11, dt.time));
 }
 
 std::optional<Decimal> shifted(Decimal d, int exponent) {
@@ -204,7 +220,7 @@ int bind_value(sqlite3_stmt* stmt, int index, const Value& v, std::string& text)
     case Type::Boolean: return sqlite3_bind_int(stmt, index, v.as_bool() ? 1 : 0);
     case Type::Decimal: {
       Decimal d = v.as_decimal();
-      if (fits_int64(d)) return sqlite3_bind_int64(stmt, index, d.to_long());
+      if (auto whole = whole_int64(d)) return sqlite3_bind_int64(stmt, index, *whole);
       write_decimal(d, text);
       break;
     }

@@ -57,10 +57,9 @@ TEST_F(LoadedReceiptTest, TheAreaMaskRefusesLettersAndAThirdDecimal) {
   WidgetDriver::click_cell(lines(), 1, "cl_rk_pf");
   ASSERT_NE(editor(), nullptr);
   QTest::keyClick(editor(), Qt::Key_A, Qt::ControlModifier);
-  fprintf(stderr, "editor %s validator %p text '%s' sel '%s'\n", editor()->metaObject()->className(), (void*)editor()->validator(), qPrintable(editor()->text()), qPrintable(editor()->selectedText()));
   WidgetDriver::type_keys(editor(), QStringLiteral("12a3.456"));
   EXPECT_EQ(editor()->text(), "123.45");
-  QTest::keyClick(editor(), Qt::Key_Return);
+  WidgetDriver::enter(editor());
   EXPECT_EQ(dw_2().getitem(1, "cl_rk_pf").debug(), "123.45");
   EXPECT_EQ(WidgetDriver::shown(lines(), 0, "cl_rk_pf").toString(), "123.45");
 }
@@ -80,7 +79,7 @@ TEST_F(LoadedReceiptTest, TabWalksTheEditableCellsInTabOrder) {
 }
 
 // A probe grid whose name column stops at four characters and whose zt
-// column offers a code table, over a table of its own in the demo database.
+// column offers a code table, over tables of its own.
 class ProbeCellsTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -95,15 +94,15 @@ class ProbeCellsTest : public ::testing::Test {
       ASSERT_EQ(driver.session().sqlca().execute(sql), 0) << sql;
     }
     driver.session().sqlca().commit();
-    desktop::WindowView* view = driver.open("w_grid");
-    ASSERT_NE(view, nullptr);
-    view->resize(800, 400);
+    rt::ui::Window* w = driver.session().front().open("w_grid", rt::Value(""));
+    ASSERT_NE(w, nullptr);
+    driver.session().front().view_of(*w)->resize(800, 400);  // the probe window has no size of its own
     grid = WidgetDriver::grid(driver.view("w_grid"), "dw_1");
     ASSERT_NE(grid, nullptr);
-    dw = static_cast<rt::ui::DataWindowControl*>(driver.app().find_open("w_grid")->find_control("dw_1"));
+    dw = static_cast<rt::ui::DataWindowControl*>(w->find_control("dw_1"));
   }
 
-  WidgetDriver driver;
+  WidgetDriver driver{WidgetDriver::Data::blank};
   desktop::DwGridView* grid = nullptr;
   rt::ui::DataWindowControl* dw = nullptr;
 };
@@ -127,7 +126,7 @@ TEST_F(ProbeCellsTest, ACodeTableColumnOffersItsEntriesAndStoresTheValue) {
   EXPECT_EQ(combo->itemText(1), "结算中");
   EXPECT_EQ(combo->currentIndex(), 0) << "the cell's value shows as its entry";
   QTest::keyClick(combo, Qt::Key_Down);
-  QTest::keyClick(combo, Qt::Key_Return);
+  WidgetDriver::enter(combo);
   EXPECT_EQ(dw->getitem(1, "zt").debug(), "1");
   EXPECT_EQ(WidgetDriver::shown(grid, 0, "zt").toString(), "结算中");
 }

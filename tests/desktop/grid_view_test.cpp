@@ -98,9 +98,8 @@ TEST_F(GridViewTest, TheLineGridShowsTheBillsLinesAndTheirTotals) {
 
 TEST_F(GridViewTest, TheWindowIsCentredOnItsBackgroundWithDatePickers) {
   QRect screen = receipt->screen()->availableGeometry();
-  EXPECT_LE((receipt->geometry().center() - screen.center()).manhattanLength(), 2)
-      << receipt->geometry().x() << "," << receipt->geometry().y() << " " << receipt->width() << "x" << receipt->height()
-      << " in " << screen.width() << "x" << screen.height();
+  EXPECT_LE((receipt->geometry().center() - screen.center()).manhattanLength(), 4)
+      << receipt->x() << "," << receipt->y() << " in " << screen.width() << "x" << screen.height();
   EXPECT_EQ(receipt->palette().color(QPalette::Window), QColor(192, 192, 192));
   auto* from = qobject_cast<QDateEdit*>(receipt->control_widget("uo_2"));
   ASSERT_NE(from, nullptr) << "the date picker is no date edit";

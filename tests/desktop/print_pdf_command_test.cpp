@@ -2,42 +2,31 @@
 // comes out as a PDF whose text carries the title, the bill number and the
 // material names, without any display.
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include "tests/desktop/headless_run.h"
 #include "tests/desktop/pdf_text.h"
 #include "tests/desktop/qt_app.h"
 
 namespace {
 
-struct ScenarioRun {
-  int exit_code;
-  std::string transcript;
-};
-
-ScenarioRun run_scenario(const QTemporaryDir& folder, const QString& scenario) {
+// Runs a scenario in the scripted host; what it printed and its exit code.
+desktop_tests::ProgramRun run_scenario(const QTemporaryDir& folder, const QString& scenario) {
   QString file = folder.filePath("print.scenario");
   QFile out(file);
   EXPECT_TRUE(out.open(QIODevice::WriteOnly));
   out.write(scenario.toUtf8());
   out.close();
-  QProcess script;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.remove("DISPLAY");
-  env.remove("QT_QPA_PLATFORM");
-  script.setProcessEnvironment(env);
-  script.start(QStringLiteral(MATERIALS_BUILD_DIR "/bin/materials-script"), {file});
-  script.waitForFinished(60000);
-  return {script.exitCode(), script.readAllStandardOutput().toStdString()};
+  return desktop_tests::run_headless(QStringLiteral("materials-script"), {file});
 }
 
 TEST(PrintPdfCommandTest, LastPreviewIsWrittenAsAPdfWithoutADisplay) {
   desktop_tests::qt_app();
   QTemporaryDir folder;
   QString pdf = folder.filePath("bill.pdf");
-  ScenarioRun run = run_scenario(folder, QStringLiteral("set gsmc 示范印刷有限公司\n"
+  desktop_tests::ProgramRun run = run_scenario(folder, QStringLiteral("set gsmc 示范印刷有限公司\n"
                                                 "open w_clrk\n"
                                                 "type w_clrk.sle_1 0000000002\n"
                                                 "click w_clrk.cb_1\n"
@@ -45,9 +34,9 @@ TEST(PrintPdfCommandTest, LastPreviewIsWrittenAsAPdfWithoutADisplay) {
                                                 "answer 1\n"
                                                 "click w_clrk.cb_5\n"
                                                 "print-pdf %1\n").arg(pdf));
-  ASSERT_EQ(run.exit_code, 0) << run.transcript;
+  ASSERT_EQ(run.exit_code, 0) << run.out;
   auto pages = desktop_tests::pdf_pages(pdf.toStdString());
-  ASSERT_EQ(pages.size(), 1u) << run.transcript;
+  ASSERT_EQ(pages.size(), 1u) << run.out;
   for (const char* text : {"示范印刷有限公司", "材料入库单", "0000000002", "上海晨光纸业有限公司", "铜版纸", "胶版纸"})
     EXPECT_NE(pages[0].find(text), std::string::npos) << text << " not in\n" << pages[0];
 }
@@ -55,8 +44,8 @@ TEST(PrintPdfCommandTest, LastPreviewIsWrittenAsAPdfWithoutADisplay) {
 TEST(PrintPdfCommandTest, PrintingBeforeAnyPreviewIsAScenarioError) {
   desktop_tests::qt_app();
   QTemporaryDir folder;
-  ScenarioRun run = run_scenario(folder, QStringLiteral("print-pdf %1\n").arg(folder.filePath("none.pdf")));
-  EXPECT_EQ(run.exit_code, 2) << run.transcript;
+  desktop_tests::ProgramRun run = run_scenario(folder, QStringLiteral("print-pdf %1\n").arg(folder.filePath("none.pdf")));
+  EXPECT_EQ(run.exit_code, 2) << run.out;
   EXPECT_FALSE(QFile::exists(folder.filePath("none.pdf")));
 }
 

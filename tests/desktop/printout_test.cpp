@@ -48,10 +48,10 @@ class PrintoutTest : public ::testing::Test {
   std::vector<std::string> print(int rows) {
     const auto& def = purchase_receipts::d_clrk_print();
     Snapshot shot = receipt(def, rows);
-    std::string file = folder.filePath("receipt.pdf").toStdString();
-    EXPECT_EQ(render::write_pdf(render::PrintSource(def, shot), QString::fromStdString(file)), QString());
-    return desktop_tests::pdf_pages(file);
+    EXPECT_EQ(render::write_pdf(render::PrintSource(def, shot), QString::fromStdString(file())), QString());
+    return desktop_tests::pdf_pages(file());
   }
+  std::string file() const { return folder.filePath("receipt.pdf").toStdString(); }
 
   QTemporaryDir folder;
 };
@@ -64,6 +64,7 @@ TEST_F(PrintoutTest, ReceiptCarriesTitleNumberMaterialsAndNoteAsText) {
     EXPECT_NE(pages[0].find(expected), std::string::npos) << expected << " missing from:\n" << pages[0];
   }
   EXPECT_EQ(pages[0].find("颜色"), std::string::npos) << "a hidden heading printed";
+  EXPECT_EQ(desktop_tests::pdf_page_size(file()), "595 x 842 pts (A4)") << "A4 portrait";
 }
 
 TEST_F(PrintoutTest, ThirteenLinesToAPageAndEachHeaderShowsItsFirstLine) {

@@ -1,11 +1,15 @@
 // The screenshot run on the demo data: a picture of each bill window after a
-// search and of the order-line picker, written under the build folder.
+// search and of the order-line picker, written under the build folder; and
+// the program doing it on a machine without a display, on its first run.
+#include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include "host/desktop/screenshots.h"
 #include "host/render/layout_units.h"
+#include "tests/desktop/headless_run.h"
 #include "tests/desktop/widget_driver.h"
 
 namespace {
@@ -23,6 +27,23 @@ TEST(ScreenshotsTest, EachBillWindowAndThePickerArePictured) {
   QImage picker(folder.filePath("w_clrk_xz.png"));
   EXPECT_EQ(picker.size(), QSize(render::to_pixels(4389), render::to_pixels(1268)));
   EXPECT_TRUE(driver.app().open_windows().empty()) << "the run closes what it opened";
+}
+
+TEST(ScreenshotsTest, TheProgramTakesThemWithoutADisplayOnItsFirstRun) {
+  desktop_tests::qt_app();
+  QTemporaryDir home;
+  QString shots = home.filePath("shots");
+  auto run = desktop_tests::run_headless(QStringLiteral("materials"), {"--screenshot", shots}, home.path());
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_TRUE(QFile::exists(home.filePath("data/materials/materials/materials.db")))
+      << "the demo database is made in the user's data folder";
+  for (const char* file : {"w_clrk.png", "w_clrk_xz.png"}) {
+    EXPECT_FALSE(QImage(QDir(shots).filePath(file)).isNull()) << file;
+    EXPECT_NE(run.out.find(file), std::string::npos) << run.out;
+  }
+  run = desktop_tests::run_headless(QStringLiteral("materials"), {}, home.path());
+  EXPECT_EQ(run.exit_code, 2);
+  EXPECT_NE(run.err.find("no display is set"), std::string::npos) << run.err;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -66,9 +67,14 @@ class DialogAnswerer {
 
 class WidgetDriver {
  public:
-  WidgetDriver() {
+  // A blank database is an empty file the session finds and opens as it is,
+  // for a test window that brings its own tables.
+  enum class Data { demo, blank };
+
+  explicit WidgetDriver(Data data = Data::demo) {
     desktop::Options options;
     options.database = folder_.filePath("materials.db");
+    if (data == Data::blank) QFile(options.database).open(QIODevice::WriteOnly);
     options.firm = QStringLiteral("示范印刷有限公司");
     session_ = std::make_unique<desktop::DesktopSession>(options, desktop::ModalDialogs::Mode::ask);
   }
@@ -136,12 +142,17 @@ class WidgetDriver {
   static void type_keys(QWidget* widget, const QString& text) {
     for (QChar c : text) QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
   }
+  // Presses Enter; a cell's editor commits on it once the event loop runs, as it does here.
+  static void enter(QWidget* widget) {
+    QTest::keyClick(widget, Qt::Key_Return);
+    QApplication::processEvents();
+  }
   // Types into the widget with the keyboard focus, then presses Enter.
   static void type_and_enter(const QString& text) {
     QWidget* focus = QApplication::focusWidget();
     if (!focus) return;
     type_keys(focus, text);
-    QTest::keyClick(focus, Qt::Key_Return);
+    enter(focus);
   }
 
   // The first column of the first row of a query, as text ("" for none or null).

@@ -124,8 +124,8 @@ TEST_F(WClrkSave, LinesReceivingNeitherQuantityNorAreaAreDropped) {
   ASSERT_TRUE(user.cell_type(w.dw_2, line_of(w, 4), "cl_rk_pf", "0"));
   ASSERT_TRUE(user.click(w.cb_4));
   EXPECT_EQ(told(), kSaved);
-  EXPECT_EQ(text("SELECT group_concat(sbillno_id || ':' || ifnull(qty, 'null') || ':' || ifnull(pf, 'null'), ' ') "
-                 "FROM (SELECT * FROM cl_rk WHERE lsh = '0000000007' ORDER BY sbillno_id)"),
+  EXPECT_EQ(stored_lines("lsh = '0000000007'",
+                         "sbillno_id || ':' || ifnull(qty, 'null') || ':' || ifnull(pf, 'null')"),
             "3:0:null 4:null:0")
       << "0 and 0 is dropped; 0 with an empty area, or an empty quantity with 0, stays";
 }
@@ -157,9 +157,7 @@ TEST_F(WClrkSave, AnExistingBillPrunedToNothingIsDeletedByTheNextSave) {
   EXPECT_EQ(count("SELECT count(*) FROM cl_rk WHERE lsh = '0000000002'"), 2) << "nothing written yet";
   ASSERT_TRUE(user.click(w.cb_4));
   EXPECT_EQ(told(), kSaved);
-  EXPECT_EQ(text("SELECT group_concat(sbillno_id || ':' || qty || ':' || ifnull(pf, 'null')) FROM cl_rk "
-                 "WHERE lsh = '0000000002'"),
-            "0:0:null")
+  EXPECT_EQ(stored_lines("lsh = '0000000002'", "sbillno_id || ':' || qty || ':' || ifnull(pf, 'null')"), "0:0:null")
       << "the empty line is stored without an order line, and the pruned lines are deleted";
   EXPECT_EQ(cgd(3, "zt"), "0");
   EXPECT_EQ(cgd(4, "zt"), "0") << "no receipt refers to order line 4 any more";
@@ -244,9 +242,7 @@ TEST_F(WClrkSave, ARefusedCommitIsRolledBackAndTheNextSaveWritesTheNewBill) {
   ASSERT_TRUE(user.click(w.cb_4));
   EXPECT_EQ(told(), kSaved);
   EXPECT_EQ(w.lsh.debug(), "0000000007");
-  EXPECT_EQ(text("SELECT group_concat(sbillno_id || ':' || lsh, ' ') FROM "
-                 "(SELECT * FROM cl_rk WHERE sbillno_id IN (8, 9) ORDER BY sbillno_id)"),
-            "8:0000000007 9:0000000007");
+  EXPECT_EQ(stored_lines("sbillno_id IN (8, 9)", "sbillno_id || ':' || lsh"), "8:0000000007 9:0000000007");
   EXPECT_EQ(cgd(9, "zt"), "1") << "the upkeep ran after the second save";
 }
 
@@ -260,13 +256,11 @@ TEST_F(WClrkSave, ARefusedCommitKeepsTheChangesAndRemovalsOfAStoredBillForTheNex
   faults.fail_commit();
   ASSERT_TRUE(user.click(w.cb_4));
   EXPECT_EQ(told(), kFailed);
-  const std::string stored = "SELECT group_concat(sbillno_id || ':' || qty, ' ') FROM "
-                             "(SELECT * FROM cl_rk WHERE lsh = '0000000002' ORDER BY sbillno_id)";
-  EXPECT_EQ(text(stored), "3:60 4:200");
+  EXPECT_EQ(stored_lines("lsh = '0000000002'", "sbillno_id || ':' || qty"), "3:60 4:200");
 
   ASSERT_TRUE(user.click(w.cb_4));
   EXPECT_EQ(told(), kSaved);
-  EXPECT_EQ(text(stored), "4:150");
+  EXPECT_EQ(stored_lines("lsh = '0000000002'", "sbillno_id || ':' || qty"), "4:150");
   EXPECT_EQ(cgd(4, "zt"), "0") << "150 of 200 received: the upkeep ran after the second save";
 }
 
