@@ -1,8 +1,10 @@
 #include "host/desktop/dw_cell_delegate.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPainter>
 #include <QRegularExpressionValidator>
 #include <QToolButton>
 
@@ -88,6 +90,24 @@ QLineEdit* line_edit_of(QWidget* editor) {
 DwCellDelegate::DwCellDelegate(rt::ui::DataWindowControl& dw, const DwTableModel& model, Actions actions,
                                QObject* parent)
     : QStyledItemDelegate(parent), dw_(dw), model_(model), actions_(std::move(actions)) {}
+
+void DwCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+  if (model_.dw_row(index) < 1 || !model_.is_checkbox(index.column())) {
+    QStyledItemDelegate::paint(painter, option, index);
+    return;
+  }
+  QStyleOptionViewItem cell = option;
+  initStyleOption(&cell, index);
+  const QWidget* view = cell.widget;
+  QStyle* style = view ? view->style() : QApplication::style();
+  painter->fillRect(cell.rect, cell.backgroundBrush);
+  QStyleOptionViewItem box = cell;
+  QSize size = style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &cell, view).size();
+  box.rect = QStyle::alignedRect(cell.direction, cell.displayAlignment, size, cell.rect);
+  QStyle::State ticked = cell.checkState == Qt::Checked ? QStyle::State_On : QStyle::State_Off;
+  box.state = (cell.state & ~QStyle::State_HasFocus) | ticked;
+  style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &box, painter, view);
+}
 
 QWidget* DwCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {
   const rt::dw::Column* column = model_.column_definition(index.column());

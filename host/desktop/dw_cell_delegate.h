@@ -39,6 +39,8 @@ class DwCellDelegate : public QStyledItemDelegate {
 
   DwCellDelegate(rt::ui::DataWindowControl& dw, const DwTableModel& model, Actions actions, QObject* parent);
 
+  // A checkbox cell's box stands where the column's alignment puts it.
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
   void setEditorData(QWidget* editor, const QModelIndex& index) const override;
   void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;

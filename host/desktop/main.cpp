@@ -3,6 +3,7 @@
 // windows, or one window at once (--window W --mode M). With --screenshot DIR
 // it writes a picture of each bill window into DIR and exits, offscreen.
 #include <QApplication>
+#include <QFontDatabase>
 #include <QMessageBox>
 #include <QSettings>
 
@@ -32,6 +33,13 @@ int fail(const QString& message) {
   return 2;
 }
 
+// Without the program's CJK font the captions fall back to whatever the system has.
+void check_font() {
+  if (!QFontDatabase::hasFamily(QString::fromLatin1(render::kFontFamily)))
+    std::fprintf(stderr, "materials: the font %s is missing (Debian package fonts-wqy-zenhei); "
+                 "Chinese text may not show\n", render::kFontFamily);
+}
+
 int take_screenshots(desktop::DesktopSession& session, const QString& folder) {
   QStringList failures;
   QStringList written = desktop::Screenshots(session, QDir(folder)).run(failures);
@@ -59,6 +67,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("materials"));
   QApplication::setOrganizationName(QStringLiteral("materials"));
+  check_font();
   QApplication::setFont(render::font_in_pixels(10));
   QSettings settings;
   QString error;

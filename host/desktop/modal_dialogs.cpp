@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 #include <algorithm>
@@ -45,21 +46,28 @@ int ModalDialogs::confirm(const std::string& title, const std::string& question,
   return answer;
 }
 
+// The box stands over the active window while that window is shown. It is
+// held by a guarded pointer: should its window go away while the box is up,
+// the box goes with it and the answer is the second button's, the safe one.
 int ModalDialogs::ask(const std::string& title, const std::string& text, rt::ui::Icon icon, rt::ui::Buttons buttons,
                       int default_button) {
   if (mode_ == Mode::take_default) return default_button;
   if (before_show_) before_show_();
-  QMessageBox box(icon_of(icon), QString::fromStdString(title), QString::fromStdString(text), QMessageBox::NoButton,
-                  QApplication::activeWindow());
-  box.setObjectName(QStringLiteral("runtime_dialog"));
+  QWidget* over = QApplication::activeWindow();
+  QPointer<QMessageBox> box = new QMessageBox(icon_of(icon), QString::fromStdString(title),
+                                              QString::fromStdString(text), QMessageBox::NoButton,
+                                              over && over->isVisible() ? over : nullptr);
+  box->setObjectName(QStringLiteral("runtime_dialog"));
   std::vector<QPushButton*> choices;
   for (const QString& caption : captions_of(buttons))
-    choices.push_back(box.addButton(caption, choices.empty() ? QMessageBox::AcceptRole : QMessageBox::RejectRole));
+    choices.push_back(box->addButton(caption, choices.empty() ? QMessageBox::AcceptRole : QMessageBox::RejectRole));
   int preset = std::clamp(default_button, 1, static_cast<int>(choices.size()));
-  box.setDefaultButton(choices[preset - 1]);
-  box.setEscapeButton(choices.back());
-  box.exec();
-  return box.clickedButton() == choices.front() ? 1 : 2;
+  box->setDefaultButton(choices[preset - 1]);
+  box->setEscapeButton(choices.back());
+  box->exec();
+  int answer = box && box->clickedButton() == choices.front() ? 1 : 2;
+  delete box.data();
+  return answer;
 }
 
 void ModalDialogs::record(rt::ui::ShownDialog shown) {

@@ -13,11 +13,16 @@ const std::string kRollbackTo = "ROLLBACK TO SAVEPOINT dw_update";
 
 }  // namespace
 
+// Work the transaction held before the plan is kept by a savepoint; when the
+// plan opens the transaction itself, rolling all of it back undoes exactly
+// the plan, and the savepoint's own journal is not needed.
 PlanOutcome PlanRunner::run(const UpdatePlan& plan) {
   PlanOutcome outcome;
+  savepoint_ = tx_.in_write();
   // The write lock first: a savepoint alone would open a deferred transaction.
   if (tx_.lock_for_write() != 0) return {false, 0, tx_.sqldbcode, tx_.sqlerrtext, {}};
-  outcome.ok = run_statements(plan, outcome);
+  outcome.ok = (!savepoint_ || control(kSavepoint) == 0) && run_statements(plan, outcome) &&
+               (!savepoint_ || control(kRelease) == 0);
   if (!outcome.ok && outcome.sqlerrtext.empty()) {
     outcome.sqldbcode = tx_.sqldbcode;
     outcome.sqlerrtext = tx_.sqlerrtext;
@@ -94,9 +99,12 @@ long PlanRunner::fail(const std::string& text) {
 
 // The failed statement's error stays in the transaction for the handler.
 void PlanRunner::undo(const PlanOutcome& outcome) {
-  control(kRollbackTo);
-  control(kRelease);
-  statements_.clear();
+  if (savepoint_) {
+    control(kRollbackTo);
+    control(kRelease);
+  } else {
+    tx_.rollback();
+  }
   tx_.sqlresult = -1;
   tx_.sqldbcode = outcome.sqldbcode;
   tx_.sqlerrtext = outcome.sqlerrtext;

@@ -1,7 +1,8 @@
 // Runs an update plan in the transaction's open work: takes the write lock,
-// sets a savepoint, runs the statements in order and releases the savepoint,
-// or, at the first failure, rolls back to it so that nothing of the plan stays
-// written and every row can be written again by the next update. A DELETE or
+// runs the statements in order or, at the first failure, takes back what the
+// plan wrote (to a savepoint set before it, or the whole transaction when the
+// plan opened it), so that nothing of the plan stays written, work done before
+// it does, and every row can be written again by the next update. A DELETE or
 // UPDATE that finds no row fails too: its row was changed or removed by
 // someone else since it was read. Each statement shape is prepared once and
 // run with each row's values, bound from the row itself. Never commits.
@@ -49,6 +50,7 @@ class PlanRunner {
   void undo(const PlanOutcome& outcome);
 
   sql::Transaction& tx_;
+  bool savepoint_ = false;  // the transaction held work before the plan
   std::unordered_map<const StatementShape*, std::unique_ptr<sql::Statement>> statements_;
 };
 

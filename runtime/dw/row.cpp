@@ -18,17 +18,30 @@ const char* status_name(RowStatus s) {
 
 Row::Row(std::vector<Value> values, RowStatus status) : status_(status), current_(std::move(values)) {}
 
+bool Row::modified(size_t col) const {
+  if (col < kInlineFlags) return (flags_ >> col) & 1;
+  return col - kInlineFlags < more_flags_.size() && more_flags_[col - kInlineFlags];
+}
+
 // A new row was never read, so it has no originals to keep.
 void Row::keep_originals() {
   bool stored = status_ == RowStatus::not_modified || status_ == RowStatus::data_modified;
   if (stored && original_.empty()) original_ = current_;
-  if (modified_.empty()) modified_.assign(current_.size(), false);
+}
+
+void Row::mark(size_t col) {
+  if (col < kInlineFlags) {
+    flags_ |= uint64_t{1} << col;
+    return;
+  }
+  if (more_flags_.empty()) more_flags_.assign(current_.size() - kInlineFlags, false);
+  more_flags_[col - kInlineFlags] = true;
 }
 
 void Row::set(size_t col, Value v) {
   keep_originals();
   current_[col] = std::move(v);
-  modified_[col] = true;
+  mark(col);
   if (status_ == RowStatus::new_row) status_ = RowStatus::new_modified;
   if (status_ == RowStatus::not_modified) status_ = RowStatus::data_modified;
 }
@@ -40,7 +53,8 @@ void Row::load(size_t col, Value v) {
 
 void Row::mark_saved() {
   original_.clear();
-  modified_.clear();
+  flags_ = 0;
+  more_flags_.clear();
   if (status_ != RowStatus::new_row) status_ = RowStatus::not_modified;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "runtime/value/value.h"
@@ -23,7 +24,7 @@ class Row {
   size_t size() const { return current_.size(); }
   const Value& get(size_t col) const { return current_[col]; }
   const Value& original(size_t col) const { return original_.empty() ? current_[col] : original_[col]; }
-  bool modified(size_t col) const { return !modified_.empty() && modified_[col]; }
+  bool modified(size_t col) const;
 
   void set(size_t col, Value v);   // marks the item and the row modified
   void load(size_t col, Value v);  // sets without marking (identity back)
@@ -32,13 +33,19 @@ class Row {
 
  private:
   void keep_originals();
+  void mark(size_t col);
+
+  static constexpr size_t kInlineFlags = 64;
 
   RowStatus status_;
-  // Originals and flags are made on the first change only: most retrieved rows
-  // are never edited, and retrieve speed matters. Without originals a row's
+  // Originals are made on the first change only: most retrieved rows are
+  // never edited, and retrieve speed matters. Without originals a row's
   // values are as read.
   std::vector<Value> original_, current_;
-  std::vector<bool> modified_;
+  // The modified flags of the first 64 columns live in the row itself, so an
+  // update reads them along with the row; wider objects keep the rest beside.
+  uint64_t flags_ = 0;
+  std::vector<bool> more_flags_;
 };
 
 }  // namespace rt::dw

@@ -1,9 +1,10 @@
 // What the grids of the purchase-receipt window show after a search and a
 // click on a bill: headings from the header band, widths from the layout,
 // hidden columns left out, the clicked bill highlighted, approved bills in
-// their colour, display formats and drop-down names, the totals row; the
-// order-line picker standing modal over the window; and the print slip in
-// free form at its objects' positions.
+// their colour, display formats and drop-down names, a protected cell, the
+// totals row; the order-line picker standing modal over the window; and the
+// print slip in free form at its objects' positions.
+#include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -77,6 +78,21 @@ TEST_F(GridViewTest, RowsShowFormatsNamesHighlightAndTheApprovedColour) {
     EXPECT_EQ(colour(list, r.model_row, "gys", Qt::BackgroundRole), r.background) << r.bill;
     EXPECT_EQ(colour(list, r.model_row, "gys", Qt::ForegroundRole), r.text) << r.bill;
   }
+}
+
+TEST_F(GridViewTest, ASettledBillsSupplierIsProtectedAndOpensNoEditor) {
+  search_and_load();
+  desktop::DwGridView* list = grid("dw_1");
+  const int settling = 4;  // 0000000005, 结算中
+  ASSERT_EQ(WidgetDriver::shown(list, settling, "lsh").toString(), "0000000005");
+  auto editable = [&](int model_row) {
+    return bool(list->model()->flags(list->model()->index(model_row, WidgetDriver::section(list, "gys"))) &
+                Qt::ItemIsEditable);
+  };
+  EXPECT_TRUE(editable(0)) << "an open bill's supplier can be changed";
+  EXPECT_FALSE(editable(settling));
+  WidgetDriver::click_cell(list, settling + 1, "gys");
+  EXPECT_EQ(qobject_cast<QComboBox*>(QApplication::focusWidget()), nullptr) << "a drop-down opened on a protected cell";
 }
 
 TEST_F(GridViewTest, TheLineGridShowsTheBillsLinesAndTheirTotals) {

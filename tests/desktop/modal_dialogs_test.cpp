@@ -1,5 +1,8 @@
 // The runtime's dialogs as message boxes: Enter takes the preselected
 // button, Escape the second, and every box shown is kept with its answer.
+#include <QPointer>
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
 #include "host/desktop/modal_dialogs.h"
@@ -53,6 +56,20 @@ TEST(ModalDialogsTest, TheBoxShowsItsIconButtonsAndPreselectedDefault) {
   answerer.queue(Qt::Key_Return);
   desktop::ModalDialogs().notice("信息提示", "存盘成功！", rt::ui::Icon::information);
   EXPECT_EQ(answerer.looks(), QStringList{QStringLiteral("icon 1, 确定, default 确定")});
+}
+
+TEST(ModalDialogsTest, ABoxWhoseWindowGoesAwayAnswersTheSecondButton) {
+  desktop_tests::qt_app();
+  auto* window = new QWidget;
+  window->show();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  QTimer::singleShot(50, window, [window] { window->deleteLater(); });
+  desktop::ModalDialogs dialogs;
+  QPointer<QWidget> gone = window;
+  EXPECT_EQ(dialogs.confirm("系统提示", "是否保存", rt::ui::Icon::question, rt::ui::Buttons::yesno, 1), 2);
+  QApplication::processEvents();
+  EXPECT_TRUE(gone.isNull());
 }
 
 TEST(ModalDialogsTest, NoticeShowsAndRunWithoutAUserTakesTheDefault) {

@@ -1,12 +1,16 @@
 // A printed receipt as a PDF: the firm's title, the bill number, the material
-// names and the note come out as text a reader can copy; thirteen rows go to
-// a page, and each page's header shows the fields of its own first row.
+// names and the note come out as text a reader can copy, on A4 portrait;
+// thirteen rows go to a page, and each page's header shows the fields of its
+// own first row; the preview shows the same pages with its buttons.
+#include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <algorithm>
 
 #include <gtest/gtest.h>
 
+#include "host/render/print_preview.h"
 #include "host/render/print_source.h"
 #include "host/render/printed_document.h"
 #include "purchase_receipts/d_clrk_print.h"
@@ -76,6 +80,22 @@ TEST_F(PrintoutTest, ThirteenLinesToAPageAndEachHeaderShowsItsFirstLine) {
   EXPECT_NE(pages[1].find("R14"), std::string::npos) << pages[1];
   EXPECT_NE(pages[1].find("材料20"), std::string::npos);
   EXPECT_NE(pages[1].find("示范印刷有限公司"), std::string::npos) << "the header repeats on every page";
+}
+
+TEST_F(PrintoutTest, ThePreviewShowsA4PagesWithPrintAndSaveAsPdf) {
+  const auto& def = purchase_receipts::d_clrk_print();
+  render::PrintPreview preview(def, receipt(def, 20), QStringLiteral("打印预览"));
+  EXPECT_EQ(preview.windowTitle(), "打印预览");
+  EXPECT_EQ(preview.page_count(), 2);
+  QStringList captions;
+  for (const char* name : {"print", "save_pdf", "close"}) {
+    auto* button = preview.findChild<QPushButton*>(name);
+    captions << (button ? button->text() : QStringLiteral("(none)"));
+  }
+  EXPECT_EQ(captions.join(' '), "打印 另存为PDF 关闭");
+  QList<QLabel*> sheets = preview.findChildren<QLabel*>();
+  ASSERT_EQ(sheets.size(), 2);
+  EXPECT_EQ(sheets[0]->pixmap().size(), QSize(793, 1123)) << "A4 portrait at 96 dots per inch";
 }
 
 TEST_F(PrintoutTest, AFileThatCannotBeWrittenIsReported) {

@@ -180,7 +180,8 @@ TEST_F(CellActions, CancellingAnEditPutsTheCellsValueBackWithoutAnItemChange) {
     EXPECT_FALSE(dw->edit_pending()) << c.what;
     EXPECT_EQ(dw->edit_text(), shown_before) << c.what;
     log = log_of([&] { user.cell_click(*dw, c.row == 1 ? 2 : 1, "name"); });
-    EXPECT_THAT(log, Each(Not(AnyOf(StartsWith("itemchanged"), StartsWith("itemerror"))))) << c.what;
+    EXPECT_THAT(log, Each(Not(AnyOf(StartsWith("itemchanged"), StartsWith("itemerror")))))
+        << c.what << ": leaving afterwards";
     EXPECT_EQ(item(c.row, c.column), c.stored) << c.what;
   }
   EXPECT_FALSE(user.cancel_edit(*dw)) << "nothing pending";
