@@ -37,6 +37,10 @@ bool PlanRunner::run_statements(const UpdatePlan& plan, PlanOutcome& outcome) {
   for (size_t i = 0; i < plan.statements.size(); ++i) {
     const PlannedStatement& s = plan.statements[i];
     outcome.failed = i;
+    if (i + 2 < plan.statements.size()) {
+      const Row* next = plan.statements[i + 2].row;
+      for (size_t c = 0; c < next->size(); ++c) __builtin_prefetch(&next->get(c));
+    }
     if (write(s) != 0) return false;
     if (s.kind != PlannedStatement::ins && tx_.backend()->changes() == 0) {
       outcome.sqldbcode = kRowNotFound;

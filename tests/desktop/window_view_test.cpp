@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "host/render/layout_units.h"
 #include "tests/desktop/widget_driver.h"
 
@@ -28,7 +30,10 @@ TEST(WindowViewTest, AccessModesShowInTheButtons) {
     for (const char* name : {"cb_2", "cb_3", "cb_4"})
       EXPECT_EQ(view->control_widget(name)->isEnabled(), c.editing) << c.mode << " " << name;
     for (const char* name : {"cb_1", "cb_5", "cb_6"}) EXPECT_TRUE(view->control_widget(name)->isEnabled()) << c.mode;
-    EXPECT_FALSE(view->control_widget("cb_7")->isVisible()) << c.mode << ": 审核 never shows";
+    // The program shows the approval toggle to an approver only; the module enables it.
+    const bool approver = std::string(c.mode) == "sh";
+    EXPECT_EQ(view->control_widget("cb_7")->isVisible(), approver) << c.mode;
+    EXPECT_EQ(view->control_widget("cb_7")->isEnabled(), approver) << c.mode;
     EXPECT_EQ(static_cast<QPushButton*>(view->control_widget("cb_2"))->text(), QStringLiteral("新增"));
   }
 }
