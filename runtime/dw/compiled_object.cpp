@@ -30,6 +30,7 @@ CompiledObject::CompiledObject(const Definition& def) : def_(def) {
   for (const auto& c : def.computes) computes_.push_back(parse(c.expression));
   compile_columns();
   compile_placeholders();
+  compile_groups();
   auto sort = parse_sort(def.sort);
   if (!sort) throw CallFailed(def.name + ": bad sort order");
   sort_ = std::move(*sort);
@@ -62,6 +63,20 @@ void CompiledObject::compile_placeholders() {
     if (found < 0) throw CallFailed(def_.name + ": the SELECT names :" + name + ", which is no argument");
     placeholders_.push_back(found);
   }
+}
+
+// A group's header and trailer bands carry the same expression; the first one given counts.
+void CompiledObject::compile_groups() {
+  for (const auto& band : def_.bands) {
+    bool group = band.kind == BandKind::group_header || band.kind == BandKind::group_trailer;
+    if (group && !band.group_expression.empty() && !groups_.count(band.group_level))
+      groups_.emplace(band.group_level, parse(band.group_expression));
+  }
+}
+
+const Expression* CompiledObject::group(int level) const {
+  auto it = groups_.find(level);
+  return it == groups_.end() ? nullptr : &it->second;
 }
 
 std::optional<NameRef> CompiledObject::resolve(std::string_view name) const {

@@ -1,12 +1,13 @@
 // A DataWindow object made ready for use: name lookups, the parsed
-// expressions of its computed fields, protect and colour rules, its code
-// tables, edit masks, initial values, sort keys, the retrieval arguments in
-// placeholder order and the columns the update writes. A control compiles its
-// object once, when the object is set, and evaluates from this per row. A
-// definition that does not compile (an expression naming an unknown column,
-// an initial value of the wrong type) fails as a call.
+// expressions of its computed fields, protect and colour rules and group
+// breaks, its code tables, edit masks, initial values, sort keys, the
+// retrieval arguments in placeholder order and the columns the update writes.
+// A control compiles its object once, when the object is set, and evaluates
+// from this per row. A definition that does not compile (an expression naming
+// an unknown column, an initial value of the wrong type) fails as a call.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,6 +46,7 @@ class CompiledObject {
 
   const ColumnRules& rules(int column) const { return rules_[column]; }
   const Expression& computed(int index) const { return computes_[index]; }
+  const Expression* group(int level) const;  // a group level's break expression; null when none
   const std::vector<SortKey>& sort() const { return sort_; }
   // For each `:name` of the SELECT, in order of appearance, its argument's index.
   const std::vector<int>& placeholders() const { return placeholders_; }
@@ -57,6 +59,7 @@ class CompiledObject {
  private:
   void compile_columns();
   void compile_placeholders();
+  void compile_groups();
   std::optional<Expression> parse_optional(const std::string& text) const;
 
   const Definition& def_;
@@ -64,6 +67,7 @@ class CompiledObject {
   std::unordered_map<std::string, size_t> objects_;
   std::vector<ColumnRules> rules_;
   std::vector<Expression> computes_;
+  std::map<int, Expression> groups_;  // by level
   std::vector<SortKey> sort_;
   std::vector<int> placeholders_;
 };

@@ -131,8 +131,9 @@ class DataWindow {
   bool edit_pending() const { return edit_pending_; }
   bool can_edit(long row, std::string_view column) const;  // visible, tab > 0, not protected, not readonly
 
-  // Display: the text a user sees in a cell (format, code table, drop-down
-  // display) of a column, computed field or text object.
+  // Display: the text a user sees in a cell (code table, drop-down display,
+  // format, or the edit mask of a column without a format of its own) of a
+  // column, computed field or text object.
   std::string display_text(long row, std::string_view column) const;
   // The text the edit of a cell starts with (edit mask, else the plain value).
   std::string edit_text_of(long row, std::string_view column) const;
@@ -140,6 +141,9 @@ class DataWindow {
   long background(long row, std::string_view column) const;
   long textcolor(long row, std::string_view column) const;
   bool is_protected(long row, std::string_view column) const;
+  // The value of a group level's break expression on a row: a new group
+  // starts where it changes. CallFailed for a level the object has no group of.
+  Value group_value(long row, int level) const;
 
   // Drop-down children. The child of a dddw column, retrieved without
   // arguments through this control's transaction on first use; null for the

@@ -38,6 +38,9 @@ std::string DataWindow::value_display(int column, const Value& v) const {
     auto text = list ? list->lookup_display(col.edit.dddw_data, col.edit.dddw_display, v) : std::nullopt;
     if (text) return *text;
   }
+  // A column with an edit mask and no display format of its own shows what its mask writes.
+  const auto& mask = impl().object.rules(column).mask;
+  if (mask && is_general_format(col.format)) return mask->text(v);
   return format_value(v, col.format);
 }
 
@@ -76,6 +79,13 @@ long DataWindow::cell_colour(long row, std::string_view column, bool text) const
   if (!rule) return fixed;
   row_or_fail(row);
   return colour_of(m.buffers.evaluate(*rule, row), fixed);
+}
+
+Value DataWindow::group_value(long row, int level) const {
+  const Expression* e = impl().object.group(level);
+  if (!e) throw CallFailed(definition().name + " has no group level " + std::to_string(level));
+  row_or_fail(row);
+  return impl().buffers.evaluate(*e, row);
 }
 
 bool DataWindow::is_protected(long row, std::string_view column) const {

@@ -144,10 +144,15 @@ std::string render_date_picture(const DateTime& dt, std::string_view picture) {
   return out;
 }
 
+bool is_general_format(std::string_view format) {
+  std::string f = lower(format);
+  return f.empty() || f == "[general]";
+}
+
 std::string format_value(const Value& v, std::string_view format) {
   if (v.is_null()) return {};
   std::string f = lower(format);
-  if (f.empty() || f == "[general]") return general_text(v);
+  if (is_general_format(f)) return general_text(v);
   if (NumberPicture::is_number_picture(format)) return format_number(v, format);
   if (is_date_picture(format) || f.find("[shortdate]") != std::string::npos || f.find("[time]") != std::string::npos) {
     return format_moment(v, format);

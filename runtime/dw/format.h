@@ -14,6 +14,8 @@
 namespace rt::dw {
 
 std::string format_value(const Value& v, std::string_view format);
+// "[general]" in any case, or no format at all.
+bool is_general_format(std::string_view format);
 
 // A number picture's digits: places after the point, whether it groups
 // thousands, how many integer digits it can hold. Shared with the edit masks.

@@ -27,7 +27,7 @@ PlanOutcome PlanRunner::run(const UpdatePlan& plan) {
     outcome.sqldbcode = tx_.sqldbcode;
     outcome.sqlerrtext = tx_.sqlerrtext;
   }
-  statements_.clear();
+  forget_statements();
   if (!outcome.ok) undo(outcome);
   return outcome;
 }
@@ -37,10 +37,6 @@ bool PlanRunner::run_statements(const UpdatePlan& plan, PlanOutcome& outcome) {
   for (size_t i = 0; i < plan.statements.size(); ++i) {
     const PlannedStatement& s = plan.statements[i];
     outcome.failed = i;
-    if (i + 2 < plan.statements.size()) {
-      const Row* next = plan.statements[i + 2].row;
-      for (size_t c = 0; c < next->size(); ++c) __builtin_prefetch(&next->get(c));
-    }
     if (write(s) != 0) return false;
     if (s.kind != PlannedStatement::ins && tx_.backend()->changes() == 0) {
       outcome.sqldbcode = kRowNotFound;
@@ -53,11 +49,14 @@ bool PlanRunner::run_statements(const UpdatePlan& plan, PlanOutcome& outcome) {
   return true;
 }
 
-// A shape's statement is prepared on its first row and reset for the next.
+// A shape's statement is prepared on its first row and reset for the next;
+// rows of one shape mostly follow each other.
 sql::Statement* PlanRunner::prepared(const StatementShape& shape) {
-  auto& stmt = statements_[&shape];
+  auto& stmt = &shape == last_shape_ ? *last_ : statements_[&shape];
   if (stmt && !stmt->reset()) stmt.reset();
   if (!stmt) stmt = tx_.backend()->prepare(sql::translate_for_sqlite(shape.sql));
+  last_shape_ = &shape;
+  last_ = &stmt;
   return stmt.get();
 }
 
@@ -70,7 +69,8 @@ long PlanRunner::write(const PlannedStatement& s) {
                 std::to_string(count) + " values");
   }
   for (size_t i = 0; i < count; ++i) {
-    if (!stmt->bind(static_cast<int>(i) + 1, s.bind_value(i))) return fail();
+    // The rows stay as they are until the plan has run.
+    if (!stmt->bind_kept(static_cast<int>(i) + 1, s.bind_value(i))) return fail();
   }
   return step_to_end(*stmt);
 }
@@ -99,6 +99,12 @@ long PlanRunner::fail(const std::string& text) {
   tx_.sqlerrtext = text;
   tx_.sqldbcode = 0;
   return tx_.sqlresult = -1;
+}
+
+void PlanRunner::forget_statements() {
+  statements_.clear();
+  last_shape_ = nullptr;
+  last_ = nullptr;
 }
 
 // The failed statement's error stays in the transaction for the handler.

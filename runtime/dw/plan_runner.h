@@ -45,6 +45,7 @@ class PlanRunner {
   long control(const std::string& sql);  // the savepoint's statements
   long step_to_end(sql::Statement& stmt);
   sql::Statement* prepared(const StatementShape& shape);
+  void forget_statements();
   long fail();
   long fail(const std::string& text);
   void undo(const PlanOutcome& outcome);
@@ -52,6 +53,8 @@ class PlanRunner {
   sql::Transaction& tx_;
   bool savepoint_ = false;  // the transaction held work before the plan
   std::unordered_map<const StatementShape*, std::unique_ptr<sql::Statement>> statements_;
+  const StatementShape* last_shape_ = nullptr;  // the shape of the statement run last
+  std::unique_ptr<sql::Statement>* last_ = nullptr;
 };
 
 }  // namespace rt::dw

@@ -18,11 +18,6 @@ const char* status_name(RowStatus s) {
 
 Row::Row(std::vector<Value> values, RowStatus status) : status_(status), current_(std::move(values)) {}
 
-bool Row::modified(size_t col) const {
-  if (col < kInlineFlags) return (flags_ >> col) & 1;
-  return col - kInlineFlags < more_flags_.size() && more_flags_[col - kInlineFlags];
-}
-
 // A new row was never read, so it has no originals to keep.
 void Row::keep_originals() {
   bool stored = status_ == RowStatus::not_modified || status_ == RowStatus::data_modified;

@@ -24,7 +24,10 @@ class Row {
   size_t size() const { return current_.size(); }
   const Value& get(size_t col) const { return current_[col]; }
   const Value& original(size_t col) const { return original_.empty() ? current_[col] : original_[col]; }
-  bool modified(size_t col) const;
+  bool modified(size_t col) const {
+    if (col < kInlineFlags) return (flags_ >> col) & 1;
+    return col - kInlineFlags < more_flags_.size() && more_flags_[col - kInlineFlags];
+  }
 
   void set(size_t col, Value v);   // marks the item and the row modified
   void load(size_t col, Value v);  // sets without marking (identity back)

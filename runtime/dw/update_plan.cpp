@@ -2,11 +2,6 @@
 
 namespace rt::dw {
 
-const Value& PlannedStatement::bind_value(size_t i) const {
-  const StatementShape::Bind& b = shape->binds[i];
-  return b.original ? row->original(b.column) : row->get(b.column);
-}
-
 std::string PlannedStatement::text() const {
   std::string out = shape->sql;
   for (size_t i = 0; i < shape->binds.size(); ++i) out += (i == 0 ? " | " : ", ") + bind_value(i).debug();

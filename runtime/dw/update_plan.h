@@ -30,17 +30,21 @@ struct StatementShape {
 
 struct PlannedStatement {
   enum Kind { del, upd, ins } kind;
-  std::shared_ptr<const StatementShape> shape;
+  const StatementShape* shape;  // one of its plan's shapes
   Row* row = nullptr;   // the row it writes (identity comes back into it)
   long row_number = 0;  // that row's position in its buffer, for dberror
   DwBuffer buffer = DwBuffer::primary;
 
-  const Value& bind_value(size_t i) const;
+  const Value& bind_value(size_t i) const {
+    const StatementShape::Bind& b = shape->binds[i];
+    return b.original ? row->original(b.column) : row->get(b.column);
+  }
   std::string text() const;  // SQL | bind, bind, …
 };
 
 struct UpdatePlan {
   std::vector<PlannedStatement> statements;
+  std::vector<std::shared_ptr<const StatementShape>> shapes;  // shared by copies of the plan
   std::string text() const;  // one statement a line: SQL | bind, bind, …
 };
 

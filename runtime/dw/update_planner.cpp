@@ -18,7 +18,9 @@ UpdatePlanner::UpdatePlanner(const CompiledObject& object) : object_(object), ta
   const auto& columns = object.def().columns;
   for (size_t i = 0; i < columns.size(); ++i) {
     if (columns[i].key) keys_.push_back(static_cast<int>(i));
-    if (columns[i].updatable && !columns[i].identity) updatable_.push_back(static_cast<int>(i));
+    if (!columns[i].updatable || columns[i].identity) continue;
+    updatable_.push_back(static_cast<int>(i));
+    has_initial_.push_back(!columns[i].initial.empty());
   }
 }
 
@@ -40,9 +42,14 @@ UpdatePlan UpdatePlanner::plan(RowBuffers& buffers) const {
   return std::move(b.plan);
 }
 
+const StatementShape* UpdatePlanner::Building::keep(ShapePtr shape) {
+  plan.shapes.push_back(shape);
+  return shape.get();
+}
+
 void UpdatePlanner::add_delete(Row& row, long number, Building& b) const {
   if (is_new(row)) return;
-  if (!b.del) b.del = delete_shape();
+  if (!b.del) b.del = b.keep(delete_shape());
   b.plan.statements.push_back({PlannedStatement::del, b.del, &row, number, DwBuffer::del});
 }
 
@@ -53,19 +60,19 @@ void UpdatePlanner::add_update(Row& row, long number, DwBuffer buffer, Building&
     if (row.modified(c)) b.columns.push_back(c);
   }
   if (b.columns.empty()) return;  // only display columns changed
-  ShapePtr& shape = b.upd[b.columns];
-  if (!shape) shape = update_shape(b.columns);
+  const StatementShape*& shape = b.upd[b.columns];
+  if (!shape) shape = b.keep(update_shape(b.columns));
   b.plan.statements.push_back({PlannedStatement::upd, shape, &row, number, buffer});
 }
 
 void UpdatePlanner::add_insert(Row& row, long number, DwBuffer buffer, Building& b) const {
   if (row.status() != RowStatus::new_modified) return;
   b.columns.clear();
-  for (int c : updatable_) {
-    if (row.modified(c) || !object_.def().columns[c].initial.empty()) b.columns.push_back(c);
+  for (size_t i = 0; i < updatable_.size(); ++i) {
+    if (row.modified(updatable_[i]) || has_initial_[i]) b.columns.push_back(updatable_[i]);
   }
-  ShapePtr& shape = b.ins[b.columns];
-  if (!shape) shape = insert_shape(b.columns);
+  const StatementShape*& shape = b.ins[b.columns];
+  if (!shape) shape = b.keep(insert_shape(b.columns));
   b.plan.statements.push_back({PlannedStatement::ins, shape, &row, number, buffer});
 }
 

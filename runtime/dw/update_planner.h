@@ -27,14 +27,15 @@ class UpdatePlanner {
   UpdatePlan plan(RowBuffers& buffers) const;
 
  private:
-  using ShapePtr = std::shared_ptr<const StatementShape>;
-  using Shapes = std::map<std::vector<int>, ShapePtr>;  // by the columns a statement writes
+  using ShapePtr = std::shared_ptr<StatementShape>;
+  using Shapes = std::map<std::vector<int>, const StatementShape*>;  // by the columns a statement writes
   // One plan being built, with the shapes made so far.
   struct Building {
     UpdatePlan plan;
-    ShapePtr del;
+    const StatementShape* del = nullptr;
     Shapes upd, ins;
     std::vector<int> columns;  // the columns the row at hand writes
+    const StatementShape* keep(ShapePtr shape);  // into the plan
   };
 
   void add_delete(Row& row, long number, Building& b) const;
@@ -51,6 +52,7 @@ class UpdatePlanner {
   const CompiledObject& object_;
   std::string table_;
   std::vector<int> keys_, updatable_;
+  std::vector<bool> has_initial_;  // per updatable column
 };
 
 }  // namespace rt::dw

@@ -86,6 +86,18 @@ int sign(std::strong_ordering o) { return o < 0 ? -1 : (o > 0 ? 1 : 0); }
 
 bool is_datelike(const Value& v) { return v.type() == Type::Date || v.type() == Type::DateTime; }
 
+// Mantissas brought to one scale compare as integers, without the divisions
+// of the general comparison; those within 2^64 cannot overflow on the way.
+int compare_decimals(const Decimal& a, const Decimal& b) {
+  __int128 x = a.mantissa(), y = b.mantissa();
+  constexpr __int128 kSafe = static_cast<__int128>(1) << 64;
+  bool small = x < kSafe && x > -kSafe && y < kSafe && y > -kSafe;
+  if (a.scale() != b.scale() && !small) return sign(a <=> b);
+  for (int s = a.scale(); s < b.scale(); ++s) x *= 10;
+  for (int s = b.scale(); s < a.scale(); ++s) y *= 10;
+  return x < y ? -1 : (x > y ? 1 : 0);
+}
+
 // Values of one type, the common case of a sort, compare without conversions.
 int compare_same_type(const Value& a, const Value& b) {
   switch (a.type()) {
@@ -94,7 +106,7 @@ int compare_same_type(const Value& a, const Value& b) {
       return c < 0 ? -1 : (c > 0 ? 1 : 0);
     }
     case Type::Decimal:
-      return sign(a.as_decimal() <=> b.as_decimal());
+      return compare_decimals(a.as_decimal(), b.as_decimal());
     case Type::Integer:
     case Type::Long:
       return sign(a.as_long() <=> b.as_long());

@@ -24,6 +24,9 @@ class Statement {
  public:
   virtual ~Statement() = default;
   virtual bool bind(int index, const Value& v) = 0;  // 1-based
+  // As bind, for a value the caller keeps alive and unchanged until the
+  // statement has run or is bound again: a backend may then read it in place.
+  virtual bool bind_kept(int index, const Value& v) { return bind(index, v); }
   virtual StepResult step() = 0;
   virtual int column_count() const = 0;
   virtual int parameter_count() const = 0;  // positional parameters the text holds

@@ -22,6 +22,7 @@ class SqliteStatement : public Statement {
   SqliteStatement& operator=(const SqliteStatement&) = delete;
 
   bool bind(int index, const Value& v) override;
+  bool bind_kept(int index, const Value& v) override;
   StepResult step() override;
   int column_count() const override;
   int parameter_count() const override;
@@ -31,6 +32,8 @@ class SqliteStatement : public Statement {
   bool reset() override;
 
  private:
+  bool bound(int rc);
+
   SqliteBackend& backend_;
   sqlite3_stmt* stmt_;
   // Per parameter, the text it is bound to: SQLite reads it in place, and a

@@ -26,6 +26,7 @@ std::optional<long long> whole_int64(const Decimal& d) {
     return fits ? std::optional(d.to_long()) : std::nullopt;
   }
   long long small = static_cast<long long>(m), unit = 1;
+  if (d.scale() > 0 && small % 10 != 0) return std::nullopt;  // the common case, without a division
   for (int i = 0; i < d.scale(); ++i) unit *= 10;
   if (small % unit != 0) return std::nullopt;
   return small / unit;
@@ -38,7 +39,8 @@ void write_decimal(const Decimal& d, std::string& out) {
   u128 magnitude = d.mantissa() < 0 ? -static_cast<u128>(d.mantissa()) : static_cast<u128>(d.mantissa());
   char digits[48];  // least significant first
   int count = 0, scale = d.scale(), first = 0;
-  for (; magnitude > std::numeric_limits<uint64_t>::max(); magnitude /= 10) digits[count++] = char('0' + int(magnitude % 10));
+  for (; magnitude > std::numeric_limits<uint64_t>::max(); magnitude /= 10)
+    digits[count++] = char('0' + int(magnitude % 10));
   for (auto small = static_cast<uint64_t>(magnitude); count == 0 || small > 0; small /= 10)
     digits[count++] = char('0' + int(small % 10));
   while (count <= scale) digits[count++] = '0';

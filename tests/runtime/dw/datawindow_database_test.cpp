@@ -104,6 +104,7 @@ TEST_F(DataWindowDatabase, AFailedRetrieveRaisesDbError) {
   EXPECT_EQ(dw.retrieve(Value("1")), -1);
   ASSERT_EQ(log.lines.size(), 1u);
   EXPECT_EQ(log.lines[0].rfind("dberror", 0), 0u);
+  EXPECT_EQ(log.last.sqldbcode, 1) << "the database's own code for a statement in error";
   EXPECT_NE(log.last.sqlerrtext.find("no_such_table"), std::string::npos) << log.last.sqlerrtext;
   EXPECT_EQ(log.last.sqlsyntax, broken.select);
   EXPECT_EQ(dw.rowcount(), 0);
@@ -167,10 +168,12 @@ TEST_F(DataWindowDatabase, AFailedUpdateKeepsEverythingPendingAndARetryWritesIt)
   lines.setitem(added, "lines_qty", dec("-1"));
   std::string plan = lines.plan().text();
   EXPECT_EQ(lines.update(), -1);
-  ASSERT_EQ(log.lines, Lines{"dberror code=" + std::to_string(log.last.sqldbcode) + " row=3"});
+  ASSERT_EQ(log.lines, Lines{"dberror code=19 row=3"}) << "19: the database refused a constraint";
   EXPECT_EQ(log.last.buffer, DwBuffer::primary);
   EXPECT_EQ(log.last.sqlsyntax, "INSERT INTO lines (lsh, qty) VALUES (?, ?) | 0000000001, -1");
-  EXPECT_NE(log.last.sqlerrtext, "");
+  EXPECT_NE(log.last.sqlerrtext.find("CHECK constraint failed"), std::string::npos) << log.last.sqlerrtext;
+  EXPECT_EQ(sqlca.sqlerrtext, log.last.sqlerrtext) << "the error stays in the transaction for the handler";
+  EXPECT_FALSE(sqlca.in_write()) << "the update opened the write transaction and gives the lock back";
   EXPECT_EQ(lines.plan().text(), plan);
   EXPECT_EQ(lines.deletedcount(), 1);
   EXPECT_EQ(query("SELECT id, bz FROM lines WHERE lsh = '0000000001' ORDER BY id"), "1|无\n2|无\n3|无")
@@ -179,6 +182,95 @@ TEST_F(DataWindowDatabase, AFailedUpdateKeepsEverythingPendingAndARetryWritesIt)
   ASSERT_EQ(lines.update(), 1) << sqlca.sqlerrtext;
   ASSERT_EQ(sqlca.commit(), 0);
   EXPECT_EQ(query("SELECT id, qty, bz FROM lines WHERE lsh = '0000000001' ORDER BY id"), "2|2|kept\n3|3|无\n7|1|无");
+}
+
+TEST_F(DataWindowDatabase, AFailedUpdateKeepsTheWorkDoneBeforeItInTheTransaction) {
+  lines.retrieve(Value("0000000001"));
+  exec("INSERT INTO parts VALUES ('P7', '牛皮纸')");
+  lines.setitem(1, "lines_bz", Value("lost"));
+  lines.setitem(2, "lines_qty", dec("-2"));
+  EXPECT_EQ(lines.update(), -1);
+  EXPECT_EQ(log.last.row, 2);
+  EXPECT_TRUE(sqlca.in_write()) << "the transaction stays open for the handler's ROLLBACK or COMMIT";
+  ASSERT_EQ(sqlca.commit(), 0);
+  EXPECT_EQ(query("SELECT name FROM parts WHERE bh = 'P7'"), "牛皮纸");
+  EXPECT_EQ(query("SELECT count(*) FROM lines WHERE bz = 'lost' OR qty < 0"), "0") << "none of the plan was kept";
+  EXPECT_EQ(lines.getitemstatus(1), RowStatus::data_modified);
+}
+
+// A key column that is itself changed still finds its row by the value read;
+// rows that change the same columns share one statement.
+TEST_F(DataWindowDatabase, AChangedKeyIsFoundByItsOriginalValue) {
+  Definition suppliers = testing::supplier_object();
+  suppliers.name = "d_test_supplier_edit";
+  suppliers.update_table = "supplier";
+  for (auto& c : suppliers.columns) c.updatable = true;
+  suppliers.columns[0].key = true;
+  DataWindow dw(suppliers);
+  dw.settransobject(sqlca);
+  ASSERT_EQ(dw.retrieve(), 3);
+  dw.setitem(1, "suppliercode", Value("009"));
+  dw.setitem(1, "suppname", Value("华光新纸业"));
+  dw.setitem(2, "suppname", Value("某纸业公司"));
+  dw.setitem(3, "suppname", Value("AB"));
+  EXPECT_EQ(dw.plan().text(),
+            "UPDATE supplier SET suppliercode = ?, suppname = ? WHERE suppliercode = ? | 009, 华光新纸业, 001\n"
+            "UPDATE supplier SET suppname = ? WHERE suppliercode = ? | 某纸业公司, 002\n"
+            "UPDATE supplier SET suppname = ? WHERE suppliercode = ? | AB, 003");
+  ASSERT_EQ(dw.update(), 1) << sqlca.sqlerrtext;
+  EXPECT_EQ(query("SELECT suppliercode, suppname FROM supplier ORDER BY suppliercode"),
+            "002|某纸业公司\n003|AB\n009|华光新纸业");
+  dw.setitem(1, "suppname", Value("华光"));
+  EXPECT_EQ(dw.plan().text(), "UPDATE supplier SET suppname = ? WHERE suppliercode = ? | 华光, 009")
+      << "after the update the stored key is the new one";
+}
+
+// As in the printed issue bill, where one column is selected twice under one name.
+TEST_F(DataWindowDatabase, AResultColumnMayAppearTwiceUnderOneName) {
+  Definition print;
+  print.name = "d_test_print";
+  print.select = "SELECT lines.clbh, lines.qty, clbh FROM lines WHERE lsh = :a1 ORDER BY id";
+  print.arguments = {{"a1", Type::String}};
+  print.columns = {testing::col("lines_clbh", Type::String), testing::col("lines_qty", Type::Decimal),
+                   testing::col("lines_clbh", Type::String)};
+  DataWindow dw(print);
+  dw.settransobject(sqlca);
+  ASSERT_EQ(dw.retrieve(Value("0000000001")), 3);
+  EXPECT_EQ(column_texts(dw, "lines_clbh"), "P1,P2,P9");
+  EXPECT_EQ(dw.getitemdecimal(3, "lines_qty").debug(), "3") << "the columns after the first keep their places";
+  EXPECT_EQ(dw.row_at(2).get(2).debug(), "P2") << "the second of the pair holds its own value";
+}
+
+// Shaped like the order-line picker: an open flag computed from an open
+// quantity, itself computed, and the list sorted by the flag.
+TEST_F(DataWindowDatabase, ComputedFieldsReadOtherComputedFieldsAndSortByThem) {
+  exec("INSERT INTO lines (lsh, qty, dj) VALUES ('0000000005', NULL, 2)");
+  ASSERT_EQ(sqlca.commit(), 0);
+  Definition picker;
+  picker.name = "d_test_picker";
+  picker.select = "SELECT 0 as xz, lsh, qty, dj FROM lines WHERE lsh like :a1 ORDER BY id";
+  picker.arguments = {{"a1", Type::String}};
+  Column tick = testing::col("xz", Type::Long, 10);
+  tick.edit.kind = EditKind::checkbox;
+  picker.columns = {tick, testing::col("lsh", Type::String), testing::col("sl", Type::Decimal),
+                    testing::col("rk_sl", Type::Decimal)};
+  picker.computes = {{"compute_2", "if( compute_1 >0,1,0)", Type::Long},
+                     {"compute_1", " sl  -  rk_sl "},
+                     {"compute_4", "sum(xz for all)", Type::Long}};
+  picker.sort = {"compute_2 D", "lsh D"};
+  DataWindow dw(picker);
+  dw.settransobject(sqlca);
+  ASSERT_EQ(dw.retrieve(Value("%")), 7);
+  EXPECT_EQ(column_texts(dw, "lsh"),
+            "0000000004,0000000003,0000000002,0000000001,0000000005,0000000001,0000000001")
+      << "open lines first, each group by number, descending";
+  EXPECT_EQ(column_texts(dw, "compute_1"), "4,3,2,1,,-1,0") << "no ordered quantity, no open quantity";
+  EXPECT_EQ(column_texts(dw, "compute_2"), "1,1,1,1,0,0,0");
+  dw.setitem(6, "rk_sl", dec("0"));
+  EXPECT_EQ(dw.getitemnumber(6, "compute_2").debug(), "1") << "recomputed through the field it reads";
+  dw.setitem(1, "xz", Value("1"));
+  dw.setitem(3, "xz", Value(1L));
+  EXPECT_EQ(dw.getitemnumber(1, "compute_4").debug(), "2") << "two lines ticked";
 }
 
 // A caller whose COMMIT may be refused keeps the rows pending until it went

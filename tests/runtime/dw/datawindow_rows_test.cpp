@@ -125,6 +125,22 @@ TEST(DataWindowRows, DisplayShowsFormatsAndCodeTables) {
   EXPECT_EQ(dw.display_text(1, "lsh_t"), "入库单号");
 }
 
+TEST(DataWindowRows, AMaskedColumnWithoutAFormatShowsWhatItsMaskWrites) {
+  Definition with_format = testing::lines_object();
+  with_format.columns[3].format = "###,##0.000";
+  DataWindow masked(testing::lines_object()), formatted(with_format);
+  for (DataWindow* dw : {&masked, &formatted}) {
+    dw->insertrow(0);
+    dw->setitem(1, "lines_pf", dec("1234.5"));
+    dw->setitem(1, "lines_rkrq", Value(DateTime{{2026, 3, 5}, {10, 30, 0, 0}}));
+  }
+  EXPECT_EQ(masked.display_text(1, "lines_pf"), "1234.50");
+  EXPECT_EQ(masked.display_text(1, "lines_rkrq"), "2026-03-05") << "a date mask shows the date alone";
+  EXPECT_EQ(formatted.display_text(1, "lines_pf"), "1,234.500") << "a display format wins over the mask";
+  masked.setitem(1, "lines_pf", Value::null(Type::Decimal));
+  EXPECT_EQ(masked.display_text(1, "lines_pf"), "");
+}
+
 TEST(DataWindowRows, ObjectPathsChangeThisControlOnly) {
   DataWindow form(testing::form_object()), other(testing::form_object());
   EXPECT_EQ(form.object("t_3.text").get().debug(), "text");
@@ -154,6 +170,10 @@ TEST(DataWindowRows, GroupComputeCountsPagesOfThirteen) {
   for (int i = 0; i < 14; ++i) form.insertrow(0);
   EXPECT_EQ(form.getitemnumber(13, "compute_1").debug(), "1");
   EXPECT_EQ(form.getitemnumber(14, "compute_1").debug(), "2");
+  EXPECT_EQ(form.group_value(13, 1).debug(), "1");
+  EXPECT_EQ(form.group_value(14, 1).debug(), "2") << "row 14 starts the second group";
+  EXPECT_THROW(form.group_value(1, 2), CallFailed) << "one group level only";
+  EXPECT_THROW(form.group_value(15, 1), CallFailed);
   EXPECT_EQ(form.display_text(14, "qty"), "0.00") << "a page-fill row shows its initial quantity";
 }
 
@@ -196,6 +216,26 @@ TEST(DataWindowRows, FilterMovesRowsToTheFilterBufferAndBack) {
   EXPECT_EQ(dw.getitemnumber(3, "lines_qty").debug(), "1") << "a returning row follows the shown ones";
 }
 
+// Objects as wide as the row's own flag word and wider keep every column's flag.
+TEST(DataWindowRows, EveryColumnOfAWideObjectKeepsItsModifiedFlag) {
+  Definition wide;
+  wide.name = "d_test_wide";
+  wide.update_table = "wide";
+  for (int i = 0; i < 70; ++i) wide.columns.push_back(testing::stored("wide", "c" + std::to_string(i), Type::String));
+  wide.columns[0].key = wide.columns[0].identity = true;
+  DataWindow dw(wide);
+  dw.insertrow(0);
+  for (const char* column : {"wide_c1", "wide_c63", "wide_c64", "wide_c69"}) dw.setitem(1, column, Value(column + 5));
+  struct Case {
+    const char* column;
+    RowStatus status;
+  } cases[] = {{"wide_c1", RowStatus::data_modified},  {"wide_c2", RowStatus::not_modified},
+               {"wide_c63", RowStatus::data_modified}, {"wide_c64", RowStatus::data_modified},
+               {"wide_c65", RowStatus::not_modified},  {"wide_c69", RowStatus::data_modified}};
+  for (const auto& c : cases) EXPECT_EQ(dw.getitemstatus(1, c.column), c.status) << c.column;
+  EXPECT_EQ(dw.plan().text(), "INSERT INTO wide (c1, c63, c64, c69) VALUES (?, ?, ?, ?) | c1, c63, c64, c69");
+}
+
 TEST(DataWindowRows, SelectionAndCurrentRow) {
   DataWindow dw(testing::lines_object());
   for (int i = 0; i < 3; ++i) dw.insertrow(0);
@@ -216,6 +256,9 @@ TEST(DataWindowRows, ADefinitionThatDoesNotCompileFailsWhenSet) {
   Definition bad = testing::lines_object();
   bad.computes.push_back({"compute_9", "lines_qty * missing"});
   EXPECT_THROW(DataWindow dw(bad), CallFailed);
+  Definition bad_group = testing::form_object();
+  bad_group.bands[1].group_expression = "ceiling(getrow()/)";
+  EXPECT_THROW(DataWindow dw(bad_group), CallFailed) << "a group break is parsed with its object";
   DataWindow none;
   EXPECT_FALSE(none.has_object());
   EXPECT_THROW(none.rowcount(), CallFailed);

@@ -57,7 +57,12 @@ TEST_F(DropDown, ALaterFilterReplacesTheEarlierOne) {
   EXPECT_EQ(bills.display_text(1, "gys"), "某纸业") << "a narrowed list still names every stored value";
   EXPECT_EQ(bills.set_child_filter("gys", "suppname like"), -1);
   EXPECT_EQ(child_codes(), "003") << "a bad condition leaves the list as it was";
-  EXPECT_EQ(query("SELECT count(*) FROM supplier"), "3") << "narrowing never touches the database";
+  exec("INSERT INTO supplier VALUES ('004', 'AB纸业', 'ABZY')");
+  ASSERT_EQ(sqlca.commit(), 0);
+  EXPECT_EQ(bills.set_child_filter("gys", "suppname like '%AB%'"), 1);
+  EXPECT_EQ(child_codes(), "003") << "narrowing reads the rows the list holds, never the database";
+  bills.set_child_filter("gys", "");
+  EXPECT_EQ(child_codes(), "001,002,003");
 }
 
 TEST_F(DropDown, ColumnsWithoutAListRefuseNarrowing) {

@@ -141,7 +141,8 @@ inline const Definition& lines_object() {
   return def;
 }
 
-// A printed form: a title to fill in and a page-group computed field.
+// A printed form: a title to fill in, and pages of thirteen rows as a group
+// with a computed field that shows the page.
 inline const Definition& form_object() {
   static const Definition def = [] {
     Definition d;
@@ -155,6 +156,10 @@ inline const Definition& form_object() {
     d.columns = {col("lsh", Type::String), qty};
     d.computes = {{"compute_1", "ceiling(getrow()/13)"}};
     d.presentation = Presentation::freeform;
+    d.bands = {{BandKind::header, 456},
+               {BandKind::group_header, 0, "ceiling(getrow()/13)", 1},
+               {BandKind::detail, 96},
+               {BandKind::group_trailer, 0, "ceiling(getrow()/13)", 1}};
     d.objects = {{.name = "t_3", .band = BandKind::header, .text = "text"},
                  {.name = "lsh", .kind = ObjectKind::column, .band = BandKind::header},
                  {.name = "compute_1", .kind = ObjectKind::compute, .visible = false}};

@@ -56,5 +56,61 @@ TEST(ColumnConversion, GivesEachStorageClassAsTheAskedType) {
   }
 }
 
+// What a bound value becomes in the database: its storage class and text.
+TEST(Binding, GivesEachValueItsStoredForm) {
+  Transaction tx;
+  ASSERT_TRUE(tx.connect_sqlite(":memory:"));
+  auto stmt = tx.backend()->prepare("SELECT typeof(?1) || ':' || ?1");
+  ASSERT_TRUE(stmt);
+  struct Case {
+    Value value;
+    const char* stored;
+  } cases[] = {
+      {Value(*Decimal::parse("12.50")), "text:12.5"},
+      {Value(*Decimal::parse("-0.05")), "text:-0.05"},
+      {Value(*Decimal::parse("3.000")), "integer:3"},
+      {Value(*Decimal::parse("-9223372036854775807")), "integer:-9223372036854775807"},
+      {Value(*Decimal::parse("9223372036854775807")), "text:9223372036854775807"},
+      {Value(*Decimal::parse("123456789012345678901.125")), "text:123456789012345678901.125"},
+      {Value(DateTime{{2026, 3, 1}, {8, 5, 9, 0}}), "text:2026-03-01 08:05:09"},
+      {Value(DateTime{{987, 12, 31}, {23, 59, 59, 250}}), "text:0987-12-31 23:59:59.000250"},
+      {Value(Date{2026, 3, 1}), "text:2026-03-01"},
+      {Value(Time{7, 0, 0, 500000}), "text:07:00:00.500000"},
+      {Value(true), "integer:1"},
+      {Value(std::string(40, 'x')), "text:xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"},
+      {Value("短"), "text:短"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(stmt->reset());
+    ASSERT_TRUE(stmt->bind(1, c.value)) << c.stored;
+    ASSERT_EQ(stmt->step(), StepResult::Row) << c.stored;
+    EXPECT_EQ(stmt->column(0, Type::String).debug(), c.stored);
+  }
+  ASSERT_TRUE(stmt->reset());
+  ASSERT_TRUE(stmt->bind(1, Value::null(Type::Decimal)));
+  ASSERT_EQ(stmt->step(), StepResult::Row);
+  EXPECT_TRUE(stmt->column(0, Type::String).is_null()) << "null binds as null";
+  EXPECT_FALSE(stmt->bind(2, Value("x"))) << "no second parameter";
+}
+
+// A value bound with bind() may go before the statement runs; the statement
+// keeps its own copy of the text.
+TEST(Binding, AValueGoneBeforeTheStepIsStillWhatIsWritten) {
+  Transaction tx;
+  ASSERT_TRUE(tx.connect_sqlite(":memory:"));
+  auto stmt = tx.backend()->prepare("SELECT ?1 || '|' || ?2");
+  ASSERT_TRUE(stmt);
+  {
+    Value text(std::string(64, 'a'));
+    Value amount(*Decimal::parse("7.25"));
+    ASSERT_TRUE(stmt->bind(1, text));
+    ASSERT_TRUE(stmt->bind(2, amount));
+    text = Value(std::string(64, 'b'));
+    amount = Value(*Decimal::parse("1.5"));
+  }
+  ASSERT_EQ(stmt->step(), StepResult::Row);
+  EXPECT_EQ(stmt->column(0, Type::String).debug(), std::string(64, 'a') + "|7.25");
+}
+
 }  // namespace
 }  // namespace rt::sql
