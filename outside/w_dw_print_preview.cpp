@@ -35,11 +35,22 @@ rt::ui::DataWindowControl* given_source(rt::ui::Message& message) {
   return source != nullptr && source->has_object() ? source : nullptr;
 }
 
+bool has_group(const rt::dw::Definition& def) {
+  return std::any_of(def.bands.begin(), def.bands.end(), [](const rt::dw::Band& b) {
+    bool group = b.kind == rt::dw::BandKind::group_header || b.kind == rt::dw::BandKind::group_trailer;
+    return group && b.group_level == 1 && !b.group_expression.empty();
+  });
+}
+
 Snapshot take_snapshot(const rt::dw::DataWindow& dw) {
   Snapshot s;
   s.dataobject = dw.definition().name;
   s.columns = field_names(dw.definition());
-  for (long row = 1; row <= dw.rowcount(); ++row) s.rows.push_back(row_texts(dw, s.columns, row));
+  const bool grouped = has_group(dw.definition());
+  for (long row = 1; row <= dw.rowcount(); ++row) {
+    s.rows.push_back(row_texts(dw, s.columns, row));
+    if (grouped) s.groups.push_back(dw.group_value(row, 1).debug());
+  }
   for (const auto& o : dw.definition().objects) s.objects.push_back(object_state(dw, o));
   return s;
 }

@@ -33,6 +33,7 @@ class w_dw_print_preview : public rt::ui::Window {
     std::string dataobject;                      // "d_clrk_print"
     std::vector<std::string> columns;            // the object's columns, in result order, then its computed fields
     std::vector<std::vector<std::string>> rows;  // per row, the display text of each of `columns`
+    std::vector<std::string> groups;             // per row, the value of the first group's break; empty without groups
     std::vector<ObjectState> objects;            // in layout order
     // The object of that name, or null.
     const ObjectState* object(std::string_view name) const;

@@ -8,6 +8,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "outside/w_dw_print_preview.h"
 #include "runtime/dw/definition.h"
@@ -27,6 +28,8 @@ class PrintSource {
   bool has_field(std::string_view name) const;
   // The text of a field of a row as shown; "" for a field the record lacks.
   std::string field_text(long row, std::string_view name) const;
+  // Per row, the value of the first group's break as recorded; empty without groups.
+  const std::vector<std::string>& group_values() const { return snapshot_.groups; }
   // A layout object's caption and visibility as recorded (the definition's
   // when the record lacks the object).
   std::string object_text(const rt::dw::LayoutObject& obj) const;

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "host/render/group_values.h"
 #include "host/render/layout_units.h"
 
 namespace render {
@@ -29,7 +28,7 @@ QPageLayout default_page_layout() {
 
 PrintedDocument::PrintedDocument(const PrintSource& source, Paper paper)
     : scale_(scale_for(source.definition(), paper)),
-      plan_(source.definition(), source.rowcount(), group_values(source),
+      plan_(source.definition(), source.rowcount(), source.group_values(),
             PageGeometry{static_cast<long>(paper.height / scale_)}),
       painter_(source) {}
 

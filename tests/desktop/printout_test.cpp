@@ -38,6 +38,7 @@ Snapshot receipt(const rt::dw::Definition& def, int rows) {
     set("cl_rk_qty", "1.50");
     set("compute_1", std::to_string((r + 12) / 13));
     s.rows.push_back(row);
+    s.groups.push_back(std::to_string((r + 12) / 13));
   }
   for (const auto& o : def.objects) s.objects.push_back({o.name, o.kind, o.band, o.text, o.visible});
   for (auto& o : s.objects)

@@ -55,8 +55,10 @@ TEST_F(WClrkPrint, RowsAreFilledToWholePagesOfTenAndGroupedByThirteen) {
       EXPECT_EQ(shown.cell(row, "dzyj_name"), "") << "fill row " << row;
       EXPECT_EQ(shown.cell(row, "cl_rk_lsh"), "") << "fill row " << row;
     }
+    ASSERT_EQ(shown.groups.size(), c.rows) << "the preview records each row's group";
     for (size_t row = 1; row <= c.rows; ++row) {
       EXPECT_EQ(shown.cell(row, "compute_1"), row <= 13 ? "1" : "2") << "group of row " << row;
+      EXPECT_EQ(shown.groups[row - 1], row <= 13 ? "1" : "2") << "group of row " << row;
     }
     user.close(*app.find_open("w_dw_print_preview"));
     user.close(w);
