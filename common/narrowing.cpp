@@ -4,8 +4,9 @@ namespace common {
 
 std::string quoted_literal_body(const rt::Value& text) {
   if (text.is_null()) return {};
+  const rt::Value shown = rt::totext(text);  // kept: the loop reads into it
   std::string body;
-  for (char c : rt::totext(text).as_string()) {
+  for (char c : shown.as_string()) {
     body += c;
     if (c == '\'') body += '\'';
   }
