@@ -55,33 +55,6 @@ void write_decimal(const Decimal& d, std::string& out) {
   out.assign(text, length);
 }
 
-// `n` in `width` digits at `at`.
-void put_digits(char* at, int n, int width) {
-  for (int i = width - 1; i >= 0; --i, n /= 10) at[i] = char('0' + n % 10);
-}
-
-// "YYYY-MM-DD" at `at`.
-void put_date(char* at, const Date& d) {
-  put_digits(at, d.year, 4);
-  at[4] = '-';
-  put_digits(at + 5, d.month, 2);
-  at[7] = '-';
-  put_digits(at + 8, d.day, 2);
-}
-
-// "HH:MM:SS" and ".ffffff" when the fraction is not zero, at `at`; its length.
-int put_time(char* at, const Time& t) {
-  put_digits(at, t.hour, 2);
-  at[2] = ':';
-  put_digits(at + 3, t.minute, 2);
-  at[5] = ':';
-  put_digits(at + 6, t.second, 2);
-  if (t.microsecond == 0) return 8;
-  at[8] = '.';
-  put_digits(at + 9, t.microsecond, 6);
-  return 15;
-}
-
 // The canonical text of a date, time or datetime, as totext gives it, written
 // into `out`; values outside the calendar take totext's own way.
 void write_moment(const Value& v, std::string& out) {
@@ -89,14 +62,12 @@ void write_moment(const Value& v, std::string& out) {
   if (v.type() == Type::Time) {
     Time t = v.as_time();
     if (!t.valid()) return void(out = totext(v).as_string());
-    return void(out.assign(text, put_time(text, t)));
+    return void(out.assign(text, write_canonical(text, t)));
   }
   DateTime dt = v.as_datetime();
   if (!dt.date.valid() || !dt.time.valid()) return void(out = totext(v).as_string());
-  put_date(text, dt.date);
-  if (v.type() == Type::Date) return void(out.assign(text, 10));
-  text[10] = ' ';
-  out.assign(text, 11 + put_time(text + 11, dt.time));
+  if (v.type() == Type::Date) return void(out.assign(text, write_canonical(text, dt.date)));
+  out.assign(text, write_canonical(text, dt));
 }
 
 std::optional<Decimal> shifted(Decimal d, int exponent) {

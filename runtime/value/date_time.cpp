@@ -1,5 +1,3 @@
-#include <cstdio>
-
 #include "runtime/value/value.h"
 
 namespace rt {
@@ -90,25 +88,56 @@ bool Time::valid() const {
          microsecond >= 0 && microsecond <= 999999;
 }
 
+namespace {
+
+// The last `width` digits of `n` at `at` (a part out of range never writes past its field).
+void put_digits(char* at, int n, int width) {
+  unsigned u = n < 0 ? 0u - static_cast<unsigned>(n) : static_cast<unsigned>(n);
+  for (int i = width - 1; i >= 0; --i, u /= 10) at[i] = char('0' + u % 10);
+}
+
+}  // namespace
+
+int write_canonical(char* at, const Date& d) {
+  put_digits(at, d.year, 4);
+  at[4] = '-';
+  put_digits(at + 5, d.month, 2);
+  at[7] = '-';
+  put_digits(at + 8, d.day, 2);
+  return 10;
+}
+
+int write_canonical(char* at, const Time& t) {
+  put_digits(at, t.hour, 2);
+  at[2] = ':';
+  put_digits(at + 3, t.minute, 2);
+  at[5] = ':';
+  put_digits(at + 6, t.second, 2);
+  if (t.microsecond == 0) return 8;
+  at[8] = '.';
+  put_digits(at + 9, t.microsecond, 6);
+  return 15;
+}
+
+int write_canonical(char* at, const DateTime& dt) {
+  int n = write_canonical(at, dt.date);
+  at[n] = ' ';
+  return n + 1 + write_canonical(at + n + 1, dt.time);
+}
+
 std::string to_canonical(const Date& d) {
-  char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", d.year % 10000, d.month % 100, d.day % 100);
-  return buffer;
+  char buffer[32];
+  return std::string(buffer, write_canonical(buffer, d));
 }
 
 std::string to_canonical(const Time& t) {
-  char buffer[24];
-  std::snprintf(buffer, sizeof buffer, "%02d:%02d:%02d", t.hour % 100, t.minute % 100, t.second % 100);
-  std::string text = buffer;
-  if (t.microsecond != 0) {
-    std::snprintf(buffer, sizeof buffer, ".%06d", t.microsecond % 1000000);
-    text += buffer;
-  }
-  return text;
+  char buffer[32];
+  return std::string(buffer, write_canonical(buffer, t));
 }
 
 std::string to_canonical(const DateTime& dt) {
-  return to_canonical(dt.date) + " " + to_canonical(dt.time);
+  char buffer[32];
+  return std::string(buffer, write_canonical(buffer, dt));
 }
 
 std::optional<Date> parse_date(std::string_view text) { return read_all(text, read_date); }

@@ -81,6 +81,11 @@ struct DateTime {
 std::string to_canonical(const Date& d);
 std::string to_canonical(const Time& t);
 std::string to_canonical(const DateTime& dt);
+// The same texts written at `at` (room for 26 characters) without allocating,
+// for hot paths; each gives the length written.
+int write_canonical(char* at, const Date& d);
+int write_canonical(char* at, const Time& t);
+int write_canonical(char* at, const DateTime& dt);
 // Accepts the canonical forms, "YYYY-MM-DD" for a datetime (midnight) and
 // "YYYY-MM-DDTHH:MM:SS"; nullopt for anything else.
 std::optional<Date> parse_date(std::string_view text);
