@@ -39,6 +39,18 @@ class DataWindowDatabase : public testing::EngineDb {
   testing::EventLog log;
 };
 
+// Bill 1 retrieved, then one of each pending change: a deleted line, an
+// edited line and a new line of quantity `qty`, whose row it gives.
+long pend_one_of_each(rt::dw::DataWindow& lines, const char* qty) {
+  lines.retrieve(Value("0000000001"));
+  lines.deleterow(1);
+  lines.setitem(1, "lines_bz", Value("kept"));
+  long added = lines.insertrow(0);
+  lines.setitem(added, "lines_lsh", Value("0000000001"));
+  lines.setitem(added, "lines_qty", dec(qty));
+  return added;
+}
+
 TEST_F(DataWindowDatabase, RetrieveBindsArgumentsByNameAndSorts) {
   DataWindow bills(testing::bills_object());
   bills.settransobject(sqlca);
@@ -160,12 +172,7 @@ TEST_F(DataWindowDatabase, UpdatePlanDeletesThenUpdatesThenInserts) {
 }
 
 TEST_F(DataWindowDatabase, AFailedUpdateKeepsEverythingPendingAndARetryWritesIt) {
-  lines.retrieve(Value("0000000001"));
-  lines.deleterow(1);
-  lines.setitem(1, "lines_bz", Value("kept"));
-  long added = lines.insertrow(0);
-  lines.setitem(added, "lines_lsh", Value("0000000001"));
-  lines.setitem(added, "lines_qty", dec("-1"));
+  long added = pend_one_of_each(lines, "-1");
   std::string plan = lines.plan().text();
   EXPECT_EQ(lines.update(), -1);
   ASSERT_EQ(log.lines, Lines{"dberror code=19 row=3"}) << "19: the database refused a constraint";
@@ -276,12 +283,7 @@ TEST_F(DataWindowDatabase, ComputedFieldsReadOtherComputedFieldsAndSortByThem) {
 // A caller whose COMMIT may be refused keeps the rows pending until it went
 // through: the same plan is sent again after a ROLLBACK.
 TEST_F(DataWindowDatabase, WithoutResetFlagEverythingStaysPendingUntilResetUpdate) {
-  lines.retrieve(Value("0000000001"));
-  lines.deleterow(1);
-  lines.setitem(1, "lines_bz", Value("kept"));
-  long added = lines.insertrow(0);
-  lines.setitem(added, "lines_lsh", Value("0000000001"));
-  lines.setitem(added, "lines_qty", dec("1"));
+  long added = pend_one_of_each(lines, "1");
   const std::string plan = lines.plan().text();
   ASSERT_EQ(lines.update(true, false), 1) << sqlca.sqlerrtext;
   EXPECT_EQ(lines.getitemnumber(added, "lines_id").debug(), "7") << "the identity comes back all the same";
