@@ -8,8 +8,8 @@
 // row counts as done. The window owns the controls; the toggle holds none.
 #pragma once
 
-#include "runtime/sql/transaction.h"
 #include "runtime/dw/datawindow.h"
+#include "runtime/sql/transaction.h"
 #include "runtime/ui/control.h"
 #include "runtime/ui/window.h"
 #include "runtime/value/value.h"
@@ -28,15 +28,14 @@ namespace approval_statements {
 inline constexpr ApprovalStatements receipts{
     "update cl_rk SET sh = 1, shr = :gs_userid, shsj = :shsj Where lsh = :htbh",
     "update cl_rk SET sh = 0, shr = '', shsj = null Where lsh = :htbh"};
-inline constexpr ApprovalStatements issues{
-    "update cl_ck SET sh = 1, shr = :gs_userid, shsj = :shsj Where lsh = :htbh",
-    "update cl_ck SET sh = 0, shr = '', shsj = null Where lsh = :htbh"};
+inline constexpr ApprovalStatements issues{"update cl_ck SET sh = 1, shr = :gs_userid, shsj = :shsj Where lsh = :htbh",
+                                           "update cl_ck SET sh = 0, shr = '', shsj = null Where lsh = :htbh"};
 }  // namespace approval_statements
 
 class ApprovalToggle {
  public:
-  ApprovalToggle(rt::ui::Window& window, rt::dw::DataWindow& bill_list, rt::ui::Button& toggle,
-                 rt::ui::Control& search, const ApprovalStatements& statements)
+  ApprovalToggle(rt::ui::Window& window, rt::dw::DataWindow& bill_list, rt::ui::Button& toggle, rt::ui::Control& search,
+                 const ApprovalStatements& statements)
       : window_(window), bill_list_(bill_list), toggle_(toggle), search_(search), statements_(statements) {}
 
   void run(const rt::Value& shsj, const rt::Value& gs_userid);

@@ -35,5 +35,4 @@ std::optional<std::string> BillDelete::after_commit(long bill_row) {
   return std::nullopt;
 }
 
-
 }  // namespace common

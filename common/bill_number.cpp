@@ -39,8 +39,7 @@ std::optional<std::string> BillNumber::take(rt::sql::Transaction& sqlca, const B
   return next_after(highest);
 }
 
-std::optional<std::string> BillNumber::confirm_unused(rt::sql::Transaction& sqlca,
-                                                      const BillSequence& sequence,
+std::optional<std::string> BillNumber::confirm_unused(rt::sql::Transaction& sqlca, const BillSequence& sequence,
                                                       const std::string& number) {
   if (!locked(sqlca)) return std::nullopt;
   std::optional<long long> used = lines_with(sqlca, sequence, number);

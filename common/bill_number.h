@@ -52,8 +52,7 @@ class BillNumber {
 
   // Under the write lock: `number` itself while no line of the table holds
   // it, otherwise the next number read under this lock.
-  static std::optional<std::string> confirm_unused(rt::sql::Transaction& sqlca,
-                                                   const BillSequence& sequence,
+  static std::optional<std::string> confirm_unused(rt::sql::Transaction& sqlca, const BillSequence& sequence,
                                                    const std::string& number);
 
   // Ten decimal digits and nothing else.

@@ -16,8 +16,8 @@ void BillPrint::print(rt::ui::Window& w, rt::ui::DataWindowControl& source, cons
 }
 
 bool BillPrint::confirmed(rt::ui::Window& w) {
-  return w.dialogs().confirm(texts::kTitleSystem, texts::kPrintQuestion, rt::ui::Icon::question,
-                             rt::ui::Buttons::yesno, 1) == 1;
+  return w.dialogs().confirm(texts::kTitleSystem, texts::kPrintQuestion, rt::ui::Icon::question, rt::ui::Buttons::yesno,
+                             1) == 1;
 }
 
 void BillPrint::fill_pages(rt::dw::DataWindow& dw, long page_rows) {
@@ -26,8 +26,6 @@ void BillPrint::fill_pages(rt::dw::DataWindow& dw, long page_rows) {
   for (long i = 0; i < missing; ++i) dw.insertrow(0);
 }
 
-void BillPrint::preview(rt::ui::Window& w, rt::ui::DataWindowControl& dw) {
-  w.app().openwindow(kPreviewWindow, dw);
-}
+void BillPrint::preview(rt::ui::Window& w, rt::ui::DataWindowControl& dw) { w.app().openwindow(kPreviewWindow, dw); }
 
 }  // namespace common

@@ -28,8 +28,8 @@ class BillPrint {
 
   // The material bill print. Without a current bill ("", compared with ""
   // only) it ends before asking; `page_rows` 0 adds no empty rows.
-  static void print(rt::ui::Window& w, rt::ui::DataWindowControl& source, const rt::Value& lsh,
-                    const PrintTitle& title, long page_rows);
+  static void print(rt::ui::Window& w, rt::ui::DataWindowControl& source, const rt::Value& lsh, const PrintTitle& title,
+                    long page_rows);
 
   // The question, first button preselected: whether the user answered 1.
   static bool confirmed(rt::ui::Window& w);

@@ -9,8 +9,8 @@
 // state and only reads the database.
 #pragma once
 
-#include <string>
 #include <span>
+#include <string>
 
 #include "common/status_code_set.h"
 #include "runtime/events.h"
@@ -62,8 +62,7 @@ class SettlementGuard {
 };
 
 namespace settlement_guards {
-inline constexpr SettlementGuard purchase_receipts{
-    "select count ( *) from yfk_gys where lb ='0' and lsh =:lsh"};
+inline constexpr SettlementGuard purchase_receipts{"select count ( *) from yfk_gys where lb ='0' and lsh =:lsh"};
 }  // namespace settlement_guards
 
 }  // namespace common

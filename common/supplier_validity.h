@@ -11,10 +11,8 @@ namespace common {
 
 class SupplierValidity {
  public:
-  static constexpr const char* kPurchaseStatement =
-      "select count ( *) from supplier where suppliercode =:gys";
-  static constexpr const char* kDirectStatement =
-      "SELECT count ( *) From supplier Where suppliercode =:gys";
+  static constexpr const char* kPurchaseStatement = "select count ( *) from supplier where suppliercode =:gys";
+  static constexpr const char* kDirectStatement = "SELECT count ( *) From supplier Where suppliercode =:gys";
 
   // A count that fails to run refuses the code too.
   static bool is_valid(rt::sql::Transaction& sqlca, const rt::Value& code, const char* statement);

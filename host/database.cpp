@@ -38,8 +38,7 @@ std::optional<std::string> creation_script(DatabaseContents contents, std::strin
 
 void remove_database_files(const std::string& path) {
   std::error_code ignored;
-  for (const char* suffix : {"", "-wal", "-shm", "-journal"})
-    std::filesystem::remove(path + suffix, ignored);
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) std::filesystem::remove(path + suffix, ignored);
 }
 
 bool connect_and_load(const std::string& path, DatabaseContents contents, std::string& error) {

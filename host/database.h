@@ -8,7 +8,9 @@
 
 #include <string>
 
-namespace rt::sql { class Transaction; }
+namespace rt::sql {
+class Transaction;
+}
 
 namespace host {
 

@@ -6,7 +6,9 @@
 #include <optional>
 #include <string>
 
-namespace rt::sql { class Transaction; }
+namespace rt::sql {
+class Transaction;
+}
 
 namespace host {
 

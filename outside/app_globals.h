@@ -23,10 +23,10 @@ void set_application(rt::ui::Application* app);
 // CallFailed when no host has set one.
 rt::ui::Application& application();
 
-extern rt::Value gs_userid;  // code of the logged-in user (an employee code)
-extern rt::Value sys_user;   // name of the logged-in user
-extern rt::Value gsmc;       // the firm's name
-extern rt::Value ck;         // warehouse pattern of the direct-receipt search
+extern rt::Value gs_userid;                             // code of the logged-in user (an employee code)
+extern rt::Value sys_user;                              // name of the logged-in user
+extern rt::Value gsmc;                                  // the firm's name
+extern rt::Value ck;                                    // warehouse pattern of the direct-receipt search
 extern rt::ui::Ref<rt::ui::DataWindowControl> dw_test;  // the active bill list
 
 // The privileged user code: the host's setting when it made one, else the

@@ -4,10 +4,11 @@
 namespace outside {
 
 const rt::dw::Definition& d_unit() {
-  static const rt::dw::Definition definition = dropdown_definition("d_unit", "unit", {
-      {"id", "编号", 20, 229},
-      {"proname", "单位", 20, 400},
-  });
+  static const rt::dw::Definition definition = dropdown_definition("d_unit", "unit",
+                                                                   {
+                                                                       {"id", "编号", 20, 229},
+                                                                       {"proname", "单位", 20, 400},
+                                                                   });
   return definition;
 }
 

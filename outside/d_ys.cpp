@@ -4,10 +4,11 @@
 namespace outside {
 
 const rt::dw::Definition& d_ys() {
-  static const rt::dw::Definition definition = dropdown_definition("d_ys", "ys", {
-      {"ysbh", "编号", 10, 229},
-      {"ysname", "颜色", 100, 600},
-  });
+  static const rt::dw::Definition definition = dropdown_definition("d_ys", "ys",
+                                                                   {
+                                                                       {"ysbh", "编号", 10, 229},
+                                                                       {"ysname", "颜色", 100, 600},
+                                                                   });
   return definition;
 }
 

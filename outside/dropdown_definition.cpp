@@ -16,16 +16,32 @@ std::string select_of(const char* table, const std::vector<DropdownColumn>& colu
 }
 
 rt::dw::Column column_of(const char* table, const DropdownColumn& c) {
-  return {.name = c.name, .dbname = std::string(table) + "." + c.name, .type = rt::Type::String,
-          .width = c.chars, .visible = *c.heading != '\0'};
+  return {.name = c.name,
+          .dbname = std::string(table) + "." + c.name,
+          .type = rt::Type::String,
+          .width = c.chars,
+          .visible = *c.heading != '\0'};
 }
 
 void add_layout(std::vector<LayoutObject>& out, const DropdownColumn& c, int x) {
   bool shown = *c.heading != '\0';
-  out.push_back({.name = std::string(c.name) + "_t", .kind = ObjectKind::text, .band = BandKind::header, .x = x,
-                 .y = 8, .width = c.width, .height = 60, .text = c.heading, .visible = shown});
-  out.push_back({.name = c.name, .kind = ObjectKind::column, .band = BandKind::detail, .x = x, .y = 4,
-                 .width = c.width, .height = 60, .visible = shown});
+  out.push_back({.name = std::string(c.name) + "_t",
+                 .kind = ObjectKind::text,
+                 .band = BandKind::header,
+                 .x = x,
+                 .y = 8,
+                 .width = c.width,
+                 .height = 60,
+                 .text = c.heading,
+                 .visible = shown});
+  out.push_back({.name = c.name,
+                 .kind = ObjectKind::column,
+                 .band = BandKind::detail,
+                 .x = x,
+                 .y = 4,
+                 .width = c.width,
+                 .height = 60,
+                 .visible = shown});
 }
 
 }  // namespace

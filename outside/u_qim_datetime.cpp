@@ -10,8 +10,6 @@ long u_qim_datetime::of_setdatetime(const rt::Value& value) {
   return 1;
 }
 
-rt::Value u_qim_datetime::of_getdate() const {
-  return date.is_null() ? rt::Value::null(rt::Type::Date) : date;
-}
+rt::Value u_qim_datetime::of_getdate() const { return date.is_null() ? rt::Value::null(rt::Type::Date) : date; }
 
 }  // namespace outside

@@ -15,46 +15,97 @@ constexpr long kRed = 0x0000FF;  // rgb(255, 0, 0)
 const char* const kAmount = "###,###,###,###,###,##0.00";
 const EditStyle kAreaMask{.kind = EditKind::editmask, .mask = "########0.00"};
 
-const EditStyle kSupplierList{.kind = EditKind::dddw, .dddw_object = "d_supplier", .dddw_display = "jc",
-                              .dddw_data = "suppliercode"};
-const EditStyle kEmployeeList{.kind = EditKind::dddw, .dddw_object = "d_emloyee", .dddw_display = "empname",
-                              .dddw_data = "empcode"};
+const EditStyle kSupplierList{
+    .kind = EditKind::dddw, .dddw_object = "d_supplier", .dddw_display = "jc", .dddw_data = "suppliercode"};
+const EditStyle kEmployeeList{
+    .kind = EditKind::dddw, .dddw_object = "d_emloyee", .dddw_display = "empname", .dddw_data = "empcode"};
 const EditStyle kDateMask{.kind = EditKind::editmask, .mask = "yyyy-mm-dd"};
 
 // Every column read from cl_rk is written back; the joined ones only show.
 std::vector<Column> columns() {
   return {
-      {.name = "cl_rk_gys", .dbname = "cl_rk.gys", .type = kText, .width = 10, .edit = kSupplierList,
-       .visible = false, .updatable = true},
+      {.name = "cl_rk_gys",
+       .dbname = "cl_rk.gys",
+       .type = kText,
+       .width = 10,
+       .edit = kSupplierList,
+       .visible = false,
+       .updatable = true},
       {.name = "dzyj_name", .dbname = "dzyj.name", .type = kText, .width = 30},
       {.name = "dzyj_dw", .dbname = "dzyj.dw", .type = kText, .width = 20},
-      {.name = "cl_rk_qty", .dbname = "cl_rk.qty", .type = kNumber, .places = 3, .initial = "0",
-       .format = kAmount, .tab = 10, .updatable = true},
-      {.name = "cl_rk_pf", .dbname = "cl_rk.pf", .type = kNumber, .places = 2, .edit = kAreaMask,
-       .format = kAmount, .tab = 20, .updatable = true},
-      {.name = "cl_rk_rkrq", .dbname = "cl_rk.rkrq", .type = Type::DateTime, .edit = kDateMask,
-       .format = "[shortdate] [time]", .visible = false, .updatable = true},
-      {.name = "cl_rk_djr", .dbname = "cl_rk.djr", .type = kText, .width = 10, .edit = kEmployeeList,
-       .visible = false, .updatable = true},
+      {.name = "cl_rk_qty",
+       .dbname = "cl_rk.qty",
+       .type = kNumber,
+       .places = 3,
+       .initial = "0",
+       .format = kAmount,
+       .tab = 10,
+       .updatable = true},
+      {.name = "cl_rk_pf",
+       .dbname = "cl_rk.pf",
+       .type = kNumber,
+       .places = 2,
+       .edit = kAreaMask,
+       .format = kAmount,
+       .tab = 20,
+       .updatable = true},
+      {.name = "cl_rk_rkrq",
+       .dbname = "cl_rk.rkrq",
+       .type = Type::DateTime,
+       .edit = kDateMask,
+       .format = "[shortdate] [time]",
+       .visible = false,
+       .updatable = true},
+      {.name = "cl_rk_djr",
+       .dbname = "cl_rk.djr",
+       .type = kText,
+       .width = 10,
+       .edit = kEmployeeList,
+       .visible = false,
+       .updatable = true},
       {.name = "cl_rk_bz", .dbname = "cl_rk.bz", .type = kText, .width = 100, .tab = 40, .updatable = true},
-      {.name = "cl_rk_lsh", .dbname = "cl_rk.lsh", .type = kText, .width = 10, .tab = 50, .visible = false,
+      {.name = "cl_rk_lsh",
+       .dbname = "cl_rk.lsh",
+       .type = kText,
+       .width = 10,
+       .tab = 50,
+       .visible = false,
        .updatable = true},
-      {.name = "cl_rk_zt", .dbname = "cl_rk.zt", .type = kText, .width = 10, .tab = 60, .visible = false,
+      {.name = "cl_rk_zt",
+       .dbname = "cl_rk.zt",
+       .type = kText,
+       .width = 10,
+       .tab = 60,
+       .visible = false,
        .updatable = true},
-      {.name = "cl_rk_id", .dbname = "cl_rk.id", .type = kNumber, .places = 0, .visible = false,
-       .updatable = true, .key = true, .identity = true},
+      {.name = "cl_rk_id",
+       .dbname = "cl_rk.id",
+       .type = kNumber,
+       .places = 0,
+       .visible = false,
+       .updatable = true,
+       .key = true,
+       .identity = true},
       {.name = "cl_rk_sbillno", .dbname = "cl_rk.sbillno", .type = kText, .width = 20, .updatable = true},
-      {.name = "cl_rk_sbillno_id", .dbname = "cl_rk.sbillno_id", .type = kNumber, .places = 0, .visible = false,
+      {.name = "cl_rk_sbillno_id",
+       .dbname = "cl_rk.sbillno_id",
+       .type = kNumber,
+       .places = 0,
+       .visible = false,
        .updatable = true},
       {.name = "cgd_clbh", .dbname = "cgd.clbh", .type = kText, .width = 254},
-      {.name = "cl_rk_clbh", .dbname = "cl_rk.clbh", .type = kText, .width = 10, .tab = 70, .visible = false,
+      {.name = "cl_rk_clbh",
+       .dbname = "cl_rk.clbh",
+       .type = kText,
+       .width = 10,
+       .tab = 70,
+       .visible = false,
        .updatable = true},
       {.name = "cgd_sl", .dbname = "cgd.sl", .type = kNumber, .places = 3, .format = kAmount},
       {.name = "cgd_zs", .dbname = "cgd.zs", .type = kNumber, .places = 2, .edit = kAreaMask, .format = kAmount},
       {.name = "cl_rk_dj", .dbname = "cl_rk.dj", .type = kNumber, .places = 4, .tab = 30, .updatable = true},
       {.name = "cl_rk_clgg", .dbname = "cl_rk.clgg", .type = kText, .width = 100, .updatable = true},
-      {.name = "cl_rk_clys", .dbname = "cl_rk.clys", .type = kText, .width = 100, .visible = false,
-       .updatable = true},
+      {.name = "cl_rk_clys", .dbname = "cl_rk.clys", .type = kText, .width = 100, .visible = false, .updatable = true},
   };
 }
 
@@ -110,20 +161,41 @@ const std::pair<const char*, const char*> kTotals[] = {
 
 void add_slot(std::vector<LayoutObject>& out, const Slot& s, int x) {
   if (*s.heading != '\0') {
-    out.push_back({.name = std::string(s.name) + "_t", .kind = ObjectKind::text, .band = BandKind::header,
-                   .x = x, .y = 8, .width = s.width, .height = 60, .text = s.heading, .align = Align::center,
-                   .background = kLabelBlue, .visible = s.visible});
+    out.push_back({.name = std::string(s.name) + "_t",
+                   .kind = ObjectKind::text,
+                   .band = BandKind::header,
+                   .x = x,
+                   .y = 8,
+                   .width = s.width,
+                   .height = 60,
+                   .text = s.heading,
+                   .align = Align::center,
+                   .background = kLabelBlue,
+                   .visible = s.visible});
   }
-  out.push_back({.name = s.name, .kind = s.kind, .band = BandKind::detail, .x = x, .y = 4, .width = s.width,
-                 .height = 60, .align = s.align, .foreground = s.kind == ObjectKind::compute ? kRed : 0,
+  out.push_back({.name = s.name,
+                 .kind = s.kind,
+                 .band = BandKind::detail,
+                 .x = x,
+                 .y = 4,
+                 .width = s.width,
+                 .height = 60,
+                 .align = s.align,
+                 .foreground = s.kind == ObjectKind::compute ? kRed : 0,
                  .visible = s.visible});
 }
 
 void add_totals(std::vector<LayoutObject>& out) {
   for (const auto& [total, column] : kTotals) {
     auto under = std::find_if(out.begin(), out.end(), [&](const LayoutObject& o) { return o.name == column; });
-    out.push_back({.name = total, .kind = ObjectKind::compute, .band = BandKind::summary, .x = under->x, .y = 4,
-                   .width = under->width, .height = 60, .align = Align::right});
+    out.push_back({.name = total,
+                   .kind = ObjectKind::compute,
+                   .band = BandKind::summary,
+                   .x = under->x,
+                   .y = 4,
+                   .width = under->width,
+                   .height = 60,
+                   .align = Align::right});
   }
 }
 
@@ -141,11 +213,12 @@ std::vector<LayoutObject> layout() {
 rt::dw::Definition make() {
   return {
       .name = "d_clrk",
-      .select = "SELECT cl_rk.gys , dzyj.name , dzyj.dw, cl_rk.qty , cl_rk.pf, cl_rk.rkrq , cl_rk.djr , "
-                "cl_rk.bz , cl_rk.lsh , cl_rk.zt , cl_rk.id , cl_rk.sbillno , cl_rk.sbillno_id , cgd.clbh , "
-                "cl_rk.clbh, cgd.sl, cgd.zs , cl_rk.dj, cl_rk.clgg, cl_rk.clys FROM cl_rk left OUTER join cgd "
-                "on cl_rk.sbillno_id = cgd.id left OUTER join dzyj on ( cgd.clbh = dzyj.bh ) WHERE ( ( "
-                "cl_rk.lsh = :a1 ) )",
+      .select =
+          "SELECT cl_rk.gys , dzyj.name , dzyj.dw, cl_rk.qty , cl_rk.pf, cl_rk.rkrq , cl_rk.djr , "
+          "cl_rk.bz , cl_rk.lsh , cl_rk.zt , cl_rk.id , cl_rk.sbillno , cl_rk.sbillno_id , cgd.clbh , "
+          "cl_rk.clbh, cgd.sl, cgd.zs , cl_rk.dj, cl_rk.clgg, cl_rk.clys FROM cl_rk left OUTER join cgd "
+          "on cl_rk.sbillno_id = cgd.id left OUTER join dzyj on ( cgd.clbh = dzyj.bh ) WHERE ( ( "
+          "cl_rk.lsh = :a1 ) )",
       .arguments = {{"a1", Type::String}},
       .columns = columns(),
       .computes = computes(),

@@ -24,7 +24,11 @@ std::vector<Column> columns() {
       {.name = "cgd_clbh", .dbname = "cgd.clbh", .type = kText, .width = 254},
       {.name = "dzyj_name", .dbname = "dzyj.name", .type = kText, .width = 30},
       {.name = "dzyj_dw", .dbname = "dzyj.dw", .type = kText, .width = 20},
-      {.name = "cl_rk_qty", .dbname = "cl_rk.qty", .type = kNumber, .places = 3, .initial = "0",
+      {.name = "cl_rk_qty",
+       .dbname = "cl_rk.qty",
+       .type = kNumber,
+       .places = 3,
+       .initial = "0",
        .format = "###,###,##0.00"},
       {.name = "cl_rk_rkrq", .dbname = "cl_rk.rkrq", .type = Type::DateTime, .format = "[shortdate] [time]"},
       {.name = "cl_rk_djr", .dbname = "cl_rk.djr", .type = kText, .width = 10},
@@ -39,13 +43,27 @@ std::vector<Column> columns() {
 
 LayoutObject text(const char* name, const char* caption, int x, int y, int width, int height, Font font,
                   Align align = Align::left) {
-  return {.name = name, .kind = ObjectKind::text, .band = BandKind::header, .x = x, .y = y, .width = width,
-          .height = height, .text = caption, .font = std::move(font), .align = align};
+  return {.name = name,
+          .kind = ObjectKind::text,
+          .band = BandKind::header,
+          .x = x,
+          .y = y,
+          .width = width,
+          .height = height,
+          .text = caption,
+          .font = std::move(font),
+          .align = align};
 }
 
 LayoutObject header_field(const char* name, int x, int y, int width) {
-  return {.name = name, .kind = ObjectKind::column, .band = BandKind::header, .x = x, .y = y, .width = width,
-          .height = 64, .font = kBold};
+  return {.name = name,
+          .kind = ObjectKind::column,
+          .band = BandKind::header,
+          .x = x,
+          .y = y,
+          .width = width,
+          .height = 64,
+          .font = kBold};
 }
 
 // The title, the bill's number, supplier and date, and the hidden page group.
@@ -59,8 +77,15 @@ std::vector<LayoutObject> head() {
       header_field("supplier_suppname", 457, 288, 1947),
       text("t_6", "日期：", 2496, 288, 215, 64, kBold),
       header_field("cl_rk_rkrq", 2729, 288, 635),
-      {.name = "compute_1", .kind = ObjectKind::compute, .band = BandKind::header, .x = 1669, .y = 228,
-       .width = 256, .height = 76, .font = kPageNumber, .visible = false},
+      {.name = "compute_1",
+       .kind = ObjectKind::compute,
+       .band = BandKind::header,
+       .x = 1669,
+       .y = 228,
+       .width = 256,
+       .height = 76,
+       .font = kPageNumber,
+       .visible = false},
   };
 }
 
@@ -87,19 +112,42 @@ const Boxed kTable[] = {
 };
 
 void add_boxed(std::vector<LayoutObject>& out, const Boxed& b) {
-  out.push_back({.name = std::string(b.column) + "_t", .kind = ObjectKind::text, .band = BandKind::header,
-                 .x = b.x, .y = 380, .width = b.width, .height = 68, .text = b.heading, .font = kRegular,
-                 .align = Align::center, .border = true, .visible = b.visible});
-  out.push_back({.name = b.column, .kind = ObjectKind::column, .band = BandKind::detail, .x = b.x, .y = 4,
-                 .width = b.column_width != 0 ? b.column_width : b.width, .height = b.column_height,
-                 .font = kRegular, .align = b.align, .border = true, .visible = b.visible});
+  out.push_back({.name = std::string(b.column) + "_t",
+                 .kind = ObjectKind::text,
+                 .band = BandKind::header,
+                 .x = b.x,
+                 .y = 380,
+                 .width = b.width,
+                 .height = 68,
+                 .text = b.heading,
+                 .font = kRegular,
+                 .align = Align::center,
+                 .border = true,
+                 .visible = b.visible});
+  out.push_back({.name = b.column,
+                 .kind = ObjectKind::column,
+                 .band = BandKind::detail,
+                 .x = b.x,
+                 .y = 4,
+                 .width = b.column_width != 0 ? b.column_width : b.width,
+                 .height = b.column_height,
+                 .font = kRegular,
+                 .align = b.align,
+                 .border = true,
+                 .visible = b.visible});
 }
 
 std::vector<LayoutObject> layout() {
   std::vector<LayoutObject> out = head();
   for (const Boxed& b : kTable) add_boxed(out, b);
-  out.push_back({.name = "t_5", .kind = ObjectKind::text, .band = BandKind::summary, .x = 37, .y = 20,
-                 .width = 3365, .height = 68, .text = "注：此数量仅代表我司暂收数量，不代表实际结算数量。",
+  out.push_back({.name = "t_5",
+                 .kind = ObjectKind::text,
+                 .band = BandKind::summary,
+                 .x = 37,
+                 .y = 20,
+                 .width = 3365,
+                 .height = 68,
+                 .text = "注：此数量仅代表我司暂收数量，不代表实际结算数量。",
                  .font = kRegular});
   return out;
 }
@@ -110,11 +158,12 @@ const char* const kPageGroup = "ceiling(getrow()/13)";
 rt::dw::Definition make() {
   return {
       .name = "d_clrk_print",
-      .select = "SELECT cl_rk.sbillno , supplier.suppname , cgd.clbh , dzyj.name , dzyj.dw , cl_rk.qty , "
-                "cl_rk.rkrq , cl_rk.djr , cl_rk.bz , cl_rk.id , cl_rk.lsh , cl_rk.zt , cl_rk.clgg , cl_rk.clys "
-                "FROM cl_rk left outer join cgd on cl_rk.sbillno_id = cgd.id left outer join dzyj on "
-                "cgd.clbh = dzyj.bh left outer join supplier on cgd.khbh = supplier.suppliercode "
-                "WHERE cl_rk.lsh = :a1",
+      .select =
+          "SELECT cl_rk.sbillno , supplier.suppname , cgd.clbh , dzyj.name , dzyj.dw , cl_rk.qty , "
+          "cl_rk.rkrq , cl_rk.djr , cl_rk.bz , cl_rk.id , cl_rk.lsh , cl_rk.zt , cl_rk.clgg , cl_rk.clys "
+          "FROM cl_rk left outer join cgd on cl_rk.sbillno_id = cgd.id left outer join dzyj on "
+          "cgd.clbh = dzyj.bh left outer join supplier on cgd.khbh = supplier.suppliercode "
+          "WHERE cl_rk.lsh = :a1",
       .arguments = {{"a1", Type::String}},
       .columns = columns(),
       .computes = {{"compute_1", kPageGroup, Type::Long, "[general]"}},

@@ -11,9 +11,14 @@ using namespace object_styles;
 
 std::vector<Column> columns() {
   return {
-      {.name = "xz", .type = Type::Long,
-       .edit = {.kind = EditKind::checkbox, .checkbox_on = "1", .checkbox_off = "0"}, .tab = 10},
-      {.name = "clbh", .dbname = "cgd.clbh", .type = kText, .width = 254,
+      {.name = "xz",
+       .type = Type::Long,
+       .edit = {.kind = EditKind::checkbox, .checkbox_on = "1", .checkbox_off = "0"},
+       .tab = 10},
+      {.name = "clbh",
+       .dbname = "cgd.clbh",
+       .type = kText,
+       .width = 254,
        .edit = {.kind = EditKind::dddw, .dddw_object = "d_dzyj1", .dddw_display = "bh", .dddw_data = "bh"}},
       {.name = "dj", .dbname = "cgd.dj", .type = kNumber, .places = 4, .visible = false},
       {.name = "sl", .dbname = "cgd.sl", .type = kNumber, .places = 3},
@@ -29,7 +34,10 @@ std::vector<Column> columns() {
       {.name = "dzyj_name", .dbname = "dzyj.name", .type = kText, .width = 30},
       {.name = "cgd_clgg", .dbname = "cgd.clgg", .type = kText, .width = 100},
       {.name = "cgd_clys", .dbname = "cgd.clys", .type = kText, .width = 100, .visible = false},
-      {.name = "dzyj_dw", .dbname = "dzyj.dw", .type = kText, .width = 20,
+      {.name = "dzyj_dw",
+       .dbname = "dzyj.dw",
+       .type = kText,
+       .width = 20,
        .edit = {.kind = EditKind::dddw, .dddw_object = "d_unit", .dddw_display = "proname", .dddw_data = "id"}},
       {.name = "rk_sl", .type = kNumber, .places = 3},
       {.name = "rk_pf", .type = kNumber, .places = 2},
@@ -73,17 +81,30 @@ const Slot kSlots[] = {
 };
 
 // The hidden columns and the open flag carry data only; they have no place on screen.
-const char* const kHidden[] = {"dj",     "id",   "khbh", "beizhu",    "cgrq",       "zdrq",
-                               "jhr",    "ddzt", "cgd_clys", "shenghe_r", "shenghe_rq"};
+const char* const kHidden[] = {"dj",  "id",   "khbh",     "beizhu",    "cgrq",      "zdrq",
+                               "jhr", "ddzt", "cgd_clys", "shenghe_r", "shenghe_rq"};
 
 void add_slot(std::vector<LayoutObject>& out, const Slot& s, int x) {
   if (*s.label != '\0') {
-    out.push_back({.name = std::string(s.name) + "_t", .kind = ObjectKind::text, .band = BandKind::header,
-                   .x = x, .y = 8, .width = s.width, .height = 60, .text = s.label, .align = Align::center,
+    out.push_back({.name = std::string(s.name) + "_t",
+                   .kind = ObjectKind::text,
+                   .band = BandKind::header,
+                   .x = x,
+                   .y = 8,
+                   .width = s.width,
+                   .height = 60,
+                   .text = s.label,
+                   .align = Align::center,
                    .background = kLabelBlue});
   }
-  out.push_back({.name = s.name, .kind = s.kind, .band = BandKind::detail, .x = x, .y = 4, .width = s.width,
-                 .height = 60, .align = s.align});
+  out.push_back({.name = s.name,
+                 .kind = s.kind,
+                 .band = BandKind::detail,
+                 .x = x,
+                 .y = 4,
+                 .width = s.width,
+                 .height = 60,
+                 .align = s.align});
 }
 
 std::vector<LayoutObject> layout() {
@@ -94,27 +115,34 @@ std::vector<LayoutObject> layout() {
     x += s.width + 9;
   }
   for (const char* name : kHidden) {
-    out.push_back({.name = name, .kind = ObjectKind::column, .x = x, .y = 4, .width = 200, .height = 60,
-                   .visible = false});
+    out.push_back(
+        {.name = name, .kind = ObjectKind::column, .x = x, .y = 4, .width = 200, .height = 60, .visible = false});
   }
-  out.push_back({.name = "compute_2", .kind = ObjectKind::compute, .x = x, .y = 4, .width = 100, .height = 60,
-                 .visible = false});
+  out.push_back(
+      {.name = "compute_2", .kind = ObjectKind::compute, .x = x, .y = 4, .width = 100, .height = 60, .visible = false});
   // The tick count stands under the tick column.
-  out.push_back({.name = "compute_4", .kind = ObjectKind::compute, .band = BandKind::summary, .x = 9, .y = 4,
-                 .width = 96, .height = 60, .align = Align::center});
+  out.push_back({.name = "compute_4",
+                 .kind = ObjectKind::compute,
+                 .band = BandKind::summary,
+                 .x = 9,
+                 .y = 4,
+                 .width = 96,
+                 .height = 60,
+                 .align = Align::center});
   return out;
 }
 
 rt::dw::Definition make() {
   return {
       .name = "d_gys_order_xz",
-      .select = "SELECT 0 as xz, cgd.clbh, cgd.dj, cgd.sl, cgd.zs, cgd.lsh, cgd.cgrq, cgd.zdrq, cgd.jhr, "
-                "cgd.ddzt, cgd.id, cgd.khbh, cgd.beizhu, dzyj.name, cgd.clgg, cgd.clys, dzyj.dw, "
-                "sum(isnull(sum_qty,0.0000)) as rk_sl, sum(isnull(sum_pf,0.0000)) as rk_pf, cgd.shenghe_r, "
-                "cgd.shenghe_rq FROM cgd left OUTER join dzyj on cgd.clbh = dzyj.bh left OUTER join V_cgd_clrk "
-                "on cgd.id = V_cgd_clrk.sbillno_id WHERE cgd.khbh LIKE :a1 and shenghe_r <> '' GROUP BY "
-                "cgd.clbh, cgd.dj, cgd.sl, cgd.zs, cgd.lsh, cgd.cgrq, cgd.zdrq, cgd.jhr, cgd.ddzt, cgd.id, "
-                "cgd.khbh, cgd.beizhu, dzyj.name, cgd.clgg, cgd.clys, dzyj.dw, cgd.shenghe_r, cgd.shenghe_rq",
+      .select =
+          "SELECT 0 as xz, cgd.clbh, cgd.dj, cgd.sl, cgd.zs, cgd.lsh, cgd.cgrq, cgd.zdrq, cgd.jhr, "
+          "cgd.ddzt, cgd.id, cgd.khbh, cgd.beizhu, dzyj.name, cgd.clgg, cgd.clys, dzyj.dw, "
+          "sum(isnull(sum_qty,0.0000)) as rk_sl, sum(isnull(sum_pf,0.0000)) as rk_pf, cgd.shenghe_r, "
+          "cgd.shenghe_rq FROM cgd left OUTER join dzyj on cgd.clbh = dzyj.bh left OUTER join V_cgd_clrk "
+          "on cgd.id = V_cgd_clrk.sbillno_id WHERE cgd.khbh LIKE :a1 and shenghe_r <> '' GROUP BY "
+          "cgd.clbh, cgd.dj, cgd.sl, cgd.zs, cgd.lsh, cgd.cgrq, cgd.zdrq, cgd.jhr, cgd.ddzt, cgd.id, "
+          "cgd.khbh, cgd.beizhu, dzyj.name, cgd.clgg, cgd.clys, dzyj.dw, cgd.shenghe_r, cgd.shenghe_rq",
       .arguments = {{"a1", Type::String}},
       .sort = {"compute_2 D", "lsh D"},
       .columns = columns(),

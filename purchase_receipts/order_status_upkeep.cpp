@@ -6,8 +6,7 @@ namespace {
 using Outcome = OrderStatusUpkeep::Outcome;
 
 // One statement and its own COMMIT; a refusal of either is noted.
-void run(rt::sql::Transaction& sqlca, const char* statement, const std::vector<rt::Value>& binds,
-         Outcome& outcome) {
+void run(rt::sql::Transaction& sqlca, const char* statement, const std::vector<rt::Value>& binds, Outcome& outcome) {
   if (sqlca.execute(statement, binds) != 0) outcome.refusals.push_back(statement + (": " + sqlca.sqlerrtext));
   if (sqlca.commit() != 0) outcome.refusals.push_back("COMMIT: " + sqlca.sqlerrtext);
 }

@@ -354,9 +354,8 @@ long w_clrk::dw_2_clicked(const rt::EventArgs& a) {
   if (line_is_settling(dw_2.getitemstring(a.row, "cl_rk_zt")) || is_type == rt::Value("visit")) {
     return message().eventresult;
   }
-  if (a.dwo == "compute_1" &&
-      dialogs().confirm(common::texts::kTitleSystem, common::texts::kDeleteQuestion, rt::ui::Icon::question,
-                        rt::ui::Buttons::yesno, 1) == 1) {
+  if (a.dwo == "compute_1" && dialogs().confirm(common::texts::kTitleSystem, common::texts::kDeleteQuestion,
+                                                rt::ui::Icon::question, rt::ui::Buttons::yesno, 1) == 1) {
     dw_2.deleterow(a.row);
   }
   return message().eventresult;
@@ -382,9 +381,11 @@ long w_clrk::dw_2_doubleclicked(const rt::EventArgs& a) {
 }
 
 // The string instance variables by name, in declaration order.
-constexpr std::pair<const char*, rt::Value w_clrk::*> kVariables[] = {
-    {"is_type", &w_clrk::is_type}, {"zt", &w_clrk::zt}, {"rkzt", &w_clrk::rkzt},
-    {"lsh", &w_clrk::lsh}, {"khcode", &w_clrk::khcode}};
+constexpr std::pair<const char*, rt::Value w_clrk::*> kVariables[] = {{"is_type", &w_clrk::is_type},
+                                                                      {"zt", &w_clrk::zt},
+                                                                      {"rkzt", &w_clrk::rkzt},
+                                                                      {"lsh", &w_clrk::lsh},
+                                                                      {"khcode", &w_clrk::khcode}};
 
 rt::Value w_clrk::variable(std::string_view name) const {
   for (const auto& [known, member] : kVariables) {
@@ -442,31 +443,30 @@ RT_EXPORT_WINDOW(w_clrk) {
   using rt::Event;
   using rt::ui::handler;
   // Grouped by control: the window's own events first, then the controls in creation order.
-  static const rt::ui::VtableInfo info{
-      "w_clrk",
-      &rt::ui::make_window<W>,
-      {
-          {"w_clrk", Event::open, handler<&W::open>},
-          {"w_clrk", Event::resize, handler<&W::resize>},
-          {"w_clrk", Event::activate, handler<&W::activate>},
-          {"cb_7", Event::clicked, handler<&W::cb_7_clicked>},
-          {"ddlb_3", Event::getfocus, handler<&W::ddlb_3_getfocus>},
-          {"cb_6", Event::clicked, handler<&W::cb_6_clicked>},
-          {"cb_5", Event::clicked, handler<&W::cb_5_clicked>},
-          {"cb_4", Event::clicked, handler<&W::cb_4_clicked>},
-          {"cb_3", Event::clicked, handler<&W::cb_3_clicked>},
-          {"cb_2", Event::clicked, handler<&W::cb_2_clicked>},
-          {"dw_2", Event::clicked, handler<&W::dw_2_clicked>},
-          {"dw_2", Event::doubleclicked, handler<&W::dw_2_doubleclicked>},
-          {"dw_1", Event::constructor, handler<&W::dw_1_constructor>},
-          {"dw_1", Event::destructor, handler<&W::dw_1_destructor>},
-          {"dw_1", Event::clicked, handler<&W::dw_1_clicked>},
-          {"dw_1", Event::editchanged, handler<&W::dw_1_editchanged>},
-          {"dw_1", Event::dropdown, handler<&W::dw_1_dropdown>},
-          {"dw_1", Event::dberror, handler<&W::dw_1_dberror>},
-          {"dw_1", Event::itemerror, handler<&W::dw_1_itemerror>},
-          {"dw_1", Event::ue_itemchang, handler<&W::dw_1_ue_itemchang>},
-          {"cb_1", Event::clicked, handler<&W::cb_1_clicked>},
-      }};
+  static const rt::ui::VtableInfo info{"w_clrk",
+                                       &rt::ui::make_window<W>,
+                                       {
+                                           {"w_clrk", Event::open, handler<&W::open>},
+                                           {"w_clrk", Event::resize, handler<&W::resize>},
+                                           {"w_clrk", Event::activate, handler<&W::activate>},
+                                           {"cb_7", Event::clicked, handler<&W::cb_7_clicked>},
+                                           {"ddlb_3", Event::getfocus, handler<&W::ddlb_3_getfocus>},
+                                           {"cb_6", Event::clicked, handler<&W::cb_6_clicked>},
+                                           {"cb_5", Event::clicked, handler<&W::cb_5_clicked>},
+                                           {"cb_4", Event::clicked, handler<&W::cb_4_clicked>},
+                                           {"cb_3", Event::clicked, handler<&W::cb_3_clicked>},
+                                           {"cb_2", Event::clicked, handler<&W::cb_2_clicked>},
+                                           {"dw_2", Event::clicked, handler<&W::dw_2_clicked>},
+                                           {"dw_2", Event::doubleclicked, handler<&W::dw_2_doubleclicked>},
+                                           {"dw_1", Event::constructor, handler<&W::dw_1_constructor>},
+                                           {"dw_1", Event::destructor, handler<&W::dw_1_destructor>},
+                                           {"dw_1", Event::clicked, handler<&W::dw_1_clicked>},
+                                           {"dw_1", Event::editchanged, handler<&W::dw_1_editchanged>},
+                                           {"dw_1", Event::dropdown, handler<&W::dw_1_dropdown>},
+                                           {"dw_1", Event::dberror, handler<&W::dw_1_dberror>},
+                                           {"dw_1", Event::itemerror, handler<&W::dw_1_itemerror>},
+                                           {"dw_1", Event::ue_itemchang, handler<&W::dw_1_ue_itemchang>},
+                                           {"cb_1", Event::clicked, handler<&W::cb_1_clicked>},
+                                       }};
   return &info;
 }

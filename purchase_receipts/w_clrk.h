@@ -44,41 +44,41 @@ class w_clrk : public rt::ui::Window {
   long dw_1_destructor();
 
   // Handlers of the window's other parts, added with those parts:
-  long cb_1_clicked();                                 // bill search
-  long ddlb_3_getfocus();                              // supplier filter list refill
-  long dw_1_clicked(const rt::EventArgs& a);           // bill loading, supplier change warning
-  long dw_1_editchanged(const rt::EventArgs& a);       // supplier drop-down narrowing
-  long dw_1_dropdown();                                // column calendar
-  long dw_1_dberror(const rt::EventArgs& a);           // silent DataWindow errors
+  long cb_1_clicked();                            // bill search
+  long ddlb_3_getfocus();                         // supplier filter list refill
+  long dw_1_clicked(const rt::EventArgs& a);      // bill loading, supplier change warning
+  long dw_1_editchanged(const rt::EventArgs& a);  // supplier drop-down narrowing
+  long dw_1_dropdown();                           // column calendar
+  long dw_1_dberror(const rt::EventArgs& a);      // silent DataWindow errors
   long dw_1_itemerror(const rt::EventArgs& a);
-  long dw_1_ue_itemchang(const rt::EventArgs& a);      // settlement guard
-  long cb_2_clicked();                                 // new/cancel toggle
-  long dw_2_clicked(const rt::EventArgs& a);           // line highlight and delete
-  long dw_2_doubleclicked(const rt::EventArgs& a);     // order-line picker
-  long cb_3_clicked();                                 // bill delete
-  long cb_4_clicked();                                 // bill save
-  long cb_5_clicked();                                 // bill print
-  long cb_7_clicked();                                 // approval toggle
+  long dw_1_ue_itemchang(const rt::EventArgs& a);   // settlement guard
+  long cb_2_clicked();                              // new/cancel toggle
+  long dw_2_clicked(const rt::EventArgs& a);        // line highlight and delete
+  long dw_2_doubleclicked(const rt::EventArgs& a);  // order-line picker
+  long cb_3_clicked();                              // bill delete
+  long cb_4_clicked();                              // bill save
+  long cb_5_clicked();                              // bill print
+  long cb_7_clicked();                              // approval toggle
 
   // Controls, in creation order.
-  outside::uo_xpbutton1 cb_7;     // 审核, hidden
+  outside::uo_xpbutton1 cb_7;      // 审核, hidden
   rt::ui::DropDownListBox ddlb_3;  // supplier filter
   rt::ui::StaticText st_6;
   rt::ui::DataWindowControl dw_3;  // print source, hidden
-  outside::uo_xpbutton1 cb_6;     // 退出
-  outside::uo_xpbutton1 cb_5;     // 打印
-  outside::uo_xpbutton1 cb_4;     // 保存
-  outside::uo_xpbutton1 cb_3;     // 删除
-  outside::uo_xpbutton1 cb_2;     // 新增 / 取消
-  outside::ue_sortdw dw_2;        // line grid
+  outside::uo_xpbutton1 cb_6;      // 退出
+  outside::uo_xpbutton1 cb_5;      // 打印
+  outside::uo_xpbutton1 cb_4;      // 保存
+  outside::uo_xpbutton1 cb_3;      // 删除
+  outside::uo_xpbutton1 cb_2;      // 新增 / 取消
+  outside::ue_sortdw dw_2;         // line grid
   rt::ui::StaticText st_4;
-  outside::u_qim_datetime uo_3;   // last day of the range
+  outside::u_qim_datetime uo_3;    // last day of the range
   rt::ui::DropDownListBox ddlb_1;  // status list, hidden
-  outside::u_qim_datetime uo_2;   // first day of the range
+  outside::u_qim_datetime uo_2;    // first day of the range
   rt::ui::StaticText st_3;
-  outside::ue_sortdw dw_1;        // bill list
-  outside::uo_xpbutton1 cb_1;     // 检索
-  rt::ui::SingleLineEdit sle_1;    // bill number
+  outside::ue_sortdw dw_1;       // bill list
+  outside::uo_xpbutton1 cb_1;    // 检索
+  rt::ui::SingleLineEdit sle_1;  // bill number
   rt::ui::StaticText st_2;
   rt::ui::StaticText st_1;
   rt::ui::GroupBox gb_1;

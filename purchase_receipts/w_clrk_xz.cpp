@@ -23,10 +23,10 @@ struct Copy {
 };
 
 const Copy kCopies[] = {
-    {"cl_rk_sbillno_id", "id", true},     {"cgd_clbh", "clbh", false},     {"cl_rk_clbh", "clbh", false},
-    {"dzyj_name", "dzyj_name", false},    {"cl_rk_sbillno", "lsh", false}, {"cl_rk_qty", "compute_1", true},
-    {"cl_rk_pf", "compute_3", true},      {"dzyj_dw", "dzyj_dw", false},   {"cl_rk_clgg", "cgd_clgg", false},
-    {"cl_rk_clys", "cgd_clys", false},    {"cgd_sl", "sl", true},          {"cl_rk_dj", "dj", true},
+    {"cl_rk_sbillno_id", "id", true},  {"cgd_clbh", "clbh", false},     {"cl_rk_clbh", "clbh", false},
+    {"dzyj_name", "dzyj_name", false}, {"cl_rk_sbillno", "lsh", false}, {"cl_rk_qty", "compute_1", true},
+    {"cl_rk_pf", "compute_3", true},   {"dzyj_dw", "dzyj_dw", false},   {"cl_rk_clgg", "cgd_clgg", false},
+    {"cl_rk_clys", "cgd_clys", false}, {"cgd_sl", "sl", true},          {"cl_rk_dj", "dj", true},
 };
 
 rt::Value read(const rt::dw::DataWindow& list, long row, const Copy& copy) {
@@ -145,15 +145,14 @@ RT_EXPORT_WINDOW(w_clrk_xz) {
   using W = purchase_receipts::w_clrk_xz;
   using rt::Event;
   using rt::ui::handler;
-  static const rt::ui::VtableInfo info{
-      "w_clrk_xz",
-      &rt::ui::make_window<W>,
-      {
-          {"w_clrk_xz", Event::open, handler<&W::open>},
-          {"w_clrk_xz", Event::resize, handler<&W::resize>},
-          {"cb_2", Event::clicked, handler<&W::cb_2_clicked>},
-          {"cb_1", Event::clicked, handler<&W::cb_1_clicked>},
-          {"dw_1", Event::clicked, handler<&W::dw_1_clicked>},
-      }};
+  static const rt::ui::VtableInfo info{"w_clrk_xz",
+                                       &rt::ui::make_window<W>,
+                                       {
+                                           {"w_clrk_xz", Event::open, handler<&W::open>},
+                                           {"w_clrk_xz", Event::resize, handler<&W::resize>},
+                                           {"cb_2", Event::clicked, handler<&W::cb_2_clicked>},
+                                           {"cb_1", Event::clicked, handler<&W::cb_1_clicked>},
+                                           {"dw_1", Event::clicked, handler<&W::dw_1_clicked>},
+                                       }};
   return &info;
 }

@@ -38,9 +38,9 @@ class w_clrk_xz : public rt::ui::Window {
 
   // Controls, in creation order.
   rt::ui::DropDownListBox ddlb_1;  // hidden, never filled
-  outside::uo_xpbutton1 cb_2;     // 退出
-  outside::uo_xpbutton1 cb_1;     // 确认
-  outside::ue_sortdw dw_1;        // the order lines
+  outside::uo_xpbutton1 cb_2;      // 退出
+  outside::uo_xpbutton1 cb_1;      // 确认
+  outside::ue_sortdw dw_1;         // the order lines
 
   // Instance variables.
   rt::Value khcode = "";  // the supplier the picker was opened with

@@ -11,16 +11,35 @@ namespace rt {
 
 enum class Event {
   // windows
-  create, destroy, open, resize, activate, close,
+  create,
+  destroy,
+  open,
+  resize,
+  activate,
+  close,
   // controls
-  constructor, destructor, clicked, doubleclicked, getfocus, losefocus, selectionchanged,
+  constructor,
+  destructor,
+  clicked,
+  doubleclicked,
+  getfocus,
+  losefocus,
+  selectionchanged,
   modified,
   // DataWindow
-  itemchanged, editchanged, itemerror, dberror, itemfocuschanged, rowfocuschanged,
+  itemchanged,
+  editchanged,
+  itemerror,
+  dberror,
+  itemfocuschanged,
+  rowfocuschanged,
   // notifications of a DataWindow to which user events are bound
-  notify_itemchanged, notify_dropdown,
+  notify_itemchanged,
+  notify_dropdown,
   // user events of the module and its outside classes
-  ue_itemchang, dropdown, pfc_dropdown,
+  ue_itemchang,
+  dropdown,
+  pfc_dropdown,
 };
 
 const char* event_name(Event e);

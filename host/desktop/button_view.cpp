@@ -3,7 +3,8 @@
 namespace desktop {
 
 ButtonView::ButtonView(FrontEnd& front, rt::ui::Button& button, QWidget* parent)
-    : ControlView(front, button, new QPushButton(parent)), button_(button),
+    : ControlView(front, button, new QPushButton(parent)),
+      button_(button),
       widget_(static_cast<QPushButton*>(widget())) {
   widget_->setAutoDefault(false);
   QObject::connect(widget_, &QPushButton::clicked, this,

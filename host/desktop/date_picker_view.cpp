@@ -24,8 +24,8 @@ DatePickerView::DatePickerView(FrontEnd& front, rt::ui::DatePicker& picker, QWid
   widget_->setMinimumDate(kNoDate);
   widget_->setSpecialValueText(QStringLiteral(" "));
   QObject::connect(widget_, &QDateEdit::dateChanged, this, [this](QDate date) {
-    rt::Value value = date == kNoDate ? rt::Value::null(rt::Type::Date)
-                                      : rt::Value(rt::Date{date.year(), date.month(), date.day()});
+    rt::Value value =
+        date == kNoDate ? rt::Value::null(rt::Type::Date) : rt::Value(rt::Date{date.year(), date.month(), date.day()});
     act([this, value](rt::ui::User& user) { return user.set_date(picker_, value); });
   });
 }

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-
 #include <stdexcept>
 
 #include "host/database.h"

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <QString>
-
 #include <string>
 #include <vector>
 
@@ -20,8 +19,8 @@
 namespace desktop {
 
 struct BillWindow {
-  std::string name;   // "w_clrk"
-  QString title;      // "采购入库管理"
+  std::string name;  // "w_clrk"
+  QString title;     // "采购入库管理"
 };
 
 class DesktopSession {

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QComboBox>
-
 #include <functional>
 #include <optional>
 #include <vector>

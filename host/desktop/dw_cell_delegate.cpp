@@ -114,12 +114,15 @@ QWidget* DwCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewIte
   long row = model_.dw_row(index);
   if (!column || row < 1) return nullptr;
   switch (column->edit.kind) {
-    case rt::dw::EditKind::checkbox: return nullptr;
-    case rt::dw::EditKind::ddlb: return make_combo(parent, *column, row);
+    case rt::dw::EditKind::checkbox:
+      return nullptr;
+    case rt::dw::EditKind::ddlb:
+      return make_combo(parent, *column, row);
     case rt::dw::EditKind::dddw:
       if (column->edit.dddw_object == "none") return make_calendar_edit(parent, row, column->name);
       return make_combo(parent, *column, row);
-    default: return make_edit(parent, *column, row);
+    default:
+      return make_edit(parent, *column, row);
   }
 }
 

@@ -9,7 +9,6 @@
 #pragma once
 
 #include <QStyledItemDelegate>
-
 #include <functional>
 #include <optional>
 #include <utility>

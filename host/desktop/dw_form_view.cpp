@@ -71,7 +71,9 @@ void DwFormView::show_field(const Field& field, long row) {
   try {
     if (auto* label = qobject_cast<QLabel*>(field.widget)) {
       bool text = obj.kind == ObjectKind::text;
-      label->setText(QString::fromStdString(text ? dw_.object_text(obj.name) : row > 0 ? dw_.display_text(row, obj.name) : ""));
+      label->setText(QString::fromStdString(text      ? dw_.object_text(obj.name)
+                                            : row > 0 ? dw_.display_text(row, obj.name)
+                                                      : ""));
       label->setAlignment(alignment_of(obj.align));
       return;
     }

@@ -7,7 +7,6 @@
 #pragma once
 
 #include <QLineEdit>
-
 #include <vector>
 
 #include "host/desktop/control_view.h"

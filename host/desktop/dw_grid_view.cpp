@@ -51,8 +51,10 @@ void DwGridView::show_content() {
 void DwGridView::shape_columns() {
   if (!dw_.has_object()) return;
   const auto& def = dw_.definition();
-  table_->verticalHeader()->setDefaultSectionSize(std::max(render::to_pixels(band_height(def, rt::dw::BandKind::detail)), 18));
-  table_->horizontalHeader()->setFixedHeight(std::max(render::to_pixels(band_height(def, rt::dw::BandKind::header)), 18));
+  table_->verticalHeader()->setDefaultSectionSize(
+      std::max(render::to_pixels(band_height(def, rt::dw::BandKind::detail)), 18));
+  table_->horizontalHeader()->setFixedHeight(
+      std::max(render::to_pixels(band_height(def, rt::dw::BandKind::header)), 18));
   for (int c = 0; c < model_->columnCount(); ++c)
     table_->setColumnWidth(c, render::to_pixels(model_->column(c).object->width));
 }

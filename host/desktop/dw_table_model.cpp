@@ -1,7 +1,6 @@
 #include "host/desktop/dw_table_model.h"
 
 #include <QColor>
-
 #include <algorithm>
 
 #include "host/render/layout_units.h"
@@ -45,11 +44,16 @@ bool under(const LayoutObject& total, const LayoutObject& column) {
 // Roles every field answers alike from its layout object.
 QVariant layout_role(const LayoutObject& obj, int role) {
   switch (role) {
-    case Qt::TextAlignmentRole: return QVariant::fromValue(alignment_of(obj.align));
-    case Qt::FontRole: return render::font_in_pixels(obj.font.points, obj.font.weight);
-    case Qt::BackgroundRole: return render::to_qcolor(obj.background);
-    case Qt::ForegroundRole: return render::to_qcolor(obj.foreground);
-    default: return {};
+    case Qt::TextAlignmentRole:
+      return QVariant::fromValue(alignment_of(obj.align));
+    case Qt::FontRole:
+      return render::font_in_pixels(obj.font.points, obj.font.weight);
+    case Qt::BackgroundRole:
+      return render::to_qcolor(obj.background);
+    case Qt::ForegroundRole:
+      return render::to_qcolor(obj.foreground);
+    default:
+      return {};
   }
 }
 
@@ -64,7 +68,8 @@ std::vector<DwTableModel::GridColumn> DwTableModel::shown_columns() const {
   if (!dw_.has_object()) return columns;
   const auto& objects = dw_.definition().objects;
   for (const auto& obj : objects)
-    if (obj.band == BandKind::detail && is_field(obj) && dw_.object_visible(obj.name)) columns.push_back({&obj, nullptr, {}});
+    if (obj.band == BandKind::detail && is_field(obj) && dw_.object_visible(obj.name))
+      columns.push_back({&obj, nullptr, {}});
   std::sort(columns.begin(), columns.end(), [](const auto& a, const auto& b) { return a.object->x < b.object->x; });
   for (auto& c : columns) {
     for (const auto& obj : objects) {
@@ -146,7 +151,8 @@ QVariant DwTableModel::cell(const GridColumn& c, long row, int role) const {
   const auto* def = column ? &dw_.definition().columns.at(dw_.column_index(obj.name)) : nullptr;
   bool checkbox = def && def->edit.kind == rt::dw::EditKind::checkbox;
   switch (role) {
-    case Qt::DisplayRole: return checkbox ? QString() : QString::fromStdString(dw_.display_text(row, obj.name));
+    case Qt::DisplayRole:
+      return checkbox ? QString() : QString::fromStdString(dw_.display_text(row, obj.name));
     case Qt::CheckStateRole: {
       if (!checkbox) return {};
       rt::Value text = rt::totext(dw_.getitem(row, obj.name));
@@ -158,7 +164,8 @@ QVariant DwTableModel::cell(const GridColumn& c, long row, int role) const {
     case Qt::ForegroundRole:
       if (selected) return kHighlightText;
       return column ? render::to_qcolor(engine().textcolor(row, obj.name)) : layout_role(obj, role);
-    default: return layout_role(obj, role);
+    default:
+      return layout_role(obj, role);
   }
 }
 

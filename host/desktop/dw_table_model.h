@@ -8,7 +8,6 @@
 #pragma once
 
 #include <QAbstractTableModel>
-
 #include <string>
 #include <vector>
 

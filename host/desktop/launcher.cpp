@@ -13,8 +13,9 @@ Launcher::Launcher(DesktopSession& session) : session_(session) {
   setObjectName(QStringLiteral("launcher"));
   setWindowTitle(QStringLiteral("材料管理"));
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new QLabel(QStringLiteral("用户：%1  %2").arg(
-      QString::fromStdString(outside::gs_userid.as_string()), QString::fromStdString(outside::sys_user.as_string()))));
+  layout->addWidget(new QLabel(QStringLiteral("用户：%1  %2")
+                                   .arg(QString::fromStdString(outside::gs_userid.as_string()),
+                                        QString::fromStdString(outside::sys_user.as_string()))));
   windows_ = new QListWidget(this);
   windows_->setObjectName(QStringLiteral("windows"));
   for (const auto& w : session_.bill_windows()) {

@@ -6,7 +6,6 @@
 #include <QFontDatabase>
 #include <QMessageBox>
 #include <QSettings>
-
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -36,8 +35,10 @@ int fail(const QString& message) {
 // Without the program's CJK font the captions fall back to whatever the system has.
 void check_font() {
   if (!QFontDatabase::hasFamily(QString::fromLatin1(render::kFontFamily)))
-    std::fprintf(stderr, "materials: the font %s is missing (Debian package fonts-wqy-zenhei); "
-                 "Chinese text may not show\n", render::kFontFamily);
+    std::fprintf(stderr,
+                 "materials: the font %s is missing (Debian package fonts-wqy-zenhei); "
+                 "Chinese text may not show\n",
+                 render::kFontFamily);
 }
 
 int take_screenshots(desktop::DesktopSession& session, const QString& folder) {

@@ -4,7 +4,6 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-
 #include <algorithm>
 #include <cstdio>
 
@@ -14,20 +13,28 @@ namespace {
 
 QMessageBox::Icon icon_of(rt::ui::Icon icon) {
   switch (icon) {
-    case rt::ui::Icon::information: return QMessageBox::Information;
-    case rt::ui::Icon::stopsign: return QMessageBox::Critical;
-    case rt::ui::Icon::exclamation: return QMessageBox::Warning;
-    case rt::ui::Icon::question: return QMessageBox::Question;
-    case rt::ui::Icon::none: break;
+    case rt::ui::Icon::information:
+      return QMessageBox::Information;
+    case rt::ui::Icon::stopsign:
+      return QMessageBox::Critical;
+    case rt::ui::Icon::exclamation:
+      return QMessageBox::Warning;
+    case rt::ui::Icon::question:
+      return QMessageBox::Question;
+    case rt::ui::Icon::none:
+      break;
   }
   return QMessageBox::NoIcon;
 }
 
 QStringList captions_of(rt::ui::Buttons buttons) {
   switch (buttons) {
-    case rt::ui::Buttons::yesno: return {QStringLiteral("是(&Y)"), QStringLiteral("否(&N)")};
-    case rt::ui::Buttons::okcancel: return {QStringLiteral("确定"), QStringLiteral("取消")};
-    case rt::ui::Buttons::ok: break;
+    case rt::ui::Buttons::yesno:
+      return {QStringLiteral("是(&Y)"), QStringLiteral("否(&N)")};
+    case rt::ui::Buttons::okcancel:
+      return {QStringLiteral("确定"), QStringLiteral("取消")};
+    case rt::ui::Buttons::ok:
+      break;
   }
   return {QStringLiteral("确定")};
 }
@@ -54,9 +61,9 @@ int ModalDialogs::ask(const std::string& title, const std::string& text, rt::ui:
   if (mode_ == Mode::take_default) return default_button;
   if (before_show_) before_show_();
   QWidget* over = QApplication::activeWindow();
-  QPointer<QMessageBox> box = new QMessageBox(icon_of(icon), QString::fromStdString(title),
-                                              QString::fromStdString(text), QMessageBox::NoButton,
-                                              over && over->isVisible() ? over : nullptr);
+  QPointer<QMessageBox> box =
+      new QMessageBox(icon_of(icon), QString::fromStdString(title), QString::fromStdString(text), QMessageBox::NoButton,
+                      over && over->isVisible() ? over : nullptr);
   box->setObjectName(QStringLiteral("runtime_dialog"));
   std::vector<QPushButton*> choices;
   for (const QString& caption : captions_of(buttons))

@@ -8,7 +8,6 @@
 #include <QSettings>
 #include <QString>
 #include <QStringList>
-
 #include <optional>
 
 namespace desktop {

@@ -75,8 +75,6 @@ bool Screenshots::save(rt::ui::Window& w, QStringList& written, QStringList& fai
   return true;
 }
 
-bool Screenshots::act(rt::ui::Window& w, const FrontEnd::Action& action) {
-  return session_.front().act(&w, action);
-}
+bool Screenshots::act(rt::ui::Window& w, const FrontEnd::Action& action) { return session_.front().act(&w, action); }
 
 }  // namespace desktop

@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
-
 #include <cmath>
 
 #include "host/desktop/button_view.h"
@@ -111,8 +110,10 @@ void WindowView::closeEvent(QCloseEvent* event) {
     rt::ui::Window* target = window_;
     front_.act(target, [target](rt::ui::User& user) { return user.close(*target); });
   }
-  if (window_) event->ignore();
-  else event->accept();
+  if (window_)
+    event->ignore();
+  else
+    event->accept();
 }
 
 void WindowView::changeEvent(QEvent* event) {

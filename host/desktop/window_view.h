@@ -8,7 +8,6 @@
 
 #include <QPointer>
 #include <QWidget>
-
 #include <string_view>
 #include <vector>
 
@@ -44,8 +43,8 @@ class WindowView : public QWidget {
   FrontEnd& front_;
   rt::ui::Window* window_;
   std::vector<QPointer<ControlView>> views_;
-  QPoint placed_at_;    // the window's x and y (layout units) the view last followed
-  QSize delivered_;     // the size (pixels) last handed to the runtime
+  QPoint placed_at_;  // the window's x and y (layout units) the view last followed
+  QSize delivered_;   // the size (pixels) last handed to the runtime
 };
 
 }  // namespace desktop

@@ -9,14 +9,17 @@ using rt::dw::ObjectKind;
 
 namespace {
 
-constexpr double kPenWidth = 4.0;   // lines and boxes, in layout units
+constexpr double kPenWidth = 4.0;    // lines and boxes, in layout units
 constexpr double kTextInset = 16.0;  // between a box and its text, clear of the line
 
 Qt::Alignment alignment_of(rt::dw::Align a) {
   switch (a) {
-    case rt::dw::Align::center: return Qt::AlignHCenter;
-    case rt::dw::Align::right: return Qt::AlignRight;
-    case rt::dw::Align::left: break;
+    case rt::dw::Align::center:
+      return Qt::AlignHCenter;
+    case rt::dw::Align::right:
+      return Qt::AlignRight;
+    case rt::dw::Align::left:
+      break;
   }
   return Qt::AlignLeft;
 }

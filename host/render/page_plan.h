@@ -16,8 +16,8 @@ namespace render {
 
 struct BandPlacement {
   rt::dw::BandKind kind = rt::dw::BandKind::detail;
-  long row = 0;         // the row whose fields the band shows (0: none)
-  long y = 0;           // top of the band on its page, in layout units
+  long row = 0;  // the row whose fields the band shows (0: none)
+  long y = 0;    // top of the band on its page, in layout units
 };
 
 struct Page {
@@ -33,8 +33,7 @@ class PagePlan {
  public:
   // `group_values[r - 1]` is the group value of row r; empty when the layout
   // has no group. Each group starts a page of its own.
-  PagePlan(const rt::dw::Definition& def, long rows, std::vector<std::string> group_values,
-           PageGeometry geometry);
+  PagePlan(const rt::dw::Definition& def, long rows, std::vector<std::string> group_values, PageGeometry geometry);
 
   const std::vector<Page>& pages() const { return pages_; }
 

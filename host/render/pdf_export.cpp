@@ -1,7 +1,6 @@
 #include "host/render/pdf_export.h"
 
 #include <QGuiApplication>
-
 #include <cstdlib>
 
 #include "host/render/print_source.h"

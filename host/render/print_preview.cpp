@@ -77,9 +77,7 @@ void PrintPreview::save_pdf() {
 
 QString PrintPreview::save_pdf_to(const QString& path) const { return write_pdf(source_, path); }
 
-void PrintPreview::report(const QString& failure) {
-  QMessageBox::warning(this, windowTitle(), failure);
-}
+void PrintPreview::report(const QString& failure) { QMessageBox::warning(this, windowTitle(), failure); }
 
 void PrintPreview::closeEvent(QCloseEvent* event) {
   event->accept();

@@ -2,7 +2,6 @@
 
 #include <QPageLayout>
 #include <QPdfWriter>
-
 #include <algorithm>
 
 #include "host/render/layout_units.h"
@@ -45,9 +44,7 @@ void PrintedDocument::paint_page(QPainter& painter, int index) const {
   painter.restore();
 }
 
-void set_default_paper(QPagedPaintDevice& device) {
-  device.setPageLayout(default_page_layout());
-}
+void set_default_paper(QPagedPaintDevice& device) { device.setPageLayout(default_page_layout()); }
 
 Paper paper_of(QPagedPaintDevice& device) {
   return Paper{static_cast<double>(device.width()), static_cast<double>(device.height()),

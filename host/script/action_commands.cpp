@@ -106,9 +106,7 @@ void resize(ScenarioRunner& r, const Arguments& a) {
   note_taken(r, user(r).resize(w, a.number(1, "WIDTH"), a.number(2, "HEIGHT")));
 }
 
-void activate(ScenarioRunner& r, const Arguments& a) {
-  note_taken(r, user(r).activate(targets(r).window(a.text(0))));
-}
+void activate(ScenarioRunner& r, const Arguments& a) { note_taken(r, user(r).activate(targets(r).window(a.text(0)))); }
 
 void close(ScenarioRunner& r, const Arguments& a) { note_taken(r, user(r).close(targets(r).window(a.text(0)))); }
 

@@ -5,8 +5,7 @@
 
 namespace host::script {
 
-Arguments::Arguments(const ScenarioLine& line)
-    : words_(line.words.begin() + 1, line.words.end()), line_(line.number) {}
+Arguments::Arguments(const ScenarioLine& line) : words_(line.words.begin() + 1, line.words.end()), line_(line.number) {}
 
 rt::Value Arguments::value(size_t i) const {
   const Word& w = word(i);
@@ -15,8 +14,7 @@ rt::Value Arguments::value(size_t i) const {
 
 long Arguments::number(size_t i, const char* what) const {
   auto d = rt::Decimal::parse(text(i));
-  if (!d || !d->is_whole())
-    throw ScenarioError(std::string(what) + " must be a whole number, not \"" + text(i) + "\"");
+  if (!d || !d->is_whole()) throw ScenarioError(std::string(what) + " must be a whole number, not \"" + text(i) + "\"");
   return static_cast<long>(d->to_long());
 }
 

@@ -56,8 +56,7 @@ const std::vector<CommandForm> kForms = {
 };
 
 bool is_named_expect(const std::string& word) {
-  static const std::vector<std::string> named = {"message", "no-message", "global",
-                                                 "sql",     "preview",    "preview.text"};
+  static const std::vector<std::string> named = {"message", "no-message", "global", "sql", "preview", "preview.text"};
   return std::find(named.begin(), named.end(), word) != named.end();
 }
 
@@ -72,10 +71,14 @@ std::string dotted_expect_key(const std::vector<Word>& w) {
 std::string expect_key(const std::vector<Word>& w) {
   if (is_named_expect(w[1].text)) return "expect " + w[1].text;
   switch (std::count(w[1].text.begin(), w[1].text.end(), '.')) {
-    case 0: return "expect window";
-    case 1: return dotted_expect_key(w);
-    case 2: return "expect property";
-    default: return "expect";
+    case 0:
+      return "expect window";
+    case 1:
+      return dotted_expect_key(w);
+    case 2:
+      return "expect property";
+    default:
+      return "expect";
   }
 }
 

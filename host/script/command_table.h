@@ -16,8 +16,8 @@ class Arguments;
 class ScenarioRunner;
 
 struct CommandForm {
-  std::string_view key;    // "cell.type", "expect item"
-  std::string_view usage;  // "cell.type W.DW ROW COLUMN TEXT"
+  std::string_view key;         // "cell.type", "expect item"
+  std::string_view usage;       // "cell.type W.DW ROW COLUMN TEXT"
   size_t min_words, max_words;  // words after the command word
   void (*run)(ScenarioRunner&, const Arguments&);
 };

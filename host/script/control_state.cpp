@@ -62,8 +62,7 @@ rt::Value control_property(const Control& c, const std::string& property) {
 
 std::string control_content(const Control& c) {
   if (auto* box = dynamic_cast<const DropDownListBox*>(&c))
-    return "text " + value_word(box->text) + "; " + std::to_string(box->totalitems()) +
-           " items: " + quoted_items(*box);
+    return "text " + value_word(box->text) + "; " + std::to_string(box->totalitems()) + " items: " + quoted_items(*box);
   if (auto text = caption(c)) return value_word(*text);
   if (auto* d = dynamic_cast<const DatePicker*>(&c)) return "date " + value_text(d->date);
   if (auto* dw = dynamic_cast<const DataWindowControl*>(&c)) return datawindow_content(*dw);

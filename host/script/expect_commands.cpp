@@ -120,8 +120,7 @@ void expect_item(ScenarioRunner& r, const Arguments& a) {
     throw ScenarioError(a.text(0) + " has no column " + column);
   std::string what = a.text(0) + " row " + a.text(1) + " " + column;
   if (row < 1 || row > dw.rowcount())
-    throw ExpectationFailed(what, word_text(a.word(3)),
-                            "no such row (rowcount " + std::to_string(dw.rowcount()) + ")");
+    throw ExpectationFailed(what, word_text(a.word(3)), "no such row (rowcount " + std::to_string(dw.rowcount()) + ")");
   check(r, what, dw.getitem(row, column), a.word(3));
 }
 

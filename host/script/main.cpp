@@ -22,9 +22,12 @@ std::optional<Options> parse_options(int argc, char** argv) {
   Options o;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
-    if (arg == "--db" && i + 1 < argc) o.database = argv[++i];
-    else if (o.scenario.empty() && arg.rfind("--", 0) != 0) o.scenario = arg;
-    else return std::nullopt;
+    if (arg == "--db" && i + 1 < argc)
+      o.database = argv[++i];
+    else if (o.scenario.empty() && arg.rfind("--", 0) != 0)
+      o.scenario = arg;
+    else
+      return std::nullopt;
   }
   if (o.scenario.empty()) return std::nullopt;
   return o;

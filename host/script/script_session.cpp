@@ -15,8 +15,10 @@ ScriptSession::ScriptSession(std::ostream& out, const std::optional<std::filesys
   app_.on_window = [this](rt::ui::Window& w, bool opened) { window_changed(w, opened); };
   outside::set_application(&app_);
   outside::reset_globals();
-  if (database) connect(*database);
-  else fresh_database(true);
+  if (database)
+    connect(*database);
+  else
+    fresh_database(true);
   log_in(demo_user());
 }
 

@@ -16,8 +16,8 @@ class TranscriptDialogs : public rt::ui::ScriptedDialogs {
   explicit TranscriptDialogs(std::ostream& out) : out_(out) {}
 
   void notice(const std::string& title, const std::string& text, rt::ui::Icon icon) override;
-  int confirm(const std::string& title, const std::string& question, rt::ui::Icon icon,
-              rt::ui::Buttons buttons, int default_button) override;
+  int confirm(const std::string& title, const std::string& question, rt::ui::Icon icon, rt::ui::Buttons buttons,
+              int default_button) override;
 
   // The question of a confirmation that found no answer, once; "" when none.
   std::string take_unanswered();

@@ -36,14 +36,20 @@ std::optional<rt::Value> parse_number(const std::string& s, rt::Type type) {
 std::optional<rt::Value> parse_as(const std::string& s, rt::Type type) {
   using rt::Type;
   switch (type) {
-    case Type::String: return rt::Value(s);
+    case Type::String:
+      return rt::Value(s);
     case Type::Integer:
     case Type::Long:
-    case Type::Decimal: return parse_number(s, type);
-    case Type::Date: return as_value(rt::parse_date(s));
-    case Type::Time: return as_value(rt::parse_time(s));
-    case Type::DateTime: return as_value(rt::parse_datetime(s));
-    case Type::Boolean: return as_value(parse_bool(s));
+    case Type::Decimal:
+      return parse_number(s, type);
+    case Type::Date:
+      return as_value(rt::parse_date(s));
+    case Type::Time:
+      return as_value(rt::parse_time(s));
+    case Type::DateTime:
+      return as_value(rt::parse_datetime(s));
+    case Type::Boolean:
+      return as_value(parse_bool(s));
   }
   return std::nullopt;
 }

@@ -24,13 +24,13 @@ enum class EditKind { edit, editmask, dddw, ddlb, checkbox };
 
 struct EditStyle {
   EditKind kind = EditKind::edit;
-  int limit = 0;                    // edit: character limit, 0 = none
-  std::string mask{};                 // editmask: "yyyy-mm-dd", "########0.00"
-  std::string dddw_object{};          // dddw: the child object's name, or "none"
-  std::string dddw_display{};         // dddw: display column of the child
-  std::string dddw_data{};            // dddw: data column of the child
-  int dddw_width_percent = 100;     // dddw: width of the dropped list
-  bool allow_typing = false;        // dddw: the cell takes typed text
+  int limit = 0;                 // edit: character limit, 0 = none
+  std::string mask{};            // editmask: "yyyy-mm-dd", "########0.00"
+  std::string dddw_object{};     // dddw: the child object's name, or "none"
+  std::string dddw_display{};    // dddw: display column of the child
+  std::string dddw_data{};       // dddw: data column of the child
+  int dddw_width_percent = 100;  // dddw: width of the dropped list
+  bool allow_typing = false;     // dddw: the cell takes typed text
   std::string checkbox_on = "1", checkbox_off = "0";
 };
 
@@ -52,23 +52,23 @@ struct Colour {
 };
 
 struct Column {
-  std::string name{};        // "cl_rk_qty"
-  std::string dbname{};      // "cl_rk.qty"; "" for a column that only exists in the result
+  std::string name{};    // "cl_rk_qty"
+  std::string dbname{};  // "cl_rk.qty"; "" for a column that only exists in the result
   Type type = Type::String;
-  int width = 0;           // char(n)
-  int places = 0;          // decimal(p)
+  int width = 0;             // char(n)
+  int places = 0;            // decimal(p)
   std::string initial{};     // initial value as text; "" = none (null)
   std::string code_table{};  // "未结算\t0/结算中\t1/"
   EditStyle edit{};
   std::string format = "[general]";
   int tab = 0;
   bool visible = true;
-  std::string protect{};     // expression: nonzero → protected
+  std::string protect{};  // expression: nonzero → protected
   Colour background{0xFFFFFF, ""};
   Colour text{0, ""};
   bool updatable = false;
   bool key = false;
-  bool identity = false;   // supplied by the database on insert
+  bool identity = false;  // supplied by the database on insert
 };
 
 struct Computed {
@@ -90,25 +90,25 @@ struct Band {
 enum class ObjectKind { text, column, compute, line, rectangle };
 
 struct LayoutObject {
-  std::string name{};        // "t_3", "cl_rk_qty", "compute_1"
+  std::string name{};  // "t_3", "cl_rk_qty", "compute_1"
   ObjectKind kind = ObjectKind::text;
   BandKind band = BandKind::detail;
   int x = 0, y = 0, width = 0, height = 0;
-  std::string text{};        // text objects: the caption
+  std::string text{};  // text objects: the caption
   Font font{};
   Align align = Align::left;
-  bool border = false;     // boxed
+  bool border = false;  // boxed
   long background = 0xFFFFFF;
   long foreground = 0;
   bool visible = true;
-  int group_level = 0;     // group bands: which group
+  int group_level = 0;  // group bands: which group
 };
 
 enum class Presentation { grid, freeform };
 
 struct Definition {
-  std::string name{};        // "d_clrk"
-  std::string select{};      // SELECT with :name arguments
+  std::string name{};    // "d_clrk"
+  std::string select{};  // SELECT with :name arguments
   std::vector<Argument> arguments{};
   std::vector<std::string> sort{};  // "sh A", "lsh A", "compute_2 D"
   std::vector<Column> columns{};    // in result order
@@ -116,7 +116,7 @@ struct Definition {
   Presentation presentation = Presentation::grid;
   std::vector<Band> bands{};
   std::vector<LayoutObject> objects{};
-  std::string update_table{};       // "" = read-only object
+  std::string update_table{};  // "" = read-only object
 };
 
 }  // namespace rt::dw

@@ -31,8 +31,8 @@ struct StatementShape {
 struct PlannedStatement {
   enum Kind { del, upd, ins } kind;
   const StatementShape* shape;  // one of its plan's shapes
-  Row* row = nullptr;   // the row it writes (identity comes back into it)
-  long row_number = 0;  // that row's position in its buffer, for dberror
+  Row* row = nullptr;           // the row it writes (identity comes back into it)
+  long row_number = 0;          // that row's position in its buffer, for dberror
   DwBuffer buffer = DwBuffer::primary;
 
   const Value& bind_value(size_t i) const {
@@ -45,7 +45,7 @@ struct PlannedStatement {
 struct UpdatePlan {
   std::vector<PlannedStatement> statements;
   std::vector<std::shared_ptr<const StatementShape>> shapes;  // shared by copies of the plan
-  std::string text() const;  // one statement a line: SQL | bind, bind, …
+  std::string text() const;                                   // one statement a line: SQL | bind, bind, …
 };
 
 }  // namespace rt::dw

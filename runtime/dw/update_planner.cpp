@@ -112,9 +112,9 @@ UpdatePlanner::ShapePtr UpdatePlanner::insert_shape(const std::vector<int>& writ
     marks.push_back("?");
     shape->binds.push_back({c, false});
   }
-  shape->sql = names.empty() ? "INSERT INTO " + table_ + " DEFAULT VALUES"
-                             : "INSERT INTO " + table_ + " (" + joined(names, ", ") + ") VALUES (" +
-                                   joined(marks, ", ") + ")";
+  shape->sql = names.empty()
+                   ? "INSERT INTO " + table_ + " DEFAULT VALUES"
+                   : "INSERT INTO " + table_ + " (" + joined(names, ", ") + ") VALUES (" + joined(marks, ", ") + ")";
   shape->identity_column = identity_column(written);
   return shape;
 }

@@ -34,7 +34,7 @@ class UpdatePlanner {
     UpdatePlan plan;
     const StatementShape* del = nullptr;
     Shapes upd, ins;
-    std::vector<int> columns;  // the columns the row at hand writes
+    std::vector<int> columns;                    // the columns the row at hand writes
     const StatementShape* keep(ShapePtr shape);  // into the plan
   };
 

@@ -13,8 +13,8 @@
 namespace rt::sql {
 
 struct DbError {
-  long code = 0;         // the database's own code (0: none)
-  std::string text;      // the database's message
+  long code = 0;     // the database's own code (0: none)
+  std::string text;  // the database's message
 };
 
 enum class StepResult { Row, Done, Error };
@@ -44,7 +44,7 @@ class Backend {
  public:
   virtual ~Backend() = default;
   virtual std::unique_ptr<Statement> prepare(const std::string& sql) = 0;  // null on error
-  virtual bool exec(const std::string& sql) = 0;  // no parameters, no rows
+  virtual bool exec(const std::string& sql) = 0;                           // no parameters, no rows
   virtual long long last_insert_id() const = 0;
   virtual long long changes() const = 0;  // rows touched by the last write
   virtual DbError last_error() const = 0;

@@ -17,9 +17,12 @@ long Cursor::fetch(std::vector<Value*> into) {
   if (!stmt_) return tx_.fail("cursor is not open");
   if (at_end_) return tx_.succeed(100);
   switch (stmt_->step()) {
-    case StepResult::Done: return at_end_ = true, tx_.succeed(100);
-    case StepResult::Error: return tx_.fail();
-    case StepResult::Row: break;
+    case StepResult::Done:
+      return at_end_ = true, tx_.succeed(100);
+    case StepResult::Error:
+      return tx_.fail();
+    case StepResult::Row:
+      break;
   }
   std::vector<Value> row;
   if (!tx_.read_row(*stmt_, into, row)) return tx_.sqlresult;

@@ -45,8 +45,7 @@ size_t run_end(std::string_view sql, size_t pos, bool (*keep)(char)) {
 bool number_char(char c) { return digit(c) || c == '.'; }
 
 bool starts_comment(std::string_view sql, size_t pos) {
-  return pos + 1 < sql.size() &&
-         ((sql[pos] == '-' && sql[pos + 1] == '-') || (sql[pos] == '/' && sql[pos + 1] == '*'));
+  return pos + 1 < sql.size() && ((sql[pos] == '-' && sql[pos + 1] == '-') || (sql[pos] == '/' && sql[pos + 1] == '*'));
 }
 
 size_t symbol_end(std::string_view sql, size_t pos) {
@@ -113,8 +112,7 @@ bool is_symbol(const Token& token, std::string_view symbol) {
 bool same_word(const Token& token, std::string_view word) {
   if (token.kind != Kind::Word || token.text.size() != word.size()) return false;
   for (size_t i = 0; i < word.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(token.text[i])) !=
-        std::tolower(static_cast<unsigned char>(word[i]))) {
+    if (std::tolower(static_cast<unsigned char>(token.text[i])) != std::tolower(static_cast<unsigned char>(word[i]))) {
       return false;
     }
   }

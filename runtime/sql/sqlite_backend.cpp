@@ -16,8 +16,7 @@ bool only_blanks(const char* text) {
 
 }  // namespace
 
-std::unique_ptr<SqliteBackend> SqliteBackend::open(const std::string& path, DbError* error,
-                                                   int busy_timeout_ms) {
+std::unique_ptr<SqliteBackend> SqliteBackend::open(const std::string& path, DbError* error, int busy_timeout_ms) {
   sqlite3* db = nullptr;
   int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   std::unique_ptr<SqliteBackend> backend(new SqliteBackend(db));

@@ -33,9 +33,13 @@ bool SqliteStatement::bound(int rc) {
 
 StepResult SqliteStatement::step() {
   switch (sqlite3_step(stmt_)) {
-    case SQLITE_ROW: return StepResult::Row;
-    case SQLITE_DONE: return StepResult::Done;
-    default: backend_.record_error(); return StepResult::Error;
+    case SQLITE_ROW:
+      return StepResult::Row;
+    case SQLITE_DONE:
+      return StepResult::Done;
+    default:
+      backend_.record_error();
+      return StepResult::Error;
   }
 }
 

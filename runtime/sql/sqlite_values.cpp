@@ -80,18 +80,21 @@ std::optional<Decimal> shifted(Decimal d, int exponent) {
   return d;
 }
 
-Value typed_long(long long n, Type as) {
-  return as == Type::Integer ? Value(static_cast<int>(n)) : Value(n);
-}
+Value typed_long(long long n, Type as) { return as == Type::Integer ? Value(static_cast<int>(n)) : Value(n); }
 
 Value from_integer(long long n, Type as) {
   switch (as) {
-    case Type::String: return std::to_string(n);
+    case Type::String:
+      return std::to_string(n);
     case Type::Integer:
-    case Type::Long: return typed_long(n, as);
-    case Type::Decimal: return Decimal(n);
-    case Type::Boolean: return n != 0;
-    default: return Value::null(as);
+    case Type::Long:
+      return typed_long(n, as);
+    case Type::Decimal:
+      return Decimal(n);
+    case Type::Boolean:
+      return n != 0;
+    default:
+      return Value::null(as);
   }
 }
 
@@ -111,14 +114,18 @@ Value number_of_text(std::string_view text, Type as) {
 
 Value from_text(std::string_view text, Type as) {
   switch (as) {
-    case Type::String: return text;
-    case Type::Date: return todate(Value(text));
+    case Type::String:
+      return text;
+    case Type::Date:
+      return todate(Value(text));
     case Type::DateTime: {
       auto dt = parse_datetime(text);  // the stored canonical text, without a detour through a Value
       return dt ? Value(*dt) : todatetime(Value(text));
     }
-    case Type::Time: return time_of_text(text);
-    default: return number_of_text(text, as);
+    case Type::Time:
+      return time_of_text(text);
+    default:
+      return number_of_text(text, as);
   }
 }
 
@@ -187,17 +194,22 @@ std::optional<Decimal> parse_number(std::string_view text) {
 int bind_value(sqlite3_stmt* stmt, int index, const Value& v, std::string& text) {
   if (v.is_null()) return sqlite3_bind_null(stmt, index);
   switch (v.type()) {
-    case Type::String: text.assign(v.as_string()); break;
+    case Type::String:
+      text.assign(v.as_string());
+      break;
     case Type::Integer:
-    case Type::Long: return sqlite3_bind_int64(stmt, index, v.as_long());
-    case Type::Boolean: return sqlite3_bind_int(stmt, index, v.as_bool() ? 1 : 0);
+    case Type::Long:
+      return sqlite3_bind_int64(stmt, index, v.as_long());
+    case Type::Boolean:
+      return sqlite3_bind_int(stmt, index, v.as_bool() ? 1 : 0);
     case Type::Decimal: {
       Decimal d = v.as_decimal();
       if (auto whole = whole_int64(d)) return sqlite3_bind_int64(stmt, index, *whole);
       write_decimal(d, text);
       break;
     }
-    default: write_moment(v, text);
+    default:
+      write_moment(v, text);
   }
   return bind_kept_text(stmt, index, text);
 }
@@ -207,21 +219,28 @@ int bind_value(sqlite3_stmt* stmt, int index, const Value& v, std::string& text)
 Value read_column(sqlite3_stmt* stmt, int index, Type as) {
   sqlite3_value* value = sqlite3_column_value(stmt, index);
   switch (sqlite3_value_type(value)) {
-    case SQLITE_NULL: return Value::null(as);
-    case SQLITE_INTEGER: return from_integer(sqlite3_value_int64(value), as);
+    case SQLITE_NULL:
+      return Value::null(as);
+    case SQLITE_INTEGER:
+      return from_integer(sqlite3_value_int64(value), as);
     case SQLITE_FLOAT:
       if (as == Type::Decimal) return decimal_of_real(sqlite3_value_double(value));
       return from_text(value_text(value), as);
-    default: return from_text(value_text(value), as);
+    default:
+      return from_text(value_text(value), as);
   }
 }
 
 Value read_natural(sqlite3_stmt* stmt, int index) {
   switch (sqlite3_column_type(stmt, index)) {
-    case SQLITE_NULL: return Value::null(Type::String);
-    case SQLITE_INTEGER: return Value(static_cast<long long>(sqlite3_column_int64(stmt, index)));
-    case SQLITE_FLOAT: return read_column(stmt, index, Type::Decimal);
-    default: return read_column(stmt, index, Type::String);
+    case SQLITE_NULL:
+      return Value::null(Type::String);
+    case SQLITE_INTEGER:
+      return Value(static_cast<long long>(sqlite3_column_int64(stmt, index)));
+    case SQLITE_FLOAT:
+      return read_column(stmt, index, Type::Decimal);
+    default:
+      return read_column(stmt, index, Type::String);
   }
 }
 

@@ -77,8 +77,7 @@ Query Transaction::query(const std::string& sql, const std::vector<Value>& param
   return Query(std::move(stmt));
 }
 
-long Transaction::write(const std::string& sql, const std::vector<Value>& params,
-                        long long* rows_changed) {
+long Transaction::write(const std::string& sql, const std::vector<Value>& params, long long* rows_changed) {
   auto stmt = start(sql, params);
   if (!stmt || run_to_end(*stmt) != 0) return sqlresult;
   if (rows_changed) *rows_changed = backend_->changes();
@@ -94,8 +93,7 @@ std::unique_ptr<Statement> Transaction::start(const std::string& sql, const std:
   return prepare_bound(translated, params);
 }
 
-std::unique_ptr<Statement> Transaction::prepare_bound(const std::string& sql,
-                                                      const std::vector<Value>& params) {
+std::unique_ptr<Statement> Transaction::prepare_bound(const std::string& sql, const std::vector<Value>& params) {
   auto stmt = backend_->prepare(sql);
   if (!stmt) return fail(), nullptr;
   if (stmt->parameter_count() != static_cast<int>(params.size())) {
@@ -118,8 +116,8 @@ long Transaction::run_to_end(Statement& stmt) {
 
 bool Transaction::read_row(Statement& stmt, const std::vector<Value*>& into, std::vector<Value>& row) {
   if (stmt.column_count() != static_cast<int>(into.size())) {
-    fail("statement gives " + std::to_string(stmt.column_count()) + " columns for " +
-         std::to_string(into.size()) + " host variables");
+    fail("statement gives " + std::to_string(stmt.column_count()) + " columns for " + std::to_string(into.size()) +
+         " host variables");
     return false;
   }
   row.clear();

@@ -75,8 +75,7 @@ class Transaction {
   Backend* backend() { return backend_.get(); }
 
   // Embedded SQL. Each returns sqlresult and sets it.
-  long select_into(const std::string& sql, const std::vector<Value>& params,
-                   const std::vector<Value*>& into);
+  long select_into(const std::string& sql, const std::vector<Value>& params, const std::vector<Value*>& into);
   long execute(const std::string& sql, const std::vector<Value>& params = {});
   long commit();
   long rollback();

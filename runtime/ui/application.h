@@ -25,7 +25,9 @@
 #include "runtime/ui/window.h"
 #include "runtime/value/value.h"
 
-namespace rt::sql { class Transaction; }
+namespace rt::sql {
+class Transaction;
+}
 
 namespace rt::ui {
 
@@ -89,7 +91,8 @@ class Application {
   Window* find_open(std::string_view class_name) const;
   // The global variable of a class as a handler uses it: never null; a class
   // with no open window is a StaleReference (a reported runtime error).
-  template <typename W> W* global(std::string_view class_name) const;
+  template <typename W>
+  W* global(std::string_view class_name) const;
   std::vector<Window*> open_windows() const;
   // Whether `w` is still the open window of that generation (for checked references).
   bool alive(const Window* w, unsigned long generation) const;
@@ -174,7 +177,7 @@ class Ref {
  public:
   Ref() = default;
   Ref(Application& app, T& target);
-  T* get() const;  // null once the window is closed or the control removed
+  T* get() const;        // null once the window is closed or the control removed
   T& operator*() const;  // StaleReference when stale or empty
   T* operator->() const { return &**this; }
   bool empty() const { return target_ == nullptr; }

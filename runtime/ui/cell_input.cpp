@@ -4,8 +4,8 @@
 
 #include "runtime/call_failed.h"
 #include "runtime/dw/code_table.h"
-#include "runtime/value/utf8.h"
 #include "runtime/ui/window.h"
+#include "runtime/value/utf8.h"
 
 namespace rt::ui {
 namespace {

@@ -93,7 +93,7 @@ class DropDownListBox : public Control {
   long selectitem(const std::string& item, long start = 0);
   long reset();  // empties the list and the text; 1
   const std::vector<std::string>& items() const { return items_; }
-  Value text = "";   // "" until an item is picked; may hold a text that matches no item, or null
+  Value text = "";  // "" until an item is picked; may hold a text that matches no item, or null
   bool sorted = false;
   bool allowedit = false;
 

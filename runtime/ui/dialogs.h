@@ -19,7 +19,7 @@ struct ShownDialog {
   std::string title, text;
   Icon icon = Icon::none;
   int default_button = 1;  // notices: 1, their only button
-  int answer = 0;  // confirmations: 1 or 2; 0 for a notice or a question left unanswered
+  int answer = 0;          // confirmations: 1 or 2; 0 for a notice or a question left unanswered
 };
 
 class Dialogs {
@@ -45,7 +45,10 @@ class ScriptedDialogs : public Dialogs {
               int default_button) override;
   const std::vector<ShownDialog>& shown() const { return shown_; }
   size_t pending_answers() const { return answers_.size(); }
-  void clear() { shown_.clear(); answers_.clear(); }
+  void clear() {
+    shown_.clear();
+    answers_.clear();
+  }
 
  private:
   std::deque<int> answers_;

@@ -35,8 +35,8 @@ class User {
   bool resize(Window& w, long width, long height);
   bool close(Window& w);
 
-  bool click(Control& c);                  // a button: clicked
-  bool focus(Control& c);                  // getfocus (list boxes refill on it); no losefocus is kept
+  bool click(Control& c);  // a button: clicked
+  bool focus(Control& c);  // getfocus (list boxes refill on it); no losefocus is kept
   // Shows a listed item as the text, then selectionchanged (row = the item's index).
   bool pick(DropDownListBox& box, const std::string& item);
   bool type(SingleLineEdit& edit, const std::string& text);  // cut to the limit, then modified

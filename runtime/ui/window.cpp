@@ -64,7 +64,9 @@ long Window::place_userobject(std::unique_ptr<Control> c) {
 }
 
 long Window::remove_userobject(Control* c) {
-  auto placed = [&] { return std::find_if(userobjects_.begin(), userobjects_.end(), [&](auto& u) { return u.get() == c; }); };
+  auto placed = [&] {
+    return std::find_if(userobjects_.begin(), userobjects_.end(), [&](auto& u) { return u.get() == c; });
+  };
   if (c == nullptr || placed() == userobjects_.end()) return -1;
   if (c->parent_ == this && dispatchable()) app().dispatch(*this, c, Event::destructor, {});
   if (auto* calendar = dynamic_cast<CalendarPopup*>(c)) app().unregister_calendar(*calendar);

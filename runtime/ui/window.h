@@ -16,7 +16,9 @@
 #include "runtime/ui/control.h"
 #include "runtime/value/value.h"
 
-namespace rt::sql { class Transaction; }
+namespace rt::sql {
+class Transaction;
+}
 
 namespace rt::ui {
 
@@ -61,8 +63,10 @@ class Window {
   long raise(Control* c, Event e, const EventArgs& a = {});
   long raise(Control& c, Event e, const EventArgs& a = {}) { return raise(&c, e, a); }
   // Places a user object on the window and stores it in `var`; removes it again.
-  template <typename T> long openuserobject(T*& var);
-  template <typename T> long closeuserobject(T*& var);
+  template <typename T>
+  long openuserobject(T*& var);
+  template <typename T>
+  long closeuserobject(T*& var);
   Control* find_control(std::string_view name) const;
   bool contains(const Control* c) const;  // whether `c` is in `control` now
   // Open: from the start of opening until closewindow begins.

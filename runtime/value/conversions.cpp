@@ -16,8 +16,8 @@ std::string text_of(const Value& v) { return v.type() == Type::String ? v.as_str
 
 std::optional<Date> date_of_eight_digits(std::string_view s) {
   if (s.size() != 8) return std::nullopt;
-  std::string dashed = std::string(s.substr(0, 4)) + "-" + std::string(s.substr(4, 2)) + "-" +
-                       std::string(s.substr(6, 2));
+  std::string dashed =
+      std::string(s.substr(0, 4)) + "-" + std::string(s.substr(4, 2)) + "-" + std::string(s.substr(6, 2));
   return parse_date(dashed);
 }
 
@@ -50,14 +50,21 @@ Value todecimal(const Value& v) {
 Value totext(const Value& v) {
   if (v.is_null()) return Value::null(Type::String);
   switch (v.type()) {
-    case Type::String: return v;
+    case Type::String:
+      return v;
     case Type::Integer:
-    case Type::Long: return std::to_string(v.as_long());
-    case Type::Decimal: return v.as_decimal().normalized().str();
-    case Type::Date: return to_canonical(v.as_date());
-    case Type::Time: return to_canonical(v.as_time());
-    case Type::DateTime: return to_canonical(v.as_datetime());
-    case Type::Boolean: return v.as_bool() ? "true" : "false";
+    case Type::Long:
+      return std::to_string(v.as_long());
+    case Type::Decimal:
+      return v.as_decimal().normalized().str();
+    case Type::Date:
+      return to_canonical(v.as_date());
+    case Type::Time:
+      return to_canonical(v.as_time());
+    case Type::DateTime:
+      return to_canonical(v.as_datetime());
+    case Type::Boolean:
+      return v.as_bool() ? "true" : "false";
   }
   return Value::null(Type::String);
 }

@@ -79,13 +79,12 @@ auto read_all(std::string_view text, Reader reader) -> decltype(reader(text, std
 }  // namespace
 
 bool Date::valid() const {
-  return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
-         day <= days_in_month(year, month);
+  return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 && day <= days_in_month(year, month);
 }
 
 bool Time::valid() const {
-  return hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59 && second >= 0 && second <= 59 &&
-         microsecond >= 0 && microsecond <= 999999;
+  return hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59 && second >= 0 && second <= 59 && microsecond >= 0 &&
+         microsecond <= 999999;
 }
 
 namespace {

@@ -39,8 +39,7 @@ struct Aligned {
 
 Aligned align(const Decimal& a, const Decimal& b) {
   int s = std::max(a.scale(), b.scale());
-  return {checked(scale_up(a.mantissa(), s - a.scale())),
-          checked(scale_up(b.mantissa(), s - b.scale())), s};
+  return {checked(scale_up(a.mantissa(), s - a.scale())), checked(scale_up(b.mantissa(), s - b.scale())), s};
 }
 
 // Integer part and the fraction expressed in kMaxScale digits: comparable
@@ -123,8 +122,8 @@ bool Decimal::is_whole() const { return mantissa_ % power_of_ten(scale_) == 0; }
 
 long long Decimal::to_long() const {
   i128 whole = mantissa_ / power_of_ten(scale_);
-  return static_cast<long long>(std::clamp<i128>(whole, std::numeric_limits<long long>::min(),
-                                                  std::numeric_limits<long long>::max()));
+  return static_cast<long long>(
+      std::clamp<i128>(whole, std::numeric_limits<long long>::min(), std::numeric_limits<long long>::max()));
 }
 
 std::string Decimal::str() const {
@@ -183,9 +182,7 @@ std::optional<Decimal> divide(const Decimal& a, const Decimal& b) {
   return Decimal::from_parts(negative ? -quotient : quotient, scale).normalized();
 }
 
-std::strong_ordering operator<=>(const Decimal& a, const Decimal& b) {
-  return split(a) <=> split(b);
-}
+std::strong_ordering operator<=>(const Decimal& a, const Decimal& b) { return split(a) <=> split(b); }
 
 bool operator==(const Decimal& a, const Decimal& b) { return split(a) == split(b); }
 

@@ -16,14 +16,22 @@ bool numeric(Type t) { return t == Type::Integer || t == Type::Long || t == Type
 
 const char* type_name(Type t) {
   switch (t) {
-    case Type::String: return "string";
-    case Type::Integer: return "integer";
-    case Type::Long: return "long";
-    case Type::Decimal: return "decimal";
-    case Type::Date: return "date";
-    case Type::Time: return "time";
-    case Type::DateTime: return "datetime";
-    case Type::Boolean: return "boolean";
+    case Type::String:
+      return "string";
+    case Type::Integer:
+      return "integer";
+    case Type::Long:
+      return "long";
+    case Type::Decimal:
+      return "decimal";
+    case Type::Date:
+      return "date";
+    case Type::Time:
+      return "time";
+    case Type::DateTime:
+      return "datetime";
+    case Type::Boolean:
+      return "boolean";
   }
   return "unknown";
 }
@@ -102,8 +110,6 @@ bool operator==(const Value& a, const Value& b) {
 
 bool isnull(const Value& v) { return v.is_null(); }
 
-bool is_missing_text(const Value& v) {
-  return v.is_null() || (v.type() == Type::String && v.as_string().empty());
-}
+bool is_missing_text(const Value& v) { return v.is_null() || (v.type() == Type::String && v.as_string().empty()); }
 
 }  // namespace rt

@@ -100,17 +100,17 @@ class Value {
   Value() = default;  // a null string
   static Value null(Type t);
 
-  Value(std::string s);            // NOLINT
-  Value(const char* s);            // NOLINT
-  Value(std::string_view s);       // NOLINT
-  Value(int v);                    // NOLINT: an Integer
-  Value(long v);                   // NOLINT: a Long
-  Value(long long v);              // NOLINT: a Long
-  Value(Decimal d);                // NOLINT
-  Value(Date d);                   // NOLINT
-  Value(Time t);                   // NOLINT
-  Value(DateTime dt);              // NOLINT
-  Value(bool b);                   // NOLINT
+  Value(std::string s);       // NOLINT
+  Value(const char* s);       // NOLINT
+  Value(std::string_view s);  // NOLINT
+  Value(int v);               // NOLINT: an Integer
+  Value(long v);              // NOLINT: a Long
+  Value(long long v);         // NOLINT: a Long
+  Value(Decimal d);           // NOLINT
+  Value(Date d);              // NOLINT
+  Value(Time t);              // NOLINT
+  Value(DateTime dt);         // NOLINT
+  Value(bool b);              // NOLINT
 
   Type type() const { return type_; }
   bool is_null() const { return std::holds_alternative<std::monostate>(data_); }
@@ -144,16 +144,16 @@ bool isnull(const Value& v);
 bool is_missing_text(const Value& v);
 
 // Platform conversions. Each gives null for a null argument.
-Value todecimal(const Value& v);     // text, integer, long or decimal; unparsable text → null
-Value totext(const Value& v);        // whole decimal → digits alone; date → "YYYY-MM-DD"
-Value todate(const Value& v);        // datetime → its date; "yyyymmdd" or "YYYY-MM-DD" → that date
-Value todatetime(const Value& date); // midnight of the date (a datetime passes through)
+Value todecimal(const Value& v);      // text, integer, long or decimal; unparsable text → null
+Value totext(const Value& v);         // whole decimal → digits alone; date → "YYYY-MM-DD"
+Value todate(const Value& v);         // datetime → its date; "yyyymmdd" or "YYYY-MM-DD" → that date
+Value todatetime(const Value& date);  // midnight of the date (a datetime passes through)
 Value todatetime(const Value& date, const Value& time);
 Value lefttext(const Value& s, long count);
 Value righttext(const Value& s, long count);
 Value findtext(const Value& s, const Value& what, long start = 1);  // 1-based; 0 when absent
 Value trimblanks(const Value& s);
-Value concat(const Value& a, const Value& b);  // null when either side is null
+Value concat(const Value& a, const Value& b);     // null when either side is null
 Value operator+(const Value& a, const Value& b);  // strings: concat; numbers: sum
 
 // Characters (code points) of a UTF-8 text.

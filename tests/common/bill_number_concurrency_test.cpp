@@ -52,7 +52,8 @@ TEST(BillNumberAcrossConnections, SecondSaveWaitsForTheFirstAndTakesTheNextNumbe
 
   std::optional<std::string> first = BillNumber::take(db.sqlca(), sequences::purchase_receipts);
   ASSERT_EQ(first, "0000000007");
-  Numbering second = std::async(std::launch::async, [&] { return BillNumber::take(*other, sequences::direct_receipts); });
+  Numbering second =
+      std::async(std::launch::async, [&] { return BillNumber::take(*other, sequences::direct_receipts); });
   expect_waiting(second);
   write_lines(db.sqlca(), *first);
 
@@ -97,9 +98,8 @@ TEST(BillNumberAcrossConnections, TwoSavesBetweenLogRowAndLinesAreKeptApartByThe
   ASSERT_EQ(second, "0000000007");
 
   ASSERT_EQ(BillNumber::confirm_unused(db.sqlca(), sequences::direct_receipts, *first), "0000000007");
-  Numbering reconfirmed = std::async(std::launch::async, [&] {
-    return BillNumber::confirm_unused(*other, sequences::direct_receipts, *second);
-  });
+  Numbering reconfirmed = std::async(
+      std::launch::async, [&] { return BillNumber::confirm_unused(*other, sequences::direct_receipts, *second); });
   expect_waiting(reconfirmed);
   write_lines(db.sqlca(), *first);
 
@@ -108,9 +108,10 @@ TEST(BillNumberAcrossConnections, TwoSavesBetweenLogRowAndLinesAreKeptApartByThe
   write_lines(*other, *moved);
   EXPECT_EQ(lines_of(db.sqlca(), "0000000007"), 2);
   EXPECT_EQ(lines_of(db.sqlca(), "0000000008"), 2);
-  EXPECT_EQ(query_value(db.sqlca(), "select count(*) from OptLog where nr like '%0000000007%新增。'", {},
-                        rt::Type::Long).as_long(),
-            2);
+  EXPECT_EQ(
+      query_value(db.sqlca(), "select count(*) from OptLog where nr like '%0000000007%新增。'", {}, rt::Type::Long)
+          .as_long(),
+      2);
 }
 
 }  // namespace

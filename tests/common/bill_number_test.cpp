@@ -54,8 +54,8 @@ std::optional<std::string> take_and_release(rt::sql::Transaction& tx, const Bill
 
 TEST(BillNumberTake, EveryTableStartsAtTheFirstNumber) {
   DemoDb db(host::DatabaseContents::Empty);
-  for (const BillSequence& s : {sequences::purchase_receipts, sequences::direct_receipts, sequences::issues,
-                                sequences::dispatch_slips})
+  for (const BillSequence& s :
+       {sequences::purchase_receipts, sequences::direct_receipts, sequences::issues, sequences::dispatch_slips})
     EXPECT_EQ(take_and_release(db.sqlca(), s), "0000000001") << s.max_statement;
 }
 

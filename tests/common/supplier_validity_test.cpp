@@ -17,20 +17,19 @@ struct SupplierCase {
 
 TEST(SupplierValidity, ExactlyOneSupplierRowMakesACodeValid) {
   DemoDb db(host::DatabaseContents::Empty);
-  for (const char* row : {"('G001', '上海晨光纸业有限公司')", "('G002', '杭州华美油墨有限公司')",
-                          "('G002', '杭州华美油墨厂')"})
-    ASSERT_EQ(execute_and_commit(db.sqlca(), std::string("insert into supplier (suppliercode, suppname) values ") + row), 0)
+  for (const char* row :
+       {"('G001', '上海晨光纸业有限公司')", "('G002', '杭州华美油墨有限公司')", "('G002', '杭州华美油墨厂')"})
+    ASSERT_EQ(
+        execute_and_commit(db.sqlca(), std::string("insert into supplier (suppliercode, suppname) values ") + row), 0)
         << db.sqlca().sqlerrtext;
   const SupplierCase cases[] = {
-      {"G001", true},
-      {"G002", false},  // two rows carry it
-      {"G999", false},
-      {"", false},
-      {rt::Value::null(rt::Type::String), false},
+      {"G001", true},  {"G002", false},  // two rows carry it
+      {"G999", false}, {"", false},     {rt::Value::null(rt::Type::String), false},
   };
   for (const char* statement : {SupplierValidity::kPurchaseStatement, SupplierValidity::kDirectStatement})
     for (const SupplierCase& c : cases)
-      EXPECT_EQ(SupplierValidity::is_valid(db.sqlca(), c.code, statement), c.valid) << statement << " " << c.code.debug();
+      EXPECT_EQ(SupplierValidity::is_valid(db.sqlca(), c.code, statement), c.valid)
+          << statement << " " << c.code.debug();
 }
 
 TEST(SupplierValidity, ACountThatFailsRefusesTheCode) {

@@ -16,9 +16,9 @@ using host::DatabaseContents;
 using test_support::DemoDb;
 using test_support::query_value;
 
-const char* const kRelations[] = {"cl_rk", "cgd", "yfk_gys", "supplier", "dzyj", "empoyee", "OptLog",
-                                  "cl_ck", "ccd", "gc", "guige", "ys", "unit", "wfcs",
-                                  "V_cgd_clrk", "V_cljcmx_kc"};
+const char* const kRelations[] = {"cl_rk",  "cgd",   "yfk_gys",    "supplier",   "dzyj",  "empoyee",
+                                  "OptLog", "cl_ck", "ccd",        "gc",         "guige", "ys",
+                                  "unit",   "wfcs",  "V_cgd_clrk", "V_cljcmx_kc"};
 
 long long rows_of(rt::sql::Transaction& tx, const std::string& relation) {
   return query_value(tx, "select count(*) from " + relation, {}, rt::Type::Long).as_long();

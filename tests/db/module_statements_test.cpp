@@ -155,7 +155,6 @@ const char* sql_of(std::string_view sent_by) {
 // The application schema, empty, made as the hosts make it.
 class ApplicationSchema : public ::testing::Test {
  protected:
-
   void run(const char* sql, const std::vector<Value>& params) {
     ASSERT_EQ(sqlca_.execute(sql, params), 0) << sql << ": " << sqlca_.sqlerrtext;
   }
@@ -223,7 +222,7 @@ TEST_F(ApplicationSchema, ReceiptsOfPointSevenAndPointOneCompleteAnOrderLineOfPo
   ASSERT_TRUE(picker.ok());
   ASSERT_EQ(picker.next(), StepResult::Row);
   EXPECT_EQ(picker.get(17, Type::Decimal).as_decimal(), dec("0.8"));  // rk_sl
-  EXPECT_EQ(picker.get(18, Type::Decimal).debug(), "0");                // rk_pf: no area received
+  EXPECT_EQ(picker.get(18, Type::Decimal).debug(), "0");              // rk_pf: no area received
   EXPECT_EQ(sqlca_.commit(), 0);
 }
 

@@ -49,8 +49,9 @@ TEST(SchemaDefaults, ColumnsNoHandlerSetsGetTheirDefaults) {
 TEST(SchemaDefaults, ABillSavedWithoutStatusOrWarehouseIsListedBySearch) {
   DemoDb db(host::DatabaseContents::Empty);
   run(db.sqlca(), "insert into empoyee (empcode, empname, quyu) values ('0101', '王强', '东区')");
-  run(db.sqlca(), "insert into cl_rk (lsh, rkrq, gys, djr, clbh, qty) values "
-                  "('0000000001', '2026-03-10 10:00:00', 'G004', '0101', 'F0001', 10)");
+  run(db.sqlca(),
+      "insert into cl_rk (lsh, rkrq, gys, djr, clbh, qty) values "
+      "('0000000001', '2026-03-10 10:00:00', 'G004', '0101', 'F0001', 10)");
   run(db.sqlca(), "insert into ccd (lsh, ccr, sj) values ('0000000001', '李建国', '2026-03-10 08:00:00')");
   const char* direct_receipts =
       "select count(*) from (SELECT DISTINCT cl_rk.lsh, cl_rk.rkrq, cl_rk.zt, cl_rk.wfcode, cl_rk.gys, cl_rk.djr, "
@@ -67,8 +68,9 @@ TEST(SchemaDefaults, ABillSavedWithoutStatusOrWarehouseIsListedBySearch) {
 TEST(SchemaDefaults, DirectReceiptLinesLeaveTheOpenLineStatementWorking) {
   DemoDb db;
   run(db.sqlca(), "update cgd set zt = 1 where id = 8");  // an order line nothing was received on
-  run(db.sqlca(), "insert into cl_rk (lsh, rkrq, gys, djr, clbh, qty) values "
-                  "('0000000007', '2026-03-10 10:00:00', 'G004', '0101', 'F0001', 10)");
+  run(db.sqlca(),
+      "insert into cl_rk (lsh, rkrq, gys, djr, clbh, qty) values "
+      "('0000000007', '2026-03-10 10:00:00', 'G004', '0101', 'F0001', 10)");
   run(db.sqlca(), "update cgd Set zt =0 Where cgd.id not In ( SELECT sbillno_id From cl_rk )");
   EXPECT_EQ(count(db.sqlca(), "select zt from cgd where id = 8"), 0);
 }
@@ -88,12 +90,14 @@ TEST(SchemaViews, ReceivedTotalsCompareExactlyWithTheOrderedQuantity) {
   };
   for (const ReceivedCase& c : cases) {
     DemoDb db(host::DatabaseContents::Empty);
-    run(db.sqlca(), "insert into cgd (id, lsh, clbh, sl, khbh, shenghe_r) values (1, 'CG1', 'Z0005', 0.8, 'G005', '0001')");
+    run(db.sqlca(),
+        "insert into cgd (id, lsh, clbh, sl, khbh, shenghe_r) values (1, 'CG1', 'Z0005', 0.8, 'G005', '0001')");
     for (const char* qty : c.receipts)
       run(db.sqlca(), "insert into cl_rk (lsh, clbh, qty, sbillno_id) values ('0000000001', 'Z0005', :qty, 1)",
           {decimal(qty)});
-    run(db.sqlca(), "update cgd set zt = 1 where sl <= (SELECT ifnull(sum(sum_qty),0) FROM V_cgd_clrk WHERE "
-                    "sbillno_id = cgd.id)");
+    run(db.sqlca(),
+        "update cgd set zt = 1 where sl <= (SELECT ifnull(sum(sum_qty),0) FROM V_cgd_clrk WHERE "
+        "sbillno_id = cgd.id)");
     EXPECT_EQ(count(db.sqlca(), "select zt from cgd where id = 1"), c.complete) << c.receipts.size() << " receipts";
   }
 }
@@ -103,19 +107,18 @@ TEST(SchemaViews, StockIsReceiptsLessIssuesAsAnExactDecimal) {
   for (const char* qty : {"0.7", "0.1"})
     run(db.sqlca(), "insert into cl_rk (lsh, clbh, qty) values ('0000000001', 'Z0005', :qty)", {decimal(qty)});
   run(db.sqlca(), "insert into cl_ck (lsh, clbh, qty) values ('0000000001', 'Z0005', :qty)", {decimal("0.3")});
-  rt::Value stock = query_value(db.sqlca(), "select sum(qty) from V_cljcmx_kc where clbh = :clbh", {"Z0005"},
-                                rt::Type::Decimal);
+  rt::Value stock =
+      query_value(db.sqlca(), "select sum(qty) from V_cljcmx_kc where clbh = :clbh", {"Z0005"}, rt::Type::Decimal);
   EXPECT_EQ(stock, decimal("0.5")) << stock.debug();
   EXPECT_TRUE(query_value(db.sqlca(), "select sum(qty) from V_cljcmx_kc where clbh = 'B0001'").is_null());
 }
 
 TEST(SchemaDatetimes, OnlyTheCanonicalTextIsStored) {
   const std::pair<const char*, bool> cases[] = {
-      {"2026-03-01 10:00:00", true},         {"2026-03-01 23:59:59.500000", true},
-      {"2026-03-01", false},                 {"2026-03-01T10:00:00", false},
-      {"2026-03-01 10:00:00.000000", false}, {"2026-03-01 10:00:00.5", false},
-      {"2026-3-1 10:00:00", false},          {"2026-02-30 10:00:00", false},
-      {"2026-03-01 24:00:00", false},        {"2026-03-01 10:00:00.000001", true},
+      {"2026-03-01 10:00:00", true},        {"2026-03-01 23:59:59.500000", true},  {"2026-03-01", false},
+      {"2026-03-01T10:00:00", false},       {"2026-03-01 10:00:00.000000", false}, {"2026-03-01 10:00:00.5", false},
+      {"2026-3-1 10:00:00", false},         {"2026-02-30 10:00:00", false},        {"2026-03-01 24:00:00", false},
+      {"2026-03-01 10:00:00.000001", true},
   };
   DemoDb db(host::DatabaseContents::Empty);
   for (const auto& [text, stored] : cases)
@@ -128,29 +131,35 @@ TEST(SchemaDatetimes, BoundDatetimesAreStoredCanonically) {
   DemoDb db(host::DatabaseContents::Empty);
   run(db.sqlca(), "insert into ccd (lsh, sj) values ('0000000001', :sj)", {at(1, 23, 59, 59, 500000)});
   run(db.sqlca(), "insert into ccd (lsh, sj) values ('0000000002', :sj)", {at(1, 8, 0, 0)});
-  EXPECT_EQ(query_value(db.sqlca(), "select sj from ccd where lsh = '0000000001'").debug(), "2026-03-01 23:59:59.500000");
+  EXPECT_EQ(query_value(db.sqlca(), "select sj from ccd where lsh = '0000000001'").debug(),
+            "2026-03-01 23:59:59.500000");
   EXPECT_EQ(query_value(db.sqlca(), "select sj from ccd where lsh = '0000000002'").debug(), "2026-03-01 08:00:00");
 }
 
 TEST(SchemaDatetimes, TextOrderIsTimeOrder) {
   DemoDb db(host::DatabaseContents::Empty);
-  for (const char* sj : {"2026-03-02 00:00:00", "2026-03-01 23:59:59.500000", "2026-03-01 23:59:59",
-                         "2026-03-01 10:00:00"})
+  for (const char* sj :
+       {"2026-03-02 00:00:00", "2026-03-01 23:59:59.500000", "2026-03-01 23:59:59", "2026-03-01 10:00:00"})
     run(db.sqlca(), "insert into ccd (lsh, sj) values ('0000000001', :sj)", {sj});
   EXPECT_EQ(query_value(db.sqlca(), "select group_concat(sj, ' < ') from (select sj from ccd order by sj)").debug(),
             "2026-03-01 10:00:00 < 2026-03-01 23:59:59 < 2026-03-01 23:59:59.500000 < 2026-03-02 00:00:00");
   // Day bounds, typed as literals and bound as values alike.
-  EXPECT_EQ(count(db.sqlca(), "select count(*) from ccd where sj >= '2026-03-01 00:00:00' and sj <= '2026-03-01 23:59:59'"), 2);
-  EXPECT_EQ(count(db.sqlca(), "select count(*) from ccd where sj >= :a and sj < :b", {at(1, 0, 0, 0), at(1, 23, 59, 59)}), 1);
+  EXPECT_EQ(
+      count(db.sqlca(), "select count(*) from ccd where sj >= '2026-03-01 00:00:00' and sj <= '2026-03-01 23:59:59'"),
+      2);
+  EXPECT_EQ(
+      count(db.sqlca(), "select count(*) from ccd where sj >= :a and sj < :b", {at(1, 0, 0, 0), at(1, 23, 59, 59)}), 1);
 }
 
 TEST(DemoData, OrderLineStatesAgreeWithTheReceipts) {
   DemoDb db;
-  EXPECT_EQ(count(db.sqlca(), "select count(*) from cgd where zt <> (case when sl <= (select ifnull(sum(sum_qty), 0) "
-                              "from V_cgd_clrk where sbillno_id = cgd.id) then 1 else 0 end)"),
+  EXPECT_EQ(count(db.sqlca(),
+                  "select count(*) from cgd where zt <> (case when sl <= (select ifnull(sum(sum_qty), 0) "
+                  "from V_cgd_clrk where sbillno_id = cgd.id) then 1 else 0 end)"),
             0);
-  EXPECT_EQ(count(db.sqlca(), "select count(*) from cgd o where ddzt not in ('1', '2', '3') and ddzt <> (case when "
-                              "exists (select 1 from cgd l where l.lsh = o.lsh and l.zt = 0) then '新订单' else '已完成' end)"),
+  EXPECT_EQ(count(db.sqlca(),
+                  "select count(*) from cgd o where ddzt not in ('1', '2', '3') and ddzt <> (case when "
+                  "exists (select 1 from cgd l where l.lsh = o.lsh and l.zt = 0) then '新订单' else '已完成' end)"),
             0);
 }
 

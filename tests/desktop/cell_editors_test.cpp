@@ -2,10 +2,10 @@
 // an edit mask refuses what it cannot hold, Tab walks the editable cells in
 // tab order, an edit box stops at the column's limit and a code-table column
 // offers its entries and stores the chosen entry's value.
+#include <gtest/gtest.h>
+
 #include <QComboBox>
 #include <QLineEdit>
-
-#include <gtest/gtest.h>
 
 #include "tests/desktop/widget_driver.h"
 #include "tests/runtime/ui/grid_window.h"
@@ -85,12 +85,12 @@ class ProbeCellsTest : public ::testing::Test {
   void SetUp() override {
     rt::dw::register_object(probe::d_probe_unit());
     driver.app().register_window(probe::getVtableInfo_w_grid());
-    for (const char* sql : {
-             "CREATE TABLE item (id INTEGER PRIMARY KEY, name VARCHAR(20), qty DECIMAL(10,2), zt CHAR(1),"
-             " unit VARCHAR(2), rq DATETIME, ok CHAR(1), note VARCHAR(20))",
-             "INSERT INTO item VALUES (1, '甲', '1.50', '0', '01', NULL, 'N', 'x')",
-             "CREATE TABLE unit (code VARCHAR(2), label VARCHAR(10))",
-             "INSERT INTO unit VALUES ('01', '张'), ('02', '令')"}) {
+    for (const char* sql :
+         {"CREATE TABLE item (id INTEGER PRIMARY KEY, name VARCHAR(20), qty DECIMAL(10,2), zt CHAR(1),"
+          " unit VARCHAR(2), rq DATETIME, ok CHAR(1), note VARCHAR(20))",
+          "INSERT INTO item VALUES (1, '甲', '1.50', '0', '01', NULL, 'N', 'x')",
+          "CREATE TABLE unit (code VARCHAR(2), label VARCHAR(10))",
+          "INSERT INTO unit VALUES ('01', '张'), ('02', '令')"}) {
       ASSERT_EQ(driver.session().sqlca().execute(sql), 0) << sql;
     }
     driver.session().sqlca().commit();

@@ -4,13 +4,13 @@
 // their colour, display formats and drop-down names, a protected cell, the
 // totals row; the order-line picker standing modal over the window; and the
 // print slip in free form at its objects' positions.
+#include <gtest/gtest.h>
+
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
-
-#include <gtest/gtest.h>
 
 #include "host/render/layout_units.h"
 #include "tests/desktop/widget_driver.h"

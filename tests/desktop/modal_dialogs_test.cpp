@@ -1,11 +1,12 @@
 // The runtime's dialogs as message boxes: Enter takes the preselected
 // button, Escape the second, and every box shown is kept with its answer.
-#include <QPointer>
-#include <QTimer>
+#include "host/desktop/modal_dialogs.h"
 
 #include <gtest/gtest.h>
 
-#include "host/desktop/modal_dialogs.h"
+#include <QPointer>
+#include <QTimer>
+
 #include "tests/desktop/widget_driver.h"
 
 namespace {
@@ -81,7 +82,8 @@ TEST(ModalDialogsTest, NoticeShowsAndRunWithoutAUserTakesTheDefault) {
   EXPECT_EQ(answerer.seen(), QStringList{QStringLiteral("信息提示: 存盘成功！")});
 
   desktop::ModalDialogs unattended(desktop::ModalDialogs::Mode::take_default);
-  EXPECT_EQ(unattended.confirm("系统提示", "打印前请确认已经保存数据", rt::ui::Icon::question, rt::ui::Buttons::yesno, 2), 2);
+  EXPECT_EQ(
+      unattended.confirm("系统提示", "打印前请确认已经保存数据", rt::ui::Icon::question, rt::ui::Buttons::yesno, 2), 2);
   EXPECT_EQ(unattended.shown().size(), 1u);
 }
 

@@ -21,12 +21,18 @@ rt::dw::Definition layout(bool footer) {
 
 char letter(BandKind kind) {
   switch (kind) {
-    case BandKind::header: return 'h';
-    case BandKind::detail: return 'd';
-    case BandKind::summary: return 's';
-    case BandKind::footer: return 'f';
-    case BandKind::group_header: return 'g';
-    case BandKind::group_trailer: return 't';
+    case BandKind::header:
+      return 'h';
+    case BandKind::detail:
+      return 'd';
+    case BandKind::summary:
+      return 's';
+    case BandKind::footer:
+      return 'f';
+    case BandKind::group_header:
+      return 'g';
+    case BandKind::group_trailer:
+      return 't';
   }
   return '?';
 }
@@ -35,8 +41,7 @@ char letter(BandKind kind) {
 std::string pages_text(const render::PagePlan& plan) {
   std::string text;
   for (const auto& page : plan.pages()) {
-    for (const auto& b : page.bands)
-      text += letter(b.kind) + std::to_string(b.row) + "@" + std::to_string(b.y) + " ";
+    for (const auto& b : page.bands) text += letter(b.kind) + std::to_string(b.row) + "@" + std::to_string(b.y) + " ";
     text += "| ";
   }
   return text;
@@ -63,8 +68,7 @@ TEST(PagePlanTest, BandsFallOnPagesInOrder) {
       {"a full page moves the next row on", 3, false, 220, "h1@0 d1@100 d2@150 | h3@0 d3@100 s3@150 | "},
       {"the footer stands at the foot and takes its room", 2, true, 190,
        "h1@0 d1@100 f1@180 | h2@0 d2@100 s2@150 f2@180 | "},
-      {"a summary that does not fit gets a page of its own", 2, false, 220,
-       "h1@0 d1@100 d2@150 | h2@0 s2@100 | "},
+      {"a summary that does not fit gets a page of its own", 2, false, 220, "h1@0 d1@100 d2@150 | h2@0 s2@100 | "},
       {"a row taller than the page still prints", 1, false, 120, "h1@0 d1@100 | h1@0 s1@100 | "},
   };
   for (const auto& c : cases) {

@@ -2,13 +2,12 @@
 // names and the note come out as text a reader can copy, on A4 portrait;
 // thirteen rows go to a page, and each page's header shows the fields of its
 // own first row; the preview shows the same pages with its buttons.
+#include <gtest/gtest.h>
+
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
-
 #include <algorithm>
-
-#include <gtest/gtest.h>
 
 #include "host/render/print_preview.h"
 #include "host/render/print_source.h"
@@ -64,8 +63,8 @@ class PrintoutTest : public ::testing::Test {
 TEST_F(PrintoutTest, ReceiptCarriesTitleNumberMaterialsAndNoteAsText) {
   auto pages = print(3);
   ASSERT_EQ(pages.size(), 1u) << "is pdftotext (poppler-utils) installed?";
-  for (const char* expected : {"示范印刷有限公司", "材料入库单", "入库单号：", "R1", "材料1", "材料3", "采购单号", "数量",
-                               "1.50", "注：此数量仅代表我司暂收数量，不代表实际结算数量。"}) {
+  for (const char* expected : {"示范印刷有限公司", "材料入库单", "入库单号：", "R1", "材料1", "材料3", "采购单号",
+                               "数量", "1.50", "注：此数量仅代表我司暂收数量，不代表实际结算数量。"}) {
     EXPECT_NE(pages[0].find(expected), std::string::npos) << expected << " missing from:\n" << pages[0];
   }
   EXPECT_EQ(pages[0].find("颜色"), std::string::npos) << "a hidden heading printed";

@@ -3,12 +3,12 @@
 // folder), the database made with the demo data on first run, the login
 // globals, the window named on the command line opened in its mode, and the
 // launcher opening the bill window chosen with the access mode chosen.
+#include <gtest/gtest.h>
+
 #include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSettings>
-
-#include <gtest/gtest.h>
 
 #include "host/desktop/launcher.h"
 #include "host/desktop/options.h"

@@ -4,13 +4,13 @@
 // picker, 确认, a quantity typed, 保存 with its notice answered; then 打印,
 // its question answered, and the preview saved as a PDF whose text carries
 // the firm's title, the new bill number and the material names.
+#include <gtest/gtest.h>
+
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QPushButton>
 #include <QTableView>
 #include <QToolButton>
-#include <QPushButton>
-
-#include <gtest/gtest.h>
 
 #include "host/render/print_preview.h"
 #include "tests/desktop/pdf_text.h"
@@ -135,7 +135,8 @@ TEST_F(ReceiptRoadTest, NewReceiptIsSavedAndPrinted) {
   ASSERT_EQ(pages.size(), 1u);
   std::vector<std::string> expected = {"示范印刷有限公司", "材料入库单", kNewBill, kSupplierName};
   for (const auto& name : material_names()) expected.push_back(name);
-  for (const auto& text : expected) EXPECT_NE(pages[0].find(text), std::string::npos) << text << " not in\n" << pages[0];
+  for (const auto& text : expected)
+    EXPECT_NE(pages[0].find(text), std::string::npos) << text << " not in\n" << pages[0];
 }
 
 }  // namespace

@@ -1,13 +1,14 @@
 // The screenshot run on the demo data: a picture of each bill window after a
 // search and of the order-line picker, written under the build folder; and
 // the program doing it on a machine without a display, on its first run.
+#include "host/desktop/screenshots.h"
+
+#include <gtest/gtest.h>
+
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
-#include <gtest/gtest.h>
-
-#include "host/desktop/screenshots.h"
 #include "host/render/layout_units.h"
 #include "tests/desktop/headless_run.h"
 #include "tests/desktop/widget_driver.h"

@@ -12,7 +12,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-
 #include <deque>
 #include <memory>
 #include <string>
@@ -47,8 +46,10 @@ class DialogAnswerer {
     seen_ << box->windowTitle() + ": " + box->text();
     looks_ << look_of(*box);
     int key = keys_.empty() ? Qt::Key_Escape : keys_.front();
-    if (keys_.empty()) seen_.back() += " (unexpected)";
-    else keys_.pop_front();
+    if (keys_.empty())
+      seen_.back() += " (unexpected)";
+    else
+      keys_.pop_front();
     QTest::keyClick(box, static_cast<Qt::Key>(key));
   }
 

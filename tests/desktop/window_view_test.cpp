@@ -1,12 +1,11 @@
 // The views follow what the runtime holds: captions, enabled and visible
 // states of the access modes, the bill-number field's limit, the window's
 // title and size, and the resize layout run by a real resize.
+#include <gtest/gtest.h>
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-
-#include <gtest/gtest.h>
-
 #include <string>
 
 #include "host/render/layout_units.h"
@@ -18,7 +17,7 @@ using desktop_tests::WidgetDriver;
 
 struct ModeCase {
   const char* mode;
-  bool editing;      // 新增, 删除, 保存 enabled
+  bool editing;  // 新增, 删除, 保存 enabled
 };
 
 TEST(WindowViewTest, AccessModesShowInTheButtons) {

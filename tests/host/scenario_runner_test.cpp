@@ -35,9 +35,10 @@ class w_probe : public rt::ui::Window {
   std::string answers;
 };
 
-const rt::ui::VtableInfo kProbe{
-    "w_probe", &rt::ui::make_window<w_probe>, {{"cb_ask", rt::Event::clicked, rt::ui::handler<&w_probe::cb_ask_clicked>},
-                          {"cb_fail", rt::Event::clicked, rt::ui::handler<&w_probe::cb_fail_clicked>}}};
+const rt::ui::VtableInfo kProbe{"w_probe",
+                                &rt::ui::make_window<w_probe>,
+                                {{"cb_ask", rt::Event::clicked, rt::ui::handler<&w_probe::cb_ask_clicked>},
+                                 {"cb_fail", rt::Event::clicked, rt::ui::handler<&w_probe::cb_fail_clicked>}}};
 
 struct Outcome {
   int exit_code;
@@ -55,21 +56,22 @@ Outcome run(const std::string& scenario) {
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 TEST(ScenarioRunner, AnsweredConfirmationsAndExpectedMessagesPass) {
-  auto o = run(
-      "open w_probe\n"
-      "answer 2\n"
-      "click w_probe.cb_ask\n"
-      "answer 1\n"
-      "click w_probe.cb_ask\n"
-      "expect message 系统提示 继续吗?\n"
-      "expect message 系统提示 停止\n"
-      "expect message 系统提示 继续吗?\n"
-      "expect message 系统提示 继续\n"
-      "expect no-message\n"
-      "expect w_probe.answers 21\n");
+  auto o =
+      run("open w_probe\n"
+          "answer 2\n"
+          "click w_probe.cb_ask\n"
+          "answer 1\n"
+          "click w_probe.cb_ask\n"
+          "expect message 系统提示 继续吗?\n"
+          "expect message 系统提示 停止\n"
+          "expect message 系统提示 继续吗?\n"
+          "expect message 系统提示 继续\n"
+          "expect no-message\n"
+          "expect w_probe.answers 21\n");
   EXPECT_EQ(o.exit_code, 0) << o.transcript;
-  EXPECT_TRUE(contains(o.transcript, "3: click w_probe.cb_ask\n  dialog: 系统提示 | 继续吗?  -> answer 2\n"
-                                     "  dialog: 系统提示 | 停止\n"))
+  EXPECT_TRUE(contains(o.transcript,
+                       "3: click w_probe.cb_ask\n  dialog: 系统提示 | 继续吗?  -> answer 2\n"
+                       "  dialog: 系统提示 | 停止\n"))
       << o.transcript;
   EXPECT_TRUE(contains(o.transcript, "passed: 6 expectations held")) << o.transcript;
 }
@@ -77,7 +79,8 @@ TEST(ScenarioRunner, AnsweredConfirmationsAndExpectedMessagesPass) {
 TEST(ScenarioRunner, ARuntimeErrorInAHandlerIsReportedAndTheScenarioGoesOn) {
   auto o = run("open w_probe\nclick w_probe.cb_fail\nexpect w_probe open\n");
   EXPECT_EQ(o.exit_code, 0) << o.transcript;
-  EXPECT_TRUE(contains(o.transcript, "2: click w_probe.cb_fail\n  runtime error: w_probe.cb_fail.clicked: row 9 is not in dw_1\n"))
+  EXPECT_TRUE(contains(o.transcript,
+                       "2: click w_probe.cb_fail\n  runtime error: w_probe.cb_fail.clicked: row 9 is not in dw_1\n"))
       << o.transcript;
 }
 
@@ -112,8 +115,10 @@ TEST(ScenarioRunner, ScenarioErrorsExitTwo) {
       {"open w_probe\nclick w_probe.cb_nope\n", "scenario error at line 2: w_probe has no control cb_nope"},
       {"open w_nowhere\n", "scenario error at line 1: unknown window w_nowhere"},
       {"click w_probe.cb_ask\n", "scenario error at line 1: the window w_probe is not open"},
-      {"open w_probe\nexpect w_probe.zt \"\"\n", "scenario error at line 2: w_probe has no control property or variable zt"},
-      {"open w_probe\nexpect w_probe.cb_ask.date null\n", "scenario error at line 2: cb_ask (commandbutton) has no property date"},
+      {"open w_probe\nexpect w_probe.zt \"\"\n",
+       "scenario error at line 2: w_probe has no control property or variable zt"},
+      {"open w_probe\nexpect w_probe.cb_ask.date null\n",
+       "scenario error at line 2: cb_ask (commandbutton) has no property date"},
       {"sql \"UPDATE nowhere SET a = 1\"\n", "scenario error at line 1: the statement failed"},
       {"expect global gs_user 0001\n", "scenario error at line 1: unknown global gs_user"},
       {"set now 2027-02-30 08:00:00\n", "scenario error at line 1: \"2027-02-30 08:00:00\" is not a time"},
@@ -133,17 +138,17 @@ TEST(ScenarioRunner, ABadLineStopsTheScenarioBeforeAnythingRuns) {
 }
 
 TEST(ScenarioRunner, StartsLoggedInAsTheDemoUserOnTheDemoData) {
-  auto o = run(
-      "expect global gs_userid 0001\n"
-      "expect global sys_user 张伟\n"
-      "expect sql \"SELECT count(*) FROM empoyee\" 7\n"
-      "login 0101\n"
-      "expect global sys_user 王强\n"
-      "db empty\n"
-      "expect sql \"SELECT count(*) FROM empoyee\" 0\n"
-      "expect sql \"SELECT empname FROM empoyee\" null\n"
-      "login 9999 访客\n"
-      "expect global gs_userid 9999\n");
+  auto o =
+      run("expect global gs_userid 0001\n"
+          "expect global sys_user 张伟\n"
+          "expect sql \"SELECT count(*) FROM empoyee\" 7\n"
+          "login 0101\n"
+          "expect global sys_user 王强\n"
+          "db empty\n"
+          "expect sql \"SELECT count(*) FROM empoyee\" 0\n"
+          "expect sql \"SELECT empname FROM empoyee\" null\n"
+          "login 9999 访客\n"
+          "expect global gs_userid 9999\n");
   EXPECT_EQ(o.exit_code, 0) << o.transcript;
 }
 

@@ -24,7 +24,7 @@ TEST(TextTable, DisplayWidthOfMixedText) {
   EXPECT_EQ(display_width(""), 0u);
   EXPECT_EQ(display_width("G001:上海"), 9u);
   EXPECT_EQ(display_width("300g 787×1092"), 13u);  // × is narrow
-  EXPECT_EQ(display_width("存盘成功！"), 10u);       // full-width exclamation mark
+  EXPECT_EQ(display_width("存盘成功！"), 10u);     // full-width exclamation mark
 }
 
 }  // namespace

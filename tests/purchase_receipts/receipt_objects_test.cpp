@@ -27,8 +27,8 @@ TEST_F(ReceiptObjectsTest, BillListShowsOneRowPerBillUnapprovedFirst) {
                 rt::Value(rt::DateTime{{2100, 12, 31}, {23, 59, 59}}), rt::Value("%"));
   std::vector<std::string> order;
   for (long row = 1; row <= list.rowcount(); ++row) order.push_back(list.getitemstring(row, "lsh").as_string());
-  EXPECT_EQ(order, (std::vector<std::string>{"0000000002", "0000000004", "0000000001", "0000000003",
-                                             "0000000005", "0000000006"}));
+  EXPECT_EQ(order, (std::vector<std::string>{"0000000002", "0000000004", "0000000001", "0000000003", "0000000005",
+                                             "0000000006"}));
   EXPECT_EQ(list.display_text(1, "gys"), "上海晨光纸业有限公司");
   EXPECT_EQ(list.display_text(1, "djr"), "王强");
   EXPECT_EQ(list.display_text(1, "zt"), "未结算");

@@ -30,8 +30,10 @@ class WClrkApproval : public WClrkBills {
   }
 
   std::string approval(const std::string& lsh) {
-    return text("SELECT group_concat(sh || '|' || ifnull(shr, 'null') || '|' || ifnull(shsj, 'null'), ' ; ') "
-                "FROM cl_rk WHERE lsh = '" + lsh + "'");
+    return text(
+        "SELECT group_concat(sh || '|' || ifnull(shr, 'null') || '|' || ifnull(shsj, 'null'), ' ; ') "
+        "FROM cl_rk WHERE lsh = '" +
+        lsh + "'");
   }
 };
 
@@ -94,8 +96,9 @@ TEST_F(WClrkApproval, AnUpdateMatchingNoRowCountsAsDone) {
 }
 
 TEST_F(WClrkApproval, AnApprovalTheDatabaseRefusesIsRolledBackAndReported) {
-  const char* lock = "CREATE TRIGGER approvals_locked BEFORE UPDATE OF sh ON cl_rk "
-                     "BEGIN SELECT RAISE(ABORT, 'approvals are locked'); END";
+  const char* lock =
+      "CREATE TRIGGER approvals_locked BEFORE UPDATE OF sh ON cl_rk "
+      "BEGIN SELECT RAISE(ABORT, 'approvals are locked'); END";
   w_clrk& w = approver();
   sql(lock);
   highlight(w, "0000000002");

@@ -56,8 +56,8 @@ TEST_F(BillSearch, FirstDayAfterTheLastFindsNothingButStillClearsTheBill) {
 
 struct FilterCase {
   const char* what;
-  const char* number;    // sle_1
-  rt::Value supplier;    // ddlb_3's text
+  const char* number;  // sle_1
+  rt::Value supplier;  // ddlb_3's text
   Bills listed;
 };
 
@@ -131,9 +131,9 @@ TEST_F(BillSearch, AFailingRetrieveShowsNothingAndStillClearsTheBill) {
 }
 
 // The suppliers of the demo's receipts, as the filter list shows them.
-const std::vector<std::string> kReceiptSuppliers = {
-    "G001:上海晨光纸业有限公司", "G002:杭州华美油墨有限公司", "G003:广州新印版材有限公司",
-    "G004:苏州恒达包装材料有限公司", "G005:宁波永丰纸业有限公司"};
+const std::vector<std::string> kReceiptSuppliers = {"G001:上海晨光纸业有限公司", "G002:杭州华美油墨有限公司",
+                                                    "G003:广州新印版材有限公司", "G004:苏州恒达包装材料有限公司",
+                                                    "G005:宁波永丰纸业有限公司"};
 
 std::vector<std::string> sorted(std::vector<std::string> items) {
   std::sort(items.begin(), items.end());

@@ -99,9 +99,7 @@ class WClrkBills : public WClrkFixture {
     return out;
   }
 
-  std::string text(const std::string& query) {
-    return test_support::query_value(db.sqlca(), query).debug();
-  }
+  std::string text(const std::string& query) { return test_support::query_value(db.sqlca(), query).debug(); }
   // The stored lines that `where` picks, by order line: `fields` of each, blank-separated.
   std::string stored_lines(const std::string& where, const std::string& fields) {
     return text("SELECT group_concat(" + fields + ", ' ') FROM (SELECT * FROM cl_rk WHERE " + where +

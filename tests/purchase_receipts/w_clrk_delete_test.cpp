@@ -28,7 +28,7 @@ TEST_F(WClrkDelete, TheSecondAnswerChangesNothing) {
 }
 
 TEST_F(WClrkDelete, TheFirstAnswerDeletesTheBillAndReopensItsOrder) {
-  w_clrk& w = loaded("0000000001");  // approved, and the only receipt of its order
+  w_clrk& w = loaded("0000000001");           // approved, and the only receipt of its order
   sql("UPDATE cgd SET zt = 1 WHERE id = 7");  // another bill's order line, in a stale state
   long listed = w.dw_1.rowcount();
   dialogs.queue_answer(1);
@@ -100,9 +100,9 @@ TEST_F(WClrkDelete, AnUpkeepStatementTheDatabaseRefusesIsReportedAfterTheDelete)
   w_clrk& w = loaded("0000000001");
   dialogs.queue_answer(1);
   ASSERT_TRUE(user.click(w.cb_3));
-  EXPECT_EQ(told(), (std::vector<std::string>{
-                        kQuestion, "信息提示 / 存盘成功！",
-                        "出错提示 / 采购订单的完成状态未能更新，订单状态可能与实际入库数量不符！"}));
+  EXPECT_EQ(told(),
+            (std::vector<std::string>{kQuestion, "信息提示 / 存盘成功！",
+                                      "出错提示 / 采购订单的完成状态未能更新，订单状态可能与实际入库数量不符！"}));
   EXPECT_EQ(count("SELECT count(*) FROM cl_rk WHERE lsh = '0000000001'"), 0) << "the delete stays committed";
   EXPECT_EQ(row_of(w, "0000000001"), 0);
   ASSERT_EQ(app.runtime_errors().size(), 1u);

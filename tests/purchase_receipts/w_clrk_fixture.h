@@ -44,8 +44,7 @@ class WClrkFixture : public ::testing::Test {
     return *w;
   }
   void sql(const std::string& statement) {
-    ASSERT_EQ(test_support::execute_and_commit(db.sqlca(), statement), 0)
-        << statement << ": " << db.sqlca().sqlerrtext;
+    ASSERT_EQ(test_support::execute_and_commit(db.sqlca(), statement), 0) << statement << ": " << db.sqlca().sqlerrtext;
   }
   // Reconnects the window's transaction through a backend that fails on
   // demand (the next COMMIT, the Nth statement); call before opening windows.

@@ -98,7 +98,7 @@ TEST_F(WClrkSave, OrderStatesSetElsewhereAreKeptAsTheirRulesSay) {
     const char* qty;  // 3000 receives the line in full, 2000 leaves it open
     const char* after;
   } cases[] = {
-      {"3", "3000", "3"}, {"3", "2000", "3"},     {"2", "3000", "2"},
+      {"3", "3000", "3"},      {"3", "2000", "3"},      {"2", "3000", "2"},
       {"2", "2000", "新订单"}, {"1", "3000", "已完成"}, {"1", "2000", "1"},
   };
   for (const auto& c : cases) {
@@ -124,8 +124,7 @@ TEST_F(WClrkSave, LinesReceivingNeitherQuantityNorAreaAreDropped) {
   ASSERT_TRUE(user.cell_type(w.dw_2, line_of(w, 4), "cl_rk_pf", "0"));
   ASSERT_TRUE(user.click(w.cb_4));
   EXPECT_EQ(told(), kSaved);
-  EXPECT_EQ(stored_lines("lsh = '0000000007'",
-                         "sbillno_id || ':' || ifnull(qty, 'null') || ':' || ifnull(pf, 'null')"),
+  EXPECT_EQ(stored_lines("lsh = '0000000007'", "sbillno_id || ':' || ifnull(qty, 'null') || ':' || ifnull(pf, 'null')"),
             "3:0:null 4:null:0")
       << "0 and 0 is dropped; 0 with an empty area, or an empty quantity with 0, stays";
 }
@@ -288,7 +287,7 @@ TEST_F(WClrkSave, ABillThatIsNotUnsettledBecomesReadOnlyWithDeleteDisabled) {
     const char* zt;  // SQL literal
     bool editable;
   } cases[] = {
-      {"未结算", "'0'", true}, {"结算中", "'1'", false}, {"已结算", "'2'", false},
+      {"未结算", "'0'", true},  {"结算中", "'1'", false}, {"已结算", "'2'", false},
       {"已取消", "'3'", false}, {"empty", "NULL", false},
   };
   for (const auto& c : cases) {
@@ -350,9 +349,9 @@ TEST_F(WClrkSave, AnUpkeepStatementTheDatabaseRefusesIsReportedAfterTheSave) {
   w_clrk& w = new_receipt("G001");
   pick(w, {3});
   ASSERT_TRUE(user.click(w.cb_4));
-  EXPECT_EQ(told(), (std::vector<std::string>{
-                        "信息提示 / 存盘成功！",
-                        "出错提示 / 采购订单的完成状态未能更新，订单状态可能与实际入库数量不符！"}));
+  EXPECT_EQ(told(),
+            (std::vector<std::string>{"信息提示 / 存盘成功！",
+                                      "出错提示 / 采购订单的完成状态未能更新，订单状态可能与实际入库数量不符！"}));
   EXPECT_EQ(count("SELECT count(*) FROM cl_rk WHERE lsh = '0000000007'"), 1) << "the lines stay committed";
   EXPECT_EQ(cgd(3, "zt"), "1") << "the statements before and after the refused ones still ran";
   EXPECT_EQ(cgd(3, "ddzt"), "新订单");

@@ -22,10 +22,8 @@ struct ModeCase {
 
 TEST_F(WClrkFixture, AccessModeDecidesTheButtons) {
   const ModeCase cases[] = {
-      {"visit", "visit", false, false},
-      {"sh", "sh", false, true},
-      {"empty", "", true, false},
-      {"none", rt::Value::null(rt::Type::String), true, false},
+      {"visit", "visit", false, false}, {"sh", "sh", false, true},
+      {"empty", "", true, false},       {"none", rt::Value::null(rt::Type::String), true, false},
       {"other", "edit", true, false},
   };
   for (const auto& c : cases) {
@@ -53,10 +51,11 @@ TEST_F(WClrkFixture, OpensWithoutCurrentBillAndWithEmptyLists) {
 
 TEST_F(WClrkFixture, ControlsAreCreatedInTheirOrder) {
   w_clrk& w = open("");
-  const std::vector<std::string> order = {"cb_7", "ddlb_3", "st_6", "dw_3", "cb_6", "cb_5", "cb_4",
-                                          "cb_3", "cb_2",   "dw_2", "st_4", "uo_3", "ddlb_1", "uo_2",
-                                          "st_3", "dw_1",   "cb_1", "sle_1", "st_2", "st_1", "gb_1",
-                                          "uo_1"};  // the calendar, placed by the bill list's constructor
+  const std::vector<std::string> order = {"cb_7", "ddlb_3", "st_6", "dw_3", "cb_6",   "cb_5", "cb_4", "cb_3",
+                                          "cb_2", "dw_2",   "st_4", "uo_3", "ddlb_1", "uo_2", "st_3", "dw_1",
+                                          "cb_1", "sle_1",  "st_2", "st_1", "gb_1",   "uo_1"};  // the calendar, placed
+                                                                                                // by the bill list's
+                                                                                                // constructor
   std::vector<std::string> names;
   for (const auto* c : w.control) names.push_back(c->name());
   EXPECT_EQ(names, order);
@@ -87,16 +86,16 @@ std::string caption_of(const rt::ui::Control& c) {
 
 TEST_F(WClrkFixture, ControlsStandWhereTheFrameStoresThem) {
   const ControlCase cases[] = {
-      {"cb_7", "审核", 2427, 572, 338, 112, 60, false},   {"ddlb_3", "", 343, 92, 549, 940, 60, true},
-      {"st_6", "供应商：", 46, 92, 302, 60, 0, true},     {"dw_3", "", 2322, 984, 686, 400, 70, false},
-      {"cb_6", "退出", 2427, 652, 338, 112, 60, true},    {"cb_5", "打印", 2427, 508, 338, 112, 40, true},
-      {"cb_4", "保存", 2427, 364, 338, 112, 60, true},    {"cb_3", "删除", 2427, 220, 338, 112, 60, true},
-      {"cb_2", "新增", 2427, 76, 338, 112, 60, true},     {"dw_2", "", 18, 864, 3433, 1608, 40, true},
-      {"st_4", "至", 343, 496, 549, 56, 0, true},         {"uo_3", "", 343, 568, 549, 84, 30, true},
-      {"ddlb_1", "", 347, 556, 549, 716, 50, false},      {"uo_2", "", 343, 384, 549, 84, 50, true},
-      {"st_3", "状态：", 41, 588, 311, 60, 0, false},     {"dw_1", "", 987, 64, 1266, 732, 60, true},
-      {"cb_1", "检索", 494, 720, 338, 112, 70, true},     {"sle_1", "", 343, 236, 549, 88, 50, true},
-      {"st_2", "入库日期：", 41, 384, 302, 60, 0, true},  {"st_1", "入库单号：", 41, 236, 302, 60, 0, true},
+      {"cb_7", "审核", 2427, 572, 338, 112, 60, false},  {"ddlb_3", "", 343, 92, 549, 940, 60, true},
+      {"st_6", "供应商：", 46, 92, 302, 60, 0, true},    {"dw_3", "", 2322, 984, 686, 400, 70, false},
+      {"cb_6", "退出", 2427, 652, 338, 112, 60, true},   {"cb_5", "打印", 2427, 508, 338, 112, 40, true},
+      {"cb_4", "保存", 2427, 364, 338, 112, 60, true},   {"cb_3", "删除", 2427, 220, 338, 112, 60, true},
+      {"cb_2", "新增", 2427, 76, 338, 112, 60, true},    {"dw_2", "", 18, 864, 3433, 1608, 40, true},
+      {"st_4", "至", 343, 496, 549, 56, 0, true},        {"uo_3", "", 343, 568, 549, 84, 30, true},
+      {"ddlb_1", "", 347, 556, 549, 716, 50, false},     {"uo_2", "", 343, 384, 549, 84, 50, true},
+      {"st_3", "状态：", 41, 588, 311, 60, 0, false},    {"dw_1", "", 987, 64, 1266, 732, 60, true},
+      {"cb_1", "检索", 494, 720, 338, 112, 70, true},    {"sle_1", "", 343, 236, 549, 88, 50, true},
+      {"st_2", "入库日期：", 41, 384, 302, 60, 0, true}, {"st_1", "入库单号：", 41, 236, 302, 60, 0, true},
       {"gb_1", "材料入库", 18, 12, 2802, 812, 70, true},
   };
   w_clrk& w = open("");
@@ -132,8 +131,10 @@ TEST_F(WClrkFixture, DatePickersSpanTheWholeReceiptTable) {
   const RangeCase cases[] = {
       {"empty table", {}, none, none},
       {"same day", {"2024-01-05 08:00:00", "2024-01-05 23:59:59"}, rt::Date{2024, 1, 5}, rt::Date{2024, 1, 5}},
-      {"any kind and status", {"2024-02-10 17:30:00", "2023-11-30 00:00:00", "2024-01-02 12:00:00"},
-       rt::Date{2023, 11, 30}, rt::Date{2024, 2, 10}},
+      {"any kind and status",
+       {"2024-02-10 17:30:00", "2023-11-30 00:00:00", "2024-01-02 12:00:00"},
+       rt::Date{2023, 11, 30},
+       rt::Date{2024, 2, 10}},
   };
   for (const auto& c : cases) {
     sql("DELETE FROM cl_rk");

@@ -39,7 +39,6 @@ rt::Value query_value(rt::sql::Transaction& tx, const std::string& sql, const st
 
 // Runs one write and commits it (rolls it back when it fails); 0 on success,
 // with the failed statement's error kept in tx.sqlerrtext.
-long execute_and_commit(rt::sql::Transaction& tx, const std::string& sql,
-                        const std::vector<rt::Value>& params = {});
+long execute_and_commit(rt::sql::Transaction& tx, const std::string& sql, const std::vector<rt::Value>& params = {});
 
 }  // namespace test_support

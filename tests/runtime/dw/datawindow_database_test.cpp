@@ -268,8 +268,7 @@ TEST_F(DataWindowDatabase, ComputedFieldsReadOtherComputedFieldsAndSortByThem) {
   DataWindow dw(picker);
   dw.settransobject(sqlca);
   ASSERT_EQ(dw.retrieve(Value("%")), 7);
-  EXPECT_EQ(column_texts(dw, "lsh"),
-            "0000000004,0000000003,0000000002,0000000001,0000000005,0000000001,0000000001")
+  EXPECT_EQ(column_texts(dw, "lsh"), "0000000004,0000000003,0000000002,0000000001,0000000005,0000000001,0000000001")
       << "open lines first, each group by number, descending";
   EXPECT_EQ(column_texts(dw, "compute_1"), "4,3,2,1,,-1,0") << "no ordered quantity, no open quantity";
   EXPECT_EQ(column_texts(dw, "compute_2"), "1,1,1,1,0,0,0");

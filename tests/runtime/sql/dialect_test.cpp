@@ -23,7 +23,8 @@ TEST(TranslateForSqlite, RewritesTheServerFormsAndNothingElse) {
       {"select 'it''s + ok' + a from t", "select 'it''s + ok' || a from t"},
       {"select count ( *) from t where x not In ( SELECT a From u ) and y left OUTER join",
        "select count ( *) from t where x not In ( SELECT a From u ) and y left OUTER join"},
-      {"select a from t -- :not_a_variable + 'x'\nwhere b = :b", "select a from t -- :not_a_variable + 'x'\nwhere b = ?"},
+      {"select a from t -- :not_a_variable + 'x'\nwhere b = :b",
+       "select a from t -- :not_a_variable + 'x'\nwhere b = ?"},
   };
   for (const auto& c : cases) EXPECT_EQ(translate_for_sqlite(c.server), c.sqlite) << c.server;
 }

@@ -12,9 +12,9 @@ TEST(ParseNumber, ReadsTheTextsSqliteGivesForNumbers) {
     const char* text;
     const char* decimal;  // nullptr: not a number
   } cases[] = {
-      {"0.8", "0.8"},          {"-12", "-12"},         {"1.0e+20", "100000000000000000000"},
-      {"1.0e-05", "0.00001"},  {"2.5E3", "2500"},      {"1.23456789012346e+17", "123456789012346000"},
-      {"1e", nullptr},         {"x1", nullptr},        {"Inf", nullptr},
+      {"0.8", "0.8"},         {"-12", "-12"},    {"1.0e+20", "100000000000000000000"},
+      {"1.0e-05", "0.00001"}, {"2.5E3", "2500"}, {"1.23456789012346e+17", "123456789012346000"},
+      {"1e", nullptr},        {"x1", nullptr},   {"Inf", nullptr},
   };
   for (const auto& c : cases) {
     auto d = parse_number(c.text);

@@ -1,6 +1,7 @@
+#include "runtime/sql/transaction.h"
+
 #include <gtest/gtest.h>
 
-#include "runtime/sql/transaction.h"
 #include "temp_database.h"
 
 namespace rt::sql {
@@ -22,9 +23,9 @@ class TransactionTest : public ::testing::Test {
   }
 
   void insert(const Value& lsh, const Value& qty, const Value& rkrq, const Value& bz) {
-    ASSERT_EQ(sqlca_->execute("insert into bill (lsh, qty, rkrq, bz) values (:lsh, :qty, :rkrq, :bz)",
-                              {lsh, qty, rkrq, bz}),
-              0)
+    ASSERT_EQ(
+        sqlca_->execute("insert into bill (lsh, qty, rkrq, bz) values (:lsh, :qty, :rkrq, :bz)", {lsh, qty, rkrq, bz}),
+        0)
         << sqlca_->sqlerrtext;
   }
 
@@ -52,8 +53,7 @@ TEST_F(TransactionTest, SelectIntoConvertsEachColumnToItsTargetsType) {
 
 TEST_F(TransactionTest, SelectIntoKeepsMicrosecondsAndDecimalPlaces) {
   Value qty = Value::null(Type::Decimal), rkrq = Value::null(Type::DateTime), text;
-  ASSERT_EQ(sqlca_->select_into("select qty, rkrq, rkrq from bill where lsh = '0000000002'", {},
-                                {&qty, &rkrq, &text}),
+  ASSERT_EQ(sqlca_->select_into("select qty, rkrq, rkrq from bill where lsh = '0000000002'", {}, {&qty, &rkrq, &text}),
             0);
   EXPECT_EQ(qty.as_decimal(), dec("12.345"));
   EXPECT_EQ(rkrq.as_datetime().time.microsecond, 500000);
@@ -164,7 +164,8 @@ TEST_F(TransactionTest, QueryAndWriteServeTheDataWindowEngine) {
   Query q = sqlca_->query("select lsh, qty from bill where lsh >= :a1 order by lsh", {"0000000002"});
   ASSERT_TRUE(q.ok());
   std::vector<std::string> rows;
-  while (q.next() == StepResult::Row) rows.push_back(q.get(0, Type::String).debug() + "=" + q.get(1, Type::Decimal).debug());
+  while (q.next() == StepResult::Row)
+    rows.push_back(q.get(0, Type::String).debug() + "=" + q.get(1, Type::Decimal).debug());
   EXPECT_EQ(rows, (std::vector<std::string>{"0000000002=12.345", "0000000003=2.5"}));
   EXPECT_FALSE(sqlca_->query("select from", {}).ok());
   EXPECT_EQ(sqlca_->sqlresult, -1);

@@ -8,9 +8,9 @@
 namespace probe {
 namespace {
 
-using testing::ElementsAre;
 using testing::AnyOf;
 using testing::Each;
+using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
 using testing::StartsWith;
@@ -20,14 +20,13 @@ class CellActions : public UiFixture {
   CellActions() {
     rt::dw::register_object(d_probe_unit());
     sqlca.connect_sqlite(":memory:");
-    for (const char* sql : {
-             "CREATE TABLE item (id INTEGER PRIMARY KEY, name VARCHAR(20), qty DECIMAL(10,2), zt CHAR(1),"
-             " unit VARCHAR(2), rq DATETIME, ok CHAR(1), note VARCHAR(20))",
-             "INSERT INTO item VALUES (1, '甲', '1.50', '0', '01', '2024-05-01 10:20:30', 'N', 'x')",
-             "INSERT INTO item VALUES (2, '乙', '2', '1', '02', NULL, 'Y', 'y')",
-             "CREATE TABLE unit (code VARCHAR(2), label VARCHAR(10))",
-             "INSERT INTO unit VALUES ('01', '张'), ('02', '令'), ('03', '吨')",
-             "COMMIT"}) {
+    for (const char* sql :
+         {"CREATE TABLE item (id INTEGER PRIMARY KEY, name VARCHAR(20), qty DECIMAL(10,2), zt CHAR(1),"
+          " unit VARCHAR(2), rq DATETIME, ok CHAR(1), note VARCHAR(20))",
+          "INSERT INTO item VALUES (1, '甲', '1.50', '0', '01', '2024-05-01 10:20:30', 'N', 'x')",
+          "INSERT INTO item VALUES (2, '乙', '2', '1', '02', NULL, 'Y', 'y')",
+          "CREATE TABLE unit (code VARCHAR(2), label VARCHAR(10))",
+          "INSERT INTO unit VALUES ('01', '张'), ('02', '令'), ('03', '吨')", "COMMIT"}) {
       EXPECT_EQ(sqlca.execute(sql), 0) << sql << ": " << sqlca.sqlerrtext;
     }
     app.register_window(getVtableInfo_w_grid());
@@ -87,9 +86,8 @@ TEST_F(CellActions, AHiddenObjectOrADisabledControlTakesNoInput) {
 
 TEST_F(CellActions, TypingRaisesOneEditchangedPerCharacterThenTheCellIsLeft) {
   auto log = log_of([&] { EXPECT_TRUE(user.cell_type(*dw, 1, "name", "钢板ab")); });
-  EXPECT_THAT(log, ElementsAre("itemfocuschanged 1 name", "editchanged 1 name 钢",
-                               "editchanged 1 name 钢板", "editchanged 1 name 钢板a", "editchanged 1 name 钢板ab",
-                               "itemchanged 1 name 钢板ab"));
+  EXPECT_THAT(log, ElementsAre("itemfocuschanged 1 name", "editchanged 1 name 钢", "editchanged 1 name 钢板",
+                               "editchanged 1 name 钢板a", "editchanged 1 name 钢板ab", "itemchanged 1 name 钢板ab"));
   EXPECT_EQ(item(1, "name"), "钢板ab");
   EXPECT_FALSE(dw->edit_pending());
 }
@@ -132,7 +130,12 @@ TEST_F(CellActions, LeavingTheCellAcceptsOrRefusesTheValue) {
     bool pending;
   } cases[] = {
       {"accepted", 0, "3", {"itemchanged 1 qty 3"}, "3", "3", false},
-      {"refused with 1: itemerror, the edit stays", 1, "3", {"itemchanged 1 qty 3", "itemerror 1 qty 3"}, "1.5", "3",
+      {"refused with 1: itemerror, the edit stays",
+       1,
+       "3",
+       {"itemchanged 1 qty 3", "itemerror 1 qty 3"},
+       "1.5",
+       "3",
        true},
       {"refused with 2: the old value comes back", 2, "3", {"itemchanged 1 qty 3"}, "1.5", "1.5", false},
       {"a text the column cannot hold", 0, "x", {"itemerror 1 qty x"}, "1.5", "x", true},
@@ -156,7 +159,8 @@ TEST_F(CellActions, AClickElsewhereAcceptsThePendingEditBeforeClicked) {
   user.cell_type(*dw, 1, "name", "新");
   grid->itemchanged_result = 0;
   auto log = log_of([&] { user.cell_click(*dw, 2, "qty"); });
-  EXPECT_THAT(log, ElementsAre("itemchanged 1 name 新", "rowfocuschanged 2", "itemfocuschanged 2 qty", "clicked 2 qty"));
+  EXPECT_THAT(log,
+              ElementsAre("itemchanged 1 name 新", "rowfocuschanged 2", "itemfocuschanged 2 qty", "clicked 2 qty"));
   EXPECT_EQ(item(1, "name"), "新");
 }
 

@@ -80,8 +80,8 @@ class w_probe : public rt::ui::Window {
     return message().eventresult;
   }
   long resize(const rt::EventArgs& a) {
-    note("resize " + std::to_string(a.newwidth) + "x" + std::to_string(a.newheight) + " width=" +
-         std::to_string(width));
+    note("resize " + std::to_string(a.newwidth) + "x" + std::to_string(a.newheight) +
+         " width=" + std::to_string(width));
     return message().eventresult;
   }
 
@@ -115,13 +115,13 @@ class w_probe : public rt::ui::Window {
     note("cb_4.clicked");
     closewindow();
     long again = closewindow();
-    note("cb_4 after close: open=" + std::to_string(is_open()) + " title=" + title + " closing again=" +
-         std::to_string(again));
+    note("cb_4 after close: open=" + std::to_string(is_open()) + " title=" + title +
+         " closing again=" + std::to_string(again));
     return 1;
   }
   long cb_5_clicked() {
-    int answer = dialogs().confirm("系统提示", "是否确认删除此条记录", rt::ui::Icon::question,
-                                   rt::ui::Buttons::yesno, 2);
+    int answer =
+        dialogs().confirm("系统提示", "是否确认删除此条记录", rt::ui::Icon::question, rt::ui::Buttons::yesno, 2);
     note("cb_5 answer " + std::to_string(answer));
     if (answer == 1) dialogs().notice("系统提示", "已删除");
     return answer;
@@ -156,24 +156,23 @@ inline const rt::ui::VtableInfo* getVtableInfo_w_probe() {
   using W = w_probe;
   using rt::Event;
   using rt::ui::handler;
-  static const rt::ui::VtableInfo info{
-      "w_probe",
-      &rt::ui::make_window<W>,
-      {
-          {"w_probe", Event::open, handler<&W::open>},
-          {"w_probe", Event::activate, handler<&W::activate>},
-          {"w_probe", Event::close, handler<&W::close>},
-          {"w_probe", Event::resize, handler<&W::resize>},
-          {"cb_1", Event::constructor, handler<&W::cb_1_constructor>},
-          {"cb_1", Event::clicked, handler<&W::cb_1_clicked>},
-          {"sle_1", Event::modified, handler<&W::sle_1_modified>},
-          {"ddlb_1", Event::selectionchanged, handler<&W::ddlb_1_selectionchanged>},
-          {"ddlb_1", Event::getfocus, handler<&W::ddlb_1_getfocus>},
-          {"cb_2", Event::clicked, handler<&W::cb_2_clicked>},
-          {"cb_3", Event::clicked, handler<&W::cb_3_clicked>},
-          {"cb_4", Event::clicked, handler<&W::cb_4_clicked>},
-          {"cb_5", Event::clicked, handler<&W::cb_5_clicked>},
-      }};
+  static const rt::ui::VtableInfo info{"w_probe",
+                                       &rt::ui::make_window<W>,
+                                       {
+                                           {"w_probe", Event::open, handler<&W::open>},
+                                           {"w_probe", Event::activate, handler<&W::activate>},
+                                           {"w_probe", Event::close, handler<&W::close>},
+                                           {"w_probe", Event::resize, handler<&W::resize>},
+                                           {"cb_1", Event::constructor, handler<&W::cb_1_constructor>},
+                                           {"cb_1", Event::clicked, handler<&W::cb_1_clicked>},
+                                           {"sle_1", Event::modified, handler<&W::sle_1_modified>},
+                                           {"ddlb_1", Event::selectionchanged, handler<&W::ddlb_1_selectionchanged>},
+                                           {"ddlb_1", Event::getfocus, handler<&W::ddlb_1_getfocus>},
+                                           {"cb_2", Event::clicked, handler<&W::cb_2_clicked>},
+                                           {"cb_3", Event::clicked, handler<&W::cb_3_clicked>},
+                                           {"cb_4", Event::clicked, handler<&W::cb_4_clicked>},
+                                           {"cb_5", Event::clicked, handler<&W::cb_5_clicked>},
+                                       }};
   return &info;
 }
 

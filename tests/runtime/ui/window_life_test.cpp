@@ -75,12 +75,12 @@ TEST_F(WindowLife, AnOpenWindowIsActivatedInsteadOfOpenedTwice) {
 TEST_F(WindowLife, CloseRunsDestructorsThenDestroysInControlOrder) {
   w_probe& w = open_probe();
   auto log = log_of([&] { EXPECT_TRUE(user.close(w)); });
-  EXPECT_THAT(log, ElementsAre("close", "cb_1.destructor ancestor", "sle_1.destructor ancestor",
-                               "ddlb_1.destructor ancestor", "cb_2.destructor ancestor", "st_1.destructor ancestor",
-                               "gb_1.destructor ancestor", "cb_3.destructor ancestor", "cb_4.destructor ancestor",
-                               "cb_5.destructor ancestor", "uo_1.destructor ancestor", "destroy cb_1",
-                               "destroy sle_1", "destroy ddlb_1", "destroy cb_2", "destroy st_1", "destroy gb_1",
-                               "destroy cb_3", "destroy cb_4", "destroy cb_5", "destroy uo_1"));
+  EXPECT_THAT(
+      log, ElementsAre("close", "cb_1.destructor ancestor", "sle_1.destructor ancestor", "ddlb_1.destructor ancestor",
+                       "cb_2.destructor ancestor", "st_1.destructor ancestor", "gb_1.destructor ancestor",
+                       "cb_3.destructor ancestor", "cb_4.destructor ancestor", "cb_5.destructor ancestor",
+                       "uo_1.destructor ancestor", "destroy cb_1", "destroy sle_1", "destroy ddlb_1", "destroy cb_2",
+                       "destroy st_1", "destroy gb_1", "destroy cb_3", "destroy cb_4", "destroy cb_5", "destroy uo_1"));
   EXPECT_EQ(app.find_open("w_probe"), nullptr);
   EXPECT_TRUE(app.open_windows().empty());
 }
@@ -115,7 +115,9 @@ TEST_F(WindowLife, ResizeSetsTheSizeThenRaisesResize) {
 
 TEST_F(WindowLife, OnWindowFollowsOpenAndClose) {
   std::vector<std::string> seen;
-  app.on_window = [&](rt::ui::Window& w, bool opened) { seen.push_back(w.class_name() + (opened ? " opened" : " closed")); };
+  app.on_window = [&](rt::ui::Window& w, bool opened) {
+    seen.push_back(w.class_name() + (opened ? " opened" : " closed"));
+  };
   user.close(open_probe());
   EXPECT_THAT(seen, ElementsAre("w_probe opened", "w_probe closed"));
 }

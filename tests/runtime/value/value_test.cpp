@@ -1,7 +1,8 @@
+#include "runtime/value/value.h"
+
 #include <gtest/gtest.h>
 
 #include "runtime/call_failed.h"
-#include "runtime/value/value.h"
 
 namespace rt {
 namespace {
@@ -11,9 +12,15 @@ TEST(ValueTypes, EveryValueCarriesItsTypeEvenWhenNull) {
     Value value;
     Type type;
   } cases[] = {
-      {Value(), Type::String},        {Value("a"), Type::String},        {Value(1), Type::Integer},
-      {Value(1L), Type::Long},        {Value(Decimal(1)), Type::Decimal}, {Value(Date{}), Type::Date},
-      {Value(Time{}), Type::Time},    {Value(DateTime{}), Type::DateTime}, {Value(true), Type::Boolean},
+      {Value(), Type::String},
+      {Value("a"), Type::String},
+      {Value(1), Type::Integer},
+      {Value(1L), Type::Long},
+      {Value(Decimal(1)), Type::Decimal},
+      {Value(Date{}), Type::Date},
+      {Value(Time{}), Type::Time},
+      {Value(DateTime{}), Type::DateTime},
+      {Value(true), Type::Boolean},
       {Value::null(Type::DateTime), Type::DateTime},
   };
   for (const auto& c : cases) EXPECT_EQ(c.value.type(), c.type) << c.value.debug();
