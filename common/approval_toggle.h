@@ -23,15 +23,6 @@ struct ApprovalStatements {
   const char* withdraw;
 };
 
-namespace approval_statements {
-// Both receipt windows write the same rows of cl_rk.
-inline constexpr ApprovalStatements receipts{
-    "update cl_rk SET sh = 1, shr = :gs_userid, shsj = :shsj Where lsh = :htbh",
-    "update cl_rk SET sh = 0, shr = '', shsj = null Where lsh = :htbh"};
-inline constexpr ApprovalStatements issues{"update cl_ck SET sh = 1, shr = :gs_userid, shsj = :shsj Where lsh = :htbh",
-                                           "update cl_ck SET sh = 0, shr = '', shsj = null Where lsh = :htbh"};
-}  // namespace approval_statements
-
 class ApprovalToggle {
  public:
   ApprovalToggle(rt::ui::Window& window, rt::dw::DataWindow& bill_list, rt::ui::Button& toggle, rt::ui::Control& search,

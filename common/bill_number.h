@@ -24,19 +24,12 @@
 namespace common {
 
 // A table numbered by one sequence, and the statement its saving window
-// reads the highest number with (the windows' texts differ).
+// reads the highest number with (the windows' texts differ); each window
+// keeps its own.
 struct BillSequence {
   const char* table;
   const char* max_statement;
 };
-
-namespace bill_sequences {
-// Both receipt windows share the numbering of cl_rk.
-inline constexpr BillSequence purchase_receipts{"cl_rk", "select max ( lsh ) from cl_rk"};
-inline constexpr BillSequence direct_receipts{"cl_rk", "SELECT Max ( lsh ) From cl_rk"};
-inline constexpr BillSequence issues{"cl_ck", "SELECT Max ( lsh ) From cl_ck"};
-inline constexpr BillSequence dispatch_slips{"ccd", "SELECT Max(lsh) FROM ccd"};
-}  // namespace bill_sequences
 
 class BillNumber {
  public:

@@ -61,8 +61,4 @@ class SettlementGuard {
   const char* status_column_;
 };
 
-namespace settlement_guards {
-inline constexpr SettlementGuard purchase_receipts{"select count ( *) from yfk_gys where lb ='0' and lsh =:lsh"};
-}  // namespace settlement_guards
-
 }  // namespace common

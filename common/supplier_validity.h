@@ -1,7 +1,8 @@
 // Supplier validity: a supplier code is valid when exactly one row of
 // `supplier` carries it; no row and several rows are refused alike. The two
 // receipt windows count with statements of their own wording, so the caller
-// names its statement. Reads only, through the caller's transaction.
+// names its statement (bound to :gys). Reads only, through the caller's
+// transaction.
 #pragma once
 
 #include "runtime/sql/transaction.h"
@@ -11,9 +12,6 @@ namespace common {
 
 class SupplierValidity {
  public:
-  static constexpr const char* kPurchaseStatement = "select count ( *) from supplier where suppliercode =:gys";
-  static constexpr const char* kDirectStatement = "SELECT count ( *) From supplier Where suppliercode =:gys";
-
   // A count that fails to run refuses the code too.
   static bool is_valid(rt::sql::Transaction& sqlca, const rt::Value& code, const char* statement);
 };

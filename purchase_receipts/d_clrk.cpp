@@ -1,17 +1,13 @@
 #include "purchase_receipts/d_clrk.h"
 
-#include <algorithm>
-#include <string>
-#include <utility>
 
-#include "purchase_receipts/object_styles.h"
+#include "common/object_styles.h"
 
 namespace purchase_receipts {
 namespace {
 
-using namespace object_styles;
+using namespace common::object_styles;
 
-constexpr long kRed = 0x0000FF;  // rgb(255, 0, 0)
 const char* const kAmount = "###,###,###,###,###,##0.00";
 const EditStyle kAreaMask{.kind = EditKind::editmask, .mask = "########0.00"};
 
@@ -119,20 +115,9 @@ std::vector<rt::dw::Computed> computes() {
   };
 }
 
-// One grid column: where it stands, how wide, its heading ("" for none),
-// whether it is shown and how its values align.
-struct Slot {
-  const char* name;
-  int width;
-  const char* heading;
-  bool visible = true;
-  Align align = Align::left;
-  ObjectKind kind = ObjectKind::column;
-};
-
 // Screen order; the hidden columns lie right of 备注 and are never reached.
 const Slot kSlots[] = {
-    {"compute_1", 96, "", true, Align::center, ObjectKind::compute},
+    {.name = "compute_1", .width = 96, .align = Align::center, .kind = ObjectKind::compute, .foreground = kRed},
     {"cl_rk_sbillno", 389, "采购单号"},
     {"cgd_clbh", 311, "编号"},
     {"dzyj_name", 763, "名称"},
@@ -156,57 +141,12 @@ const Slot kSlots[] = {
 };
 
 // The totals row: which sum stands under which column.
-const std::pair<const char*, const char*> kTotals[] = {
+const Total kTotals[] = {
     {"compute_3", "cgd_sl"}, {"compute_4", "cgd_zs"}, {"compute_2", "cl_rk_qty"}, {"compute_5", "cl_rk_pf"}};
 
-void add_slot(std::vector<LayoutObject>& out, const Slot& s, int x) {
-  if (*s.heading != '\0') {
-    out.push_back({.name = std::string(s.name) + "_t",
-                   .kind = ObjectKind::text,
-                   .band = BandKind::header,
-                   .x = x,
-                   .y = 8,
-                   .width = s.width,
-                   .height = 60,
-                   .text = s.heading,
-                   .align = Align::center,
-                   .background = kLabelBlue,
-                   .visible = s.visible});
-  }
-  out.push_back({.name = s.name,
-                 .kind = s.kind,
-                 .band = BandKind::detail,
-                 .x = x,
-                 .y = 4,
-                 .width = s.width,
-                 .height = 60,
-                 .align = s.align,
-                 .foreground = s.kind == ObjectKind::compute ? kRed : 0,
-                 .visible = s.visible});
-}
-
-void add_totals(std::vector<LayoutObject>& out) {
-  for (const auto& [total, column] : kTotals) {
-    auto under = std::find_if(out.begin(), out.end(), [&](const LayoutObject& o) { return o.name == column; });
-    out.push_back({.name = total,
-                   .kind = ObjectKind::compute,
-                   .band = BandKind::summary,
-                   .x = under->x,
-                   .y = 4,
-                   .width = under->width,
-                   .height = 60,
-                   .align = Align::right});
-  }
-}
-
 std::vector<LayoutObject> layout() {
-  std::vector<LayoutObject> out;
-  int x = 9;
-  for (const Slot& s : kSlots) {
-    add_slot(out, s, x);
-    x += s.width + 9;
-  }
-  add_totals(out);
+  std::vector<LayoutObject> out = table_layout(kSlots);
+  add_totals(out, kTotals);
   return out;
 }
 
@@ -230,6 +170,6 @@ rt::dw::Definition make() {
 
 }  // namespace
 
-const rt::dw::Definition& d_clrk() { return object_styles::built_once<make>(); }
+const rt::dw::Definition& d_clrk() { return common::object_styles::built_once<make>(); }
 
 }  // namespace purchase_receipts

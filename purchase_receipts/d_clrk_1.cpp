@@ -1,51 +1,18 @@
 #include "purchase_receipts/d_clrk_1.h"
 
-#include "purchase_receipts/object_styles.h"
+#include "common/object_styles.h"
+#include "common/status_code_set.h"
 
 namespace purchase_receipts {
 namespace {
 
-using namespace object_styles;
+using namespace common::object_styles;
 using rt::dw::Colour;
 
 // Approved bills show bright green on olive.
 const Colour kRowBackground{kWhite, "if ( sh=0,rgb(255,255,255),rgb(100,100,0))"};
 const Colour kRowText{0, "if (sh=0,rgb(0,0,0),rgb(0,255,0))"};
 const char* const kOpenOnly = "if( zt = '0' ,0,1)";
-
-EditStyle dddw(const char* object, const char* display, const char* data, int width_percent = 100,
-               bool typing = false) {
-  return {.kind = EditKind::dddw,
-          .dddw_object = object,
-          .dddw_display = display,
-          .dddw_data = data,
-          .dddw_width_percent = width_percent,
-          .allow_typing = typing};
-}
-
-LayoutObject label(const char* name, const char* text, int x, int width, bool visible = true) {
-  return {.name = name,
-          .kind = ObjectKind::text,
-          .band = BandKind::header,
-          .x = x,
-          .y = 8,
-          .width = width,
-          .height = 60,
-          .text = text,
-          .background = kLabelBlue,
-          .visible = visible};
-}
-
-LayoutObject field(const char* name, int x, int width, bool visible = true) {
-  return {.name = name,
-          .kind = ObjectKind::column,
-          .band = BandKind::detail,
-          .x = x,
-          .y = 4,
-          .width = width,
-          .height = 60,
-          .visible = visible};
-}
 
 std::vector<rt::dw::Column> columns() {
   return {
@@ -68,7 +35,7 @@ std::vector<rt::dw::Column> columns() {
        .type = Type::String,
        .width = 10,
        .initial = "0",
-       .code_table = "未结算\t0/结算中\t1/已结算\t2/已取消\t3/",
+       .code_table = common::settlement_status::bills.code_table(),
        .edit = {.kind = EditKind::ddlb},
        .tab = 30,
        .visible = false,
@@ -116,29 +83,20 @@ std::vector<rt::dw::Column> columns() {
   };
 }
 
-// Labels and columns left to right as the grid shows them.
-std::vector<LayoutObject> layout() {
-  return {
-      label("lsh_t", "入库单号", 9, 535),
-      field("lsh", 9, 535),
-      label("gys_t", "供应商", 553, 667),
-      field("gys", 553, 667),
-      label("rkrq_t", "入库日期", 1230, 887),
-      field("rkrq", 1230, 887),
-      label("djr_t", "登记人", 2126, 311),
-      field("djr", 2126, 311),
-      label("shr_t", "审核人", 2446, 288),
-      field("shr", 2446, 288),
-      label("shsj_t", "审核时间", 2743, 375),
-      field("shsj", 2743, 375),
-      label("zt_t", "状态", 3127, 352, false),
-      field("zt", 3127, 352, false),
-      label("wfcode_t", "外发厂商", 3488, 649, false),
-      field("wfcode", 3488, 649, false),
-      label("sh_t", "Sh", 4146, 283, false),
-      field("sh", 4146, 283, false),
-  };
-}
+// Headings and columns left to right as the grid shows them.
+const Slot kSlots[] = {
+    {"lsh", 535, "入库单号"},
+    {"gys", 667, "供应商"},
+    {.name = "rkrq", .width = 887, .heading = "入库日期", .x = 1230},
+    {"djr", 311, "登记人"},
+    {"shr", 288, "审核人"},
+    {"shsj", 375, "审核时间"},
+    {"zt", 352, "状态", false},
+    {"wfcode", 649, "外发厂商", false},
+    {"sh", 283, "Sh", false},
+};
+
+std::vector<LayoutObject> layout() { return table_layout(kSlots, {.heading_align = Align::left}); }
 
 rt::dw::Definition make() {
   return {
@@ -157,6 +115,6 @@ rt::dw::Definition make() {
 
 }  // namespace
 
-const rt::dw::Definition& d_clrk_1() { return object_styles::built_once<make>(); }
+const rt::dw::Definition& d_clrk_1() { return common::object_styles::built_once<make>(); }
 
 }  // namespace purchase_receipts

@@ -1,16 +1,13 @@
 #include "purchase_receipts/d_clrk_print.h"
 
-#include <string>
-#include <utility>
 #include <vector>
 
-#include "purchase_receipts/object_styles.h"
+#include "common/object_styles.h"
 
 namespace purchase_receipts {
 namespace {
 
-using namespace object_styles;
-using rt::dw::Font;
+using namespace common::object_styles;
 
 const Font kTitle{.points = 16, .weight = 700};
 const Font kBold{.points = 11, .weight = 700};
@@ -41,114 +38,50 @@ std::vector<Column> columns() {
   };
 }
 
-LayoutObject text(const char* name, const char* caption, int x, int y, int width, int height, Font font,
-                  Align align = Align::left) {
-  return {.name = name,
-          .kind = ObjectKind::text,
-          .band = BandKind::header,
-          .x = x,
-          .y = y,
-          .width = width,
-          .height = height,
-          .text = caption,
-          .font = std::move(font),
-          .align = align};
-}
-
-LayoutObject header_field(const char* name, int x, int y, int width) {
-  return {.name = name,
-          .kind = ObjectKind::column,
-          .band = BandKind::header,
-          .x = x,
-          .y = y,
-          .width = width,
-          .height = 64,
-          .font = kBold};
-}
-
 // The title, the bill's number, supplier and date, and the hidden page group.
 std::vector<LayoutObject> head() {
+  LayoutObject page_group = field("compute_1", BandKind::header, 1669, 228, 256, 76, kPageNumber);
+  page_group.kind = ObjectKind::compute;
+  page_group.visible = false;
   return {
-      text("t_3", "text", 23, 12, 3355, 112, kTitle, Align::center),
-      text("t_4", "材料入库单", 23, 128, 3355, 68, kBold, Align::center),
-      text("t_1", "入库单号：", 23, 204, 411, 64, kBold),
-      header_field("cl_rk_lsh", 457, 208, 910),
-      text("t_2", "供应商：", 23, 288, 411, 64, kBold),
-      header_field("supplier_suppname", 457, 288, 1947),
-      text("t_6", "日期：", 2496, 288, 215, 64, kBold),
-      header_field("cl_rk_rkrq", 2729, 288, 635),
-      {.name = "compute_1",
-       .kind = ObjectKind::compute,
-       .band = BandKind::header,
-       .x = 1669,
-       .y = 228,
-       .width = 256,
-       .height = 76,
-       .font = kPageNumber,
-       .visible = false},
+      text("t_3", "text", BandKind::header, 23, 12, 3355, 112, kTitle, Align::center),
+      text("t_4", "材料入库单", BandKind::header, 23, 128, 3355, 68, kBold, Align::center),
+      text("t_1", "入库单号：", BandKind::header, 23, 204, 411, 64, kBold),
+      field("cl_rk_lsh", BandKind::header, 457, 208, 910, 64, kBold),
+      text("t_2", "供应商：", BandKind::header, 23, 288, 411, 64, kBold),
+      field("supplier_suppname", BandKind::header, 457, 288, 1947, 64, kBold),
+      text("t_6", "日期：", BandKind::header, 2496, 288, 215, 64, kBold),
+      field("cl_rk_rkrq", BandKind::header, 2729, 288, 635, 64, kBold),
+      page_group,
   };
 }
 
-// A boxed column heading and the boxed detail column under it.
-struct Boxed {
-  const char* column;
-  const char* heading;
-  int x, width;
-  int column_width = 0;  // when it differs from the heading's
-  bool visible = true;
-  Align align = Align::left;
-  int column_height = 88;
-};
+// Boxed column headings and the boxed detail columns under them.
+const TableStyle kBoxed{.heading_y = 380,
+                        .heading_height = 68,
+                        .field_height = 88,
+                        .heading_background = kWhite,
+                        .font = kRegular,
+                        .border = true};
 
-const Boxed kTable[] = {
-    {"cl_rk_sbillno", "采购单号", 27, 553},
-    {"cgd_clbh", "编号", 475, 224, 219, false, Align::left, 60},
-    {"dzyj_name", "名称", 585, 942},
-    {"cl_rk_clgg", "规格", 1531, 754},
-    {"cl_rk_clys", "颜色", 1851, 434, 0, false},
-    {"dzyj_dw", "单位", 2290, 219},
-    {"cl_rk_qty", "数量", 2514, 389, 0, true, Align::right},
-    {"cl_rk_bz", "备注", 2907, 494},
+const Slot kTable[] = {
+    {.name = "cl_rk_sbillno", .width = 553, .heading = "采购单号", .x = 27},
+    {.name = "cgd_clbh", .width = 224, .heading = "编号", .visible = false, .x = 475, .field_width = 219,
+     .field_height = 60},
+    {.name = "dzyj_name", .width = 942, .heading = "名称", .x = 585},
+    {.name = "cl_rk_clgg", .width = 754, .heading = "规格", .x = 1531},
+    {.name = "cl_rk_clys", .width = 434, .heading = "颜色", .visible = false, .x = 1851},
+    {.name = "dzyj_dw", .width = 219, .heading = "单位", .x = 2290},
+    {.name = "cl_rk_qty", .width = 389, .heading = "数量", .align = Align::right, .x = 2514},
+    {.name = "cl_rk_bz", .width = 494, .heading = "备注", .x = 2907},
 };
-
-void add_boxed(std::vector<LayoutObject>& out, const Boxed& b) {
-  out.push_back({.name = std::string(b.column) + "_t",
-                 .kind = ObjectKind::text,
-                 .band = BandKind::header,
-                 .x = b.x,
-                 .y = 380,
-                 .width = b.width,
-                 .height = 68,
-                 .text = b.heading,
-                 .font = kRegular,
-                 .align = Align::center,
-                 .border = true,
-                 .visible = b.visible});
-  out.push_back({.name = b.column,
-                 .kind = ObjectKind::column,
-                 .band = BandKind::detail,
-                 .x = b.x,
-                 .y = 4,
-                 .width = b.column_width != 0 ? b.column_width : b.width,
-                 .height = b.column_height,
-                 .font = kRegular,
-                 .align = b.align,
-                 .border = true,
-                 .visible = b.visible});
-}
 
 std::vector<LayoutObject> layout() {
   std::vector<LayoutObject> out = head();
-  for (const Boxed& b : kTable) add_boxed(out, b);
-  out.push_back({.name = "t_5",
-                 .kind = ObjectKind::text,
-                 .band = BandKind::summary,
-                 .x = 37,
-                 .y = 20,
-                 .width = 3365,
-                 .height = 68,
-                 .text = "注：此数量仅代表我司暂收数量，不代表实际结算数量。",
-                 .font = kRegular});
+  std::vector<LayoutObject> table = table_layout(kTable, kBoxed);
+  out.insert(out.end(), table.begin(), table.end());
+  out.push_back(text("t_5", "注：此数量仅代表我司暂收数量，不代表实际结算数量。", BandKind::summary, 37, 20, 3365, 68,
+                     kRegular));
   return out;
 }
 
@@ -180,6 +113,6 @@ rt::dw::Definition make() {
 
 }  // namespace
 
-const rt::dw::Definition& d_clrk_print() { return object_styles::built_once<make>(); }
+const rt::dw::Definition& d_clrk_print() { return common::object_styles::built_once<make>(); }
 
 }  // namespace purchase_receipts

@@ -1,13 +1,12 @@
 #include "purchase_receipts/d_gys_order_xz.h"
 
-#include <string>
 
-#include "purchase_receipts/object_styles.h"
+#include "common/object_styles.h"
 
 namespace purchase_receipts {
 namespace {
 
-using namespace object_styles;
+using namespace common::object_styles;
 
 std::vector<Column> columns() {
   return {
@@ -56,79 +55,39 @@ std::vector<rt::dw::Computed> computes() {
   };
 }
 
-// One shown grid column: its object, width and label ("" for none).
-struct Slot {
-  const char* name;
-  int width;
-  const char* label;
-  Align align = Align::left;
-  ObjectKind kind = ObjectKind::column;
-};
-
+// One shown grid column: its object, width and heading ("" for none).
 const Slot kSlots[] = {
-    {"xz", 96, "", Align::center},
+    {"xz", 96, "", true, Align::center},
     {"lsh", 389, "采购单编号"},
     {"clbh", 311, "编号"},
     {"dzyj_name", 640, "名称"},
     {"cgd_clgg", 560, "规格"},
     {"dzyj_dw", 200, "单位"},
-    {"sl", 274, "采购数量", Align::right},
-    {"rk_sl", 274, "入库数量", Align::right},
-    {"compute_1", 274, "未入数量", Align::right, ObjectKind::compute},
-    {"cgd_zs", 274, "采购平方", Align::right},
-    {"rk_pf", 274, "入库平方", Align::right},
-    {"compute_3", 300, "未入库平方", Align::right, ObjectKind::compute},
+    {"sl", 274, "采购数量", true, Align::right},
+    {"rk_sl", 274, "入库数量", true, Align::right},
+    {"compute_1", 274, "未入数量", true, Align::right, ObjectKind::compute},
+    {"cgd_zs", 274, "采购平方", true, Align::right},
+    {"rk_pf", 274, "入库平方", true, Align::right},
+    {"compute_3", 300, "未入库平方", true, Align::right, ObjectKind::compute},
 };
 
-// The hidden columns and the open flag carry data only; they have no place on screen.
-const char* const kHidden[] = {"dj",  "id",   "khbh",     "beizhu",    "cgrq",      "zdrq",
-                               "jhr", "ddzt", "cgd_clys", "shenghe_r", "shenghe_rq"};
+// The hidden columns and the open flag carry data only; they stand right of the shown ones.
+const Slot kHidden[] = {
+    {"dj", 200, "", false},       {"id", 200, "", false},        {"khbh", 200, "", false},
+    {"beizhu", 200, "", false},   {"cgrq", 200, "", false},      {"zdrq", 200, "", false},
+    {"jhr", 200, "", false},      {"ddzt", 200, "", false},      {"cgd_clys", 200, "", false},
+    {"shenghe_r", 200, "", false}, {"shenghe_rq", 200, "", false},
+    {.name = "compute_2", .width = 100, .visible = false, .kind = ObjectKind::compute},
+};
 
-void add_slot(std::vector<LayoutObject>& out, const Slot& s, int x) {
-  if (*s.label != '\0') {
-    out.push_back({.name = std::string(s.name) + "_t",
-                   .kind = ObjectKind::text,
-                   .band = BandKind::header,
-                   .x = x,
-                   .y = 8,
-                   .width = s.width,
-                   .height = 60,
-                   .text = s.label,
-                   .align = Align::center,
-                   .background = kLabelBlue});
-  }
-  out.push_back({.name = s.name,
-                 .kind = s.kind,
-                 .band = BandKind::detail,
-                 .x = x,
-                 .y = 4,
-                 .width = s.width,
-                 .height = 60,
-                 .align = s.align});
-}
+// The tick count stands under the tick column.
+const Total kTickCount[] = {{"compute_4", "xz", Align::center}};
 
 std::vector<LayoutObject> layout() {
-  std::vector<LayoutObject> out;
-  int x = 9;
-  for (const Slot& s : kSlots) {
-    add_slot(out, s, x);
-    x += s.width + 9;
-  }
-  for (const char* name : kHidden) {
-    out.push_back(
-        {.name = name, .kind = ObjectKind::column, .x = x, .y = 4, .width = 200, .height = 60, .visible = false});
-  }
-  out.push_back(
-      {.name = "compute_2", .kind = ObjectKind::compute, .x = x, .y = 4, .width = 100, .height = 60, .visible = false});
-  // The tick count stands under the tick column.
-  out.push_back({.name = "compute_4",
-                 .kind = ObjectKind::compute,
-                 .band = BandKind::summary,
-                 .x = 9,
-                 .y = 4,
-                 .width = 96,
-                 .height = 60,
-                 .align = Align::center});
+  std::vector<LayoutObject> out = table_layout(kSlots);
+  std::vector<LayoutObject> hidden = table_layout(kHidden, {.first_x = out.back().x + out.back().width + 9});
+  out.insert(out.end(), hidden.begin(), hidden.end());
+  add_totals(out, kTickCount);
   return out;
 }
 
@@ -154,6 +113,6 @@ rt::dw::Definition make() {
 
 }  // namespace
 
-const rt::dw::Definition& d_gys_order_xz() { return object_styles::built_once<make>(); }
+const rt::dw::Definition& d_gys_order_xz() { return common::object_styles::built_once<make>(); }
 
 }  // namespace purchase_receipts

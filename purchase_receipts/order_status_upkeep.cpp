@@ -12,8 +12,8 @@ void run(rt::sql::Transaction& sqlca, const char* statement, const std::vector<r
 }
 
 void settle_orders(rt::sql::Transaction& sqlca, Outcome& outcome) {
-  run(sqlca, OrderStatusUpkeep::kS4, {}, outcome);
-  run(sqlca, OrderStatusUpkeep::kS5, {}, outcome);
+  run(sqlca, OrderStatusUpkeep::kCompleteOrders, {}, outcome);
+  run(sqlca, OrderStatusUpkeep::kReopenOrders, {}, outcome);
 }
 
 }  // namespace
@@ -24,21 +24,21 @@ std::string Outcome::text() const {
   return out;
 }
 
-std::optional<std::string> Outcome::reported(rt::ui::Application& app, const char* where) const {
+std::optional<std::string> Outcome::reported(rt::ui::Application& app) const {
   if (ok()) return std::nullopt;
-  app.runtime_error(where, "采购订单状态更新失败：\n" + text(), false);
+  app.runtime_error(app.current_event(), "采购订单状态更新失败：\n" + text(), false);
   return kNotUpdated;
 }
 
 Outcome OrderStatusUpkeep::after_save(rt::sql::Transaction& sqlca, const rt::Value& lsh,
                                       const std::vector<rt::Value>& removed_order_lines) {
   Outcome outcome;
-  run(sqlca, kS1, {}, outcome);
-  run(sqlca, kS2, {lsh}, outcome);
-  run(sqlca, kS3, {lsh}, outcome);
+  run(sqlca, kReopenUnreceived, {}, outcome);
+  run(sqlca, kCompleteBillLines, {lsh}, outcome);
+  run(sqlca, kReopenBillLines, {lsh}, outcome);
   for (const rt::Value& id : removed_order_lines) {
-    run(sqlca, kRemoved2, {id}, outcome);
-    run(sqlca, kRemoved3, {id}, outcome);
+    run(sqlca, kCompleteRemovedLine, {id}, outcome);
+    run(sqlca, kReopenRemovedLine, {id}, outcome);
   }
   settle_orders(sqlca, outcome);
   return outcome;
@@ -46,9 +46,9 @@ Outcome OrderStatusUpkeep::after_save(rt::sql::Transaction& sqlca, const rt::Val
 
 Outcome OrderStatusUpkeep::after_delete(rt::sql::Transaction& sqlca) {
   Outcome outcome;
-  run(sqlca, kS1, {}, outcome);
-  run(sqlca, kD2, {}, outcome);
-  run(sqlca, kD3, {}, outcome);
+  run(sqlca, kReopenUnreceived, {}, outcome);
+  run(sqlca, kCompleteEveryLine, {}, outcome);
+  run(sqlca, kReopenEveryLine, {}, outcome);
   settle_orders(sqlca, outcome);
   return outcome;
 }

@@ -24,33 +24,33 @@ namespace purchase_receipts {
 class OrderStatusUpkeep {
  public:
   // Order lines that no receipt line refers to are open.
-  static constexpr const char* kS1 = "update cgd Set zt =0 Where cgd.id not In ( SELECT sbillno_id From cl_rk )";
+  static constexpr const char* kReopenUnreceived = "update cgd Set zt =0 Where cgd.id not In ( SELECT sbillno_id From cl_rk )";
   // The saved bill's order lines, complete or open by their received quantity.
-  static constexpr const char* kS2 =
+  static constexpr const char* kCompleteBillLines =
       "update cgd Set zt =1 Where sl <= ( SELECT IsNull ( sum ( sum_qty ) , 0 ) From V_cgd_clrk Where "
       "sbillno_id =cgd.id ) And cgd.id In ( SELECT sbillno_id From cl_rk Where lsh =:lsh )";
-  static constexpr const char* kS3 =
+  static constexpr const char* kReopenBillLines =
       "update cgd Set zt =0 Where sl > ( SELECT IsNull ( sum ( sum_qty ) , 0 ) From V_cgd_clrk Where "
       "sbillno_id =cgd.id ) And cgd.id In ( SELECT sbillno_id From cl_rk Where lsh =:lsh )";
   // The same rules for one order line that a removed receipt line referred to.
-  static constexpr const char* kRemoved2 =
+  static constexpr const char* kCompleteRemovedLine =
       "update cgd Set zt =1 Where sl <= ( SELECT IsNull ( sum ( sum_qty ) , 0 ) From V_cgd_clrk Where "
       "sbillno_id =cgd.id ) And cgd.id =:sbillno_id";
-  static constexpr const char* kRemoved3 =
+  static constexpr const char* kReopenRemovedLine =
       "update cgd Set zt =0 Where sl > ( SELECT IsNull ( sum ( sum_qty ) , 0 ) From V_cgd_clrk Where "
       "sbillno_id =cgd.id ) And cgd.id =:sbillno_id";
   // Orders without an open line and with a complete one; orders with an open line.
-  static constexpr const char* kS4 =
+  static constexpr const char* kCompleteOrders =
       "update cgd Set ddzt ='已完成' Where ddzt <> '3' and ddzt <> '2' And lsh Not In ( SELECT distinct lsh "
       "From cgd Where zt =0 ) And lsh In ( SELECT lsh sbillno From cgd Where zt =1 )";
-  static constexpr const char* kS5 =
+  static constexpr const char* kReopenOrders =
       "update cgd Set ddzt ='新订单' Where ddzt <> '3' and ddzt <> '1' And lsh In ( SELECT distinct lsh From "
       "cgd Where zt =0 )";
   // Every order line, complete or open by its received quantity.
-  static constexpr const char* kD2 =
+  static constexpr const char* kCompleteEveryLine =
       "update cgd Set zt =1 Where sl <= ( SELECT IsNull ( sum ( sum_qty ) , 0 ) From V_cgd_clrk Where "
       "sbillno_id =cgd.id )";
-  static constexpr const char* kD3 =
+  static constexpr const char* kReopenEveryLine =
       "update cgd Set zt =0 Where sl > ( SELECT IsNull ( sum ( sum_qty ) , 0 ) From V_cgd_clrk Where "
       "sbillno_id =cgd.id )";
 
@@ -62,9 +62,9 @@ class OrderStatusUpkeep {
     std::vector<std::string> refusals;
     bool ok() const { return refusals.empty(); }
     std::string text() const;  // one refusal a line
-    // After a refusal: logs the refusals as a runtime error of the handler
-    // `where` and gives the notice for the user; nullopt when all went through.
-    std::optional<std::string> reported(rt::ui::Application& app, const char* where) const;
+    // After a refusal: logs the refusals as a runtime error of the running
+    // handler and gives the notice for the user; nullopt when all went through.
+    std::optional<std::string> reported(rt::ui::Application& app) const;
   };
 
   // After a save of bill `lsh`; `removed_order_lines` are the sbillno_id of

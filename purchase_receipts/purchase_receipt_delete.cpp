@@ -10,7 +10,7 @@ PurchaseReceiptDelete::PurchaseReceiptDelete(w_clrk& w) : BillDelete(w, w.dw_1, 
 std::optional<std::string> PurchaseReceiptDelete::after_commit(long bill_row) {
   bill_list().deleterow(bill_row);
   OrderStatusUpkeep::Outcome outcome = OrderStatusUpkeep::after_delete(sqlca());
-  return outcome.reported(window().app(), "w_clrk.cb_3.clicked");
+  return outcome.reported(window().app());
 }
 
 }  // namespace purchase_receipts

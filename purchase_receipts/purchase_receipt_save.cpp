@@ -7,6 +7,7 @@
 #include "common/supplier_validity.h"
 #include "outside/app_globals.h"
 #include "purchase_receipts/order_status_upkeep.h"
+#include "purchase_receipts/receipt_statements.h"
 #include "purchase_receipts/w_clrk.h"
 
 namespace purchase_receipts {
@@ -17,7 +18,7 @@ bool is_zero(const rt::Value& v) { return !v.is_null() && v.as_decimal() == rt::
 }  // namespace
 
 PurchaseReceiptSave::PurchaseReceiptSave(w_clrk& w)
-    : BillSave(w, w.dw_1, w.dw_2, common::bill_sequences::purchase_receipts), w_(w) {}
+    : BillSave(w, w.dw_1, w.dw_2, statements::kBillSequence), w_(w) {}
 
 bool PurchaseReceiptSave::is_new() const { return w_.zt == rt::Value("new"); }
 
@@ -46,7 +47,7 @@ bool PurchaseReceiptSave::check() {
     window().dialogs().notice(common::texts::kTitleSystem, common::texts::kChooseSupplierToSave);
     return false;
   }
-  if (!common::SupplierValidity::is_valid(sqlca(), gys_, common::SupplierValidity::kPurchaseStatement)) {
+  if (!common::SupplierValidity::is_valid(sqlca(), gys_, statements::kSupplierCount)) {
     refuse_supplier();
     return false;
   }
@@ -107,7 +108,7 @@ void PurchaseReceiptSave::refresh() {
 
 std::optional<std::string> PurchaseReceiptSave::after_commit() {
   OrderStatusUpkeep::Outcome outcome = OrderStatusUpkeep::after_save(sqlca(), w_.lsh, removed_order_lines_);
-  return outcome.reported(window().app(), "w_clrk.cb_4.clicked");
+  return outcome.reported(window().app());
 }
 
 }  // namespace purchase_receipts

@@ -1,72 +1,34 @@
 #include "purchase_receipts/w_clrk.h"
 
 #include <optional>
-#include <utility>
 
 #include "common/approval_toggle.h"
 #include "common/bill_print.h"
 #include "common/day_bounds.h"
 #include "common/message_texts.h"
-#include "common/narrowing.h"
 #include "common/settlement_guard.h"
 #include "common/status_code_set.h"
 #include "common/supplier_pattern.h"
 #include "common/supplier_validity.h"
+#include "common/window_layout.h"
 #include "outside/app_globals.h"
 #include "outside/gf_gettime.h"
-#include "outside/uf_sql_free.h"
 #include "purchase_receipts/d_clrk.h"
 #include "purchase_receipts/d_clrk_1.h"
 #include "purchase_receipts/d_clrk_print.h"
 #include "purchase_receipts/purchase_receipt_delete.h"
 #include "purchase_receipts/purchase_receipt_save.h"
-#include "runtime/call_failed.h"
-#include "runtime/sql/transaction.h"
+#include "purchase_receipts/receipt_statements.h"
 #include "runtime/ui/application.h"
+#include "runtime/ui/variable_table.h"
 
 namespace purchase_receipts {
-namespace {
 
-constexpr long kGrey = 0xC0C0C0;  // rgb(192, 192, 192)
-constexpr long kWhite = 0xFFFFFF;
-constexpr int kAlignCentre = 1, kAlignRight = 2;
-
-void place(rt::ui::Control& c, long x, long y, long width, long height, int tab) {
-  c.x = x;
-  c.y = y;
-  c.width = width;
-  c.height = height;
-  c.taborder = tab;
-}
-
-// Buttons and date pickers keep their class's size.
-void place(rt::ui::Control& c, long x, long y, int tab) { place(c, x, y, c.width, c.height, tab); }
-
-void button(outside::uo_xpbutton1& b, const char* caption, long x, long y, int tab) {
-  b.text = caption;
-  place(b, x, y, tab);
-}
-
-void label(rt::ui::StaticText& t, const char* caption, long x, long y, long width, long height,
-           int alignment = kAlignRight) {
-  t.text = caption;
-  place(t, x, y, width, height, 0);
-  t.alignment = alignment;
-  t.backcolor = kGrey;
-}
-
-}  // namespace
+using namespace common::window_layout;
+namespace frame = common::frame;
 
 w_clrk::w_clrk() {
-  title = "采购入库管理";
-  width = 3502;
-  height = 2664;
-  center = true;
-  titlebar = controlmenu = true;
-  backcolor = kGrey;
-  icon = "AppIcon!";
-  windowtype = 3;   // a main window
-  windowstate = 2;  // shown at its own size, neither minimised nor maximised
+  bill_window(*this, "采购入库管理");
   init_filter_area();
   init_button_column();
   init_datawindows();
@@ -145,102 +107,44 @@ void w_clrk::create() {
   dw_1.bind(rt::Event::notify_dropdown, rt::Event::dropdown);
 }
 
+
+common::BillWindowParts w_clrk::parts() {
+  return {*this, dw_1, dw_2, &dw_3, gb_1, uo_2, uo_3, cb_1, cb_2, cb_3, cb_4, cb_5, cb_6, cb_7,
+          is_type, zt, lsh, &khcode, iuo_calendar};
+}
+
 long w_clrk::open() {
-  dw_1.settransobject(sqlca());
-  dw_2.settransobject(sqlca());
-  dw_3.settransobject(sqlca());
-  rt::Value min_d = rt::Value::null(rt::Type::DateTime), max_d = rt::Value::null(rt::Type::DateTime);
-  sqlca().select_into("SELECT Min ( rkrq ) , Max ( rkrq ) From cl_rk", {}, {&min_d, &max_d});
-  uo_2.of_setdatetime(min_d);
-  uo_3.of_setdatetime(max_d);
-  if (is_type == rt::Value("visit")) disable_editing();
-  if (is_type == rt::Value("sh")) {
-    disable_editing();
-    cb_7.enabled = true;
-  }
-  lsh = "";
+  frame::open(parts(), statements::kDateRange);
   return message().eventresult;
 }
 
-void w_clrk::disable_editing() {
-  cb_2.enabled = false;
-  cb_3.enabled = false;
-  cb_4.enabled = false;
-}
-
 long w_clrk::resize() {
-  dw_2.height = height - dw_2.y - 200;
-  dw_2.width = width - 100;
-  gb_1.width = dw_2.width;
-  dw_1.width = width - dw_1.x - 800;
-  cb_2.x = width - 600;
-  for (outside::uo_xpbutton1* b : {&cb_3, &cb_4, &cb_5, &cb_6, &cb_7}) b->x = cb_2.x;
+  frame::resize(parts());
   return message().eventresult;
 }
 
 long w_clrk::activate() {
-  outside::dw_test = rt::ui::Ref<rt::ui::DataWindowControl>(app(), dw_1);
+  frame::activate(parts());
   return message().eventresult;
 }
 
-long w_clrk::cb_6_clicked() {
-  cb_6.super(rt::Event::clicked);
-  // The window is gone once closewindow returns; the message object is the application's.
-  rt::ui::Message& msg = message();
-  closewindow();
-  return msg.eventresult;
-}
+long w_clrk::cb_6_clicked() { return frame::exit(parts()); }
 
+// The ancestor's constructor runs twice, as the bill list has always done.
 long w_clrk::dw_1_constructor() {
   dw_1.super(rt::Event::constructor);
   dw_1.super(rt::Event::constructor);
-  is_type = message().openparameter;
-  openuserobject(iuo_calendar);
-  calendar().of_register(dw_1, "rkrq", 2);
+  frame::attach_calendar(parts(), dw_1, "rkrq");
   return message().eventresult;
 }
 
 long w_clrk::dw_1_destructor() {
   dw_1.super(rt::Event::destructor);
-  closeuserobject(iuo_calendar);
+  frame::detach_calendar(parts());
   return message().eventresult;
 }
 
 namespace {
-
-const char* const kSuppliersOfReceipts =
-    "select distinct suppliercode , suppname from supplier where suppliercode in ( select gys from cl_rk )";
-
-// Outside the new state a clicked row becomes the current bill; its lines
-// are loaded only when it is another bill.
-void load_bill(w_clrk& w, long row) {
-  rt::Value bill = w.dw_1.getitemstring(row, "lsh");
-  if (!bill.is_null() && !(bill == w.lsh)) {
-    w.lsh = bill;
-    w.dw_2.retrieve(w.lsh);
-  }
-  w.khcode = w.dw_1.getitemstring(row, "gys");
-}
-
-void start_new_bill(w_clrk& w) {
-  w.zt = "new";
-  w.khcode = "";
-  w.dw_1.insertrow(0);
-  w.dw_1.settaborder("zt", 0);
-  w.dw_1.setitem(1, "rkrq", outside::gf_gettime());
-  w.cb_3.enabled = false;
-  w.cb_1.enabled = false;
-  w.cb_2.text = common::texts::kCancel;
-}
-
-void cancel_new_bill(w_clrk& w) {
-  w.zt = "edit";
-  w.khcode = "";
-  w.dw_1.settaborder("zt", 1);
-  w.cb_3.enabled = true;
-  w.cb_1.enabled = true;
-  w.cb_2.text = common::texts::kNew;
-}
 
 // Lines of a bill being settled or settled cannot be deleted.
 bool line_is_settling(const rt::Value& line_zt) {
@@ -266,54 +170,23 @@ long w_clrk::cb_1_clicked() {
 
 // The supplier filter list is rebuilt on every focus, keeping the text shown.
 long w_clrk::ddlb_3_getfocus() {
-  rt::Value ddlb_t = ddlb_3.text;
-  for (long ll_i = ddlb_3.totalitems(); ll_i >= 1; --ll_i) ddlb_3.deleteitem(ll_i);
-  rt::sql::Cursor ccurs1(sqlca(), kSuppliersOfReceipts, {});
-  ccurs1.open();
-  rt::Value is_sbillno, jc;
-  ccurs1.fetch({&is_sbillno, &jc});
-  while (sqlca().sqlresult == 0) {
-    ddlb_3.additem(is_sbillno + ":" + jc);
-    ccurs1.fetch({&is_sbillno, &jc});
-  }
-  ccurs1.close();
-  ddlb_3.text = ddlb_t;
+  frame::refill_party_list(*this, ddlb_3, statements::kSuppliersOfReceipts);
   return message().eventresult;
 }
 
 long w_clrk::dw_1_clicked(const rt::EventArgs& a) {
   dw_1.super(rt::Event::clicked, a);
-  dw_1.accepttext();
-  if (a.row < 1) return message().eventresult;
-  dw_1.selectrow(0, false);
-  dw_1.selectrow(a.row, true);
-  if (a.dwo == "gys" && !rt::is_missing_text(khcode) && zt == rt::Value("new")) {
-    if (dialogs().confirm(common::texts::kTitleSystem, common::texts::kChangeSupplier, rt::ui::Icon::stopsign,
-                          rt::ui::Buttons::yesno, 2) == 2) {
-      return 2;
-    }
-    dw_2.reset();
-  }
-  if (zt == rt::Value("new")) return message().eventresult;
-  load_bill(*this, a.row);
-  return message().eventresult;
+  return frame::click_bill_list(parts(), a);
 }
 
 long w_clrk::dw_1_editchanged(const rt::EventArgs& a) {
   dw_1.super(rt::Event::editchanged, a);
-  if (a.row < 1) return message().eventresult;
-  if (a.dwo == "gys") {
-    std::string condition = common::narrowing_condition({"suppname_py", "suppname"}, rt::trimblanks(a.data));
-    outside::uf_sql_free(dw_1, "gys", condition);
-  }
+  frame::narrow_supplier(parts(), a);
   return message().eventresult;
 }
 
 // The calendar takes the drop-down of its own column only.
-long w_clrk::dw_1_dropdown() {
-  if (raise(calendar(), rt::Event::pfc_dropdown) == 1) return 1;
-  return message().eventresult;
-}
+long w_clrk::dw_1_dropdown() { return frame::calendar_dropdown(parts()); }
 
 long w_clrk::dw_1_dberror(const rt::EventArgs& a) {
   dw_1.super(rt::Event::dberror, a);
@@ -326,7 +199,7 @@ long w_clrk::dw_1_itemerror(const rt::EventArgs& a) {
 }
 
 long w_clrk::dw_1_ue_itemchang(const rt::EventArgs& a) {
-  if (common::settlement_guards::purchase_receipts.refuses(sqlca(), dialogs(), lsh, a)) return 2;
+  if (statements::kSettlementGuard.refuses(sqlca(), dialogs(), lsh, a)) return 2;
   return message().eventresult;
 }
 
@@ -334,14 +207,7 @@ long w_clrk::dw_1_ue_itemchang(const rt::EventArgs& a) {
 // drop whatever the two lists held without asking.
 long w_clrk::cb_2_clicked() {
   cb_2.super(rt::Event::clicked);
-  dw_1.reset();
-  dw_2.reset();
-  dw_2.object("datawindow.readonly") = rt::Value(false);
-  if (cb_2.text == common::texts::kCancel) {
-    cancel_new_bill(*this);
-  } else {
-    start_new_bill(*this);
-  }
+  frame::toggle_new_bill(parts(), "rkrq");
   return message().eventresult;
 }
 
@@ -354,8 +220,9 @@ long w_clrk::dw_2_clicked(const rt::EventArgs& a) {
   if (line_is_settling(dw_2.getitemstring(a.row, "cl_rk_zt")) || is_type == rt::Value("visit")) {
     return message().eventresult;
   }
-  if (a.dwo == "compute_1" && dialogs().confirm(common::texts::kTitleSystem, common::texts::kDeleteQuestion,
-                                                rt::ui::Icon::question, rt::ui::Buttons::yesno, 1) == 1) {
+  if (a.dwo == "compute_1" &&
+      dialogs().confirm(common::texts::kTitleSystem, common::texts::kDeleteQuestion, rt::ui::Icon::question,
+                        rt::ui::Buttons::yesno, 1) == 1) {
     dw_2.deleterow(a.row);
   }
   return message().eventresult;
@@ -372,7 +239,7 @@ long w_clrk::dw_2_doubleclicked(const rt::EventArgs& a) {
     dialogs().notice(common::texts::kTitleSystem, common::texts::kChooseSupplier);
     return message().eventresult;
   }
-  if (!common::SupplierValidity::is_valid(sqlca(), khcode, common::SupplierValidity::kPurchaseStatement)) {
+  if (!common::SupplierValidity::is_valid(sqlca(), khcode, statements::kSupplierCount)) {
     dialogs().notice(common::texts::kTitleSystem, common::texts::kSupplierWrong);
     return message().eventresult;
   }
@@ -381,29 +248,13 @@ long w_clrk::dw_2_doubleclicked(const rt::EventArgs& a) {
 }
 
 // The string instance variables by name, in declaration order.
-constexpr std::pair<const char*, rt::Value w_clrk::*> kVariables[] = {{"is_type", &w_clrk::is_type},
-                                                                      {"zt", &w_clrk::zt},
-                                                                      {"rkzt", &w_clrk::rkzt},
-                                                                      {"lsh", &w_clrk::lsh},
-                                                                      {"khcode", &w_clrk::khcode}};
+constexpr rt::ui::VariableEntry<w_clrk> kVariables[] = {
+    {"is_type", &w_clrk::is_type}, {"zt", &w_clrk::zt},         {"rkzt", &w_clrk::rkzt},
+    {"lsh", &w_clrk::lsh},         {"khcode", &w_clrk::khcode}};
 
-rt::Value w_clrk::variable(std::string_view name) const {
-  for (const auto& [known, member] : kVariables) {
-    if (name == known) return this->*member;
-  }
-  return Window::variable(name);
-}
+rt::Value w_clrk::variable(std::string_view name) const { return rt::ui::read_variable(*this, kVariables, name); }
 
-std::vector<std::string> w_clrk::variable_names() const {
-  std::vector<std::string> names;
-  for (const auto& entry : kVariables) names.emplace_back(entry.first);
-  return names;
-}
-
-outside::u_calendar& w_clrk::calendar() const {
-  if (iuo_calendar == nullptr) throw rt::CallFailed("iuo_calendar holds no object");
-  return *iuo_calendar;
-}
+std::vector<std::string> w_clrk::variable_names() const { return rt::ui::variable_names_of(kVariables); }
 
 // Bill delete: the highlighted bill's lines, then the status of every purchase order.
 long w_clrk::cb_3_clicked() {
@@ -431,7 +282,7 @@ long w_clrk::cb_5_clicked() {
 long w_clrk::cb_7_clicked() {
   cb_7.super(rt::Event::clicked);
   rt::Value shsj = outside::gf_gettime();
-  common::ApprovalToggle toggle(*this, dw_1, cb_7, cb_1, common::approval_statements::receipts);
+  common::ApprovalToggle toggle(*this, dw_1, cb_7, cb_1, statements::kApproval);
   toggle.run(shsj, outside::gs_userid);
   return message().eventresult;
 }

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/bill_window.h"
 #include "outside/u_calendar.h"
 #include "outside/u_qim_datetime.h"
 #include "outside/ue_sortdw.h"
@@ -95,8 +96,8 @@ class w_clrk : public rt::ui::Window {
   void init_filter_area();
   void init_button_column();
   void init_datawindows();
-  void disable_editing();
-  outside::u_calendar& calendar() const;
+  // The frame's view of this window's standard parts.
+  common::BillWindowParts parts();
 };
 
 }  // namespace purchase_receipts

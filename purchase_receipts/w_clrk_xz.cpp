@@ -1,5 +1,6 @@
 #include "purchase_receipts/w_clrk_xz.h"
 
+#include "common/window_layout.h"
 #include "purchase_receipts/d_gys_order_xz.h"
 #include "purchase_receipts/w_clrk.h"
 #include "runtime/sql/transaction.h"
@@ -7,13 +8,6 @@
 
 namespace purchase_receipts {
 namespace {
-
-constexpr long kGrey = 0xC0C0C0;  // rgb(192, 192, 192)
-
-void place(rt::ui::Control& c, long x, long y) {
-  c.x = x;
-  c.y = y;
-}
 
 // One value an appended receipt line takes from its order line.
 struct Copy {
@@ -57,25 +51,21 @@ w_clrk_xz::w_clrk_xz() {
   height = 1268;
   titlebar = controlmenu = true;
   windowtype = 3;
-  backcolor = kGrey;
+  backcolor = common::window_layout::kGrey;
   icon = "AppIcon!";
   center = true;
   init_controls();
 }
 
-// The buttons keep their class's size, the list its class's vertical position.
+// The buttons keep their class's size, the list its class's vertical
+// position; no control's tab order is set.
 void w_clrk_xz::init_controls() {
-  place(ddlb_1, 46, 36);
-  ddlb_1.width = 549;
-  ddlb_1.height = 400;
+  using namespace common::window_layout;
+  place(ddlb_1, 46, 36, 549, 400, ddlb_1.taborder);
   ddlb_1.visible = false;
-  place(cb_2, 4059, 188);
-  cb_2.text = "退出";
-  place(cb_1, 4055, 36);
-  cb_1.text = "确认";
-  place(dw_1, 23, dw_1.y);
-  dw_1.width = 4009;
-  dw_1.height = 1144;
+  button(cb_2, "退出", 4059, 188, cb_2.taborder);
+  button(cb_1, "确认", 4055, 36, cb_1.taborder);
+  place(dw_1, 23, dw_1.y, 4009, 1144, dw_1.taborder);
   dw_1.set_dataobject(d_gys_order_xz());
 }
 
@@ -119,17 +109,12 @@ long w_clrk_xz::cb_1_clicked() {
       append(lines, dw_1, row);
     }
   }
-  // The message object is the application's; the window is gone once closewindow returns.
-  rt::ui::Message& msg = message();
-  closewindow();
-  return msg.eventresult;
+  return close_from_handler();
 }
 
 long w_clrk_xz::cb_2_clicked() {
   cb_2.super(rt::Event::clicked);
-  rt::ui::Message& msg = message();
-  closewindow();
-  return msg.eventresult;
+  return close_from_handler();
 }
 
 rt::Value w_clrk_xz::variable(std::string_view name) const {

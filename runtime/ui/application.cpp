@@ -157,13 +157,18 @@ long Application::dispatch(Window& w, Control* c, Event e, const EventArgs& a) {
   KeepAlive hold(w);
   std::string where = place(w, c, e);
   long result = -1;
+  running_.push_back(where);
   try {
     result = run_handler(w, c, e, a);
   } catch (const StaleReference& failure) {
     runtime_error(where, failure.what(), true);
   } catch (const CallFailed& failure) {
     runtime_error(where, failure.what(), false);
+  } catch (...) {
+    running_.pop_back();
+    throw;
   }
+  running_.pop_back();
   if (on_event) on_event(where, result);
   return result;
 }

@@ -107,6 +107,9 @@ class Application {
   // A runtime error: logged, and shown when `report` is set.
   void runtime_error(const std::string& where, const std::string& what, bool report);
   const std::vector<RuntimeError>& runtime_errors() const { return errors_; }
+  // The place of the innermost event running now ("w_clrk.cb_4.clicked"),
+  // "" outside any event: where a handler's own report says it happened.
+  std::string current_event() const { return running_.empty() ? std::string() : running_.back(); }
 
   // Calendars a column's drop-down can open; a calendar must unregister before
   // it is deleted (one placed as a user object is handled by its window).
@@ -157,6 +160,7 @@ class Application {
   std::vector<std::unique_ptr<Window>> windows_;  // open, closing, and closed but still in use
   unsigned long next_generation_ = 1;
   std::vector<RuntimeError> errors_;
+  std::vector<std::string> running_;  // places of the events being dispatched, innermost last
   std::vector<CalendarPopup*> calendars_;
 };
 

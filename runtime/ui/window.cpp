@@ -30,6 +30,12 @@ void Window::destroy_control(Control& c) {
 
 long Window::closewindow() { return app().closewindow(*this); }
 
+long Window::close_from_handler() {
+  Message& msg = message();
+  closewindow();
+  return msg.eventresult;
+}
+
 long Window::raise(Control* c, Event e, const EventArgs& a) {
   if (!dispatchable()) throw StaleReference("窗口 " + class_name_ + " 已关闭");
   if (c != nullptr && c->parent_ != this) {

@@ -57,6 +57,9 @@ class Window {
 
   // Handler-side operations.
   long closewindow();
+  // Closes the window from one of its own handlers and gives that handler's
+  // result: the message object is the application's, so it outlives the window.
+  long close_from_handler();
   // Raises an event of one of this window's controls (or of the window when
   // `c` is null), synchronously, through the handler table; its result. A
   // closed window is a StaleReference, another window's control a CallFailed.

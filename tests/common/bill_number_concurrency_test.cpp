@@ -6,13 +6,14 @@
 #include <future>
 
 #include "common/bill_number.h"
+#include "tests/support/bill_sequences.h"
 #include "tests/support/demo_db.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 using common::BillNumber;
-namespace sequences = common::bill_sequences;
+namespace sequences = test_support::sequences;
 using test_support::DemoDb;
 using test_support::query_value;
 

@@ -1,4 +1,5 @@
 #include "common/bill_number.h"
+#include "tests/support/bill_sequences.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,7 @@ namespace {
 
 using common::BillNumber;
 using common::BillSequence;
-namespace sequences = common::bill_sequences;
+namespace sequences = test_support::sequences;
 using test_support::DemoDb;
 using test_support::execute_and_commit;
 

@@ -12,7 +12,8 @@
 namespace {
 
 using common::SettlementGuard;
-using common::settlement_guards::purchase_receipts;
+// The purchase-receipt window's wording of the count.
+constexpr SettlementGuard purchase_receipts{"select count ( *) from yfk_gys where lb ='0' and lsh =:lsh"};
 
 // The demo data over a backend that counts and fails statements on demand.
 class SettlementGuardTest : public ::testing::Test {

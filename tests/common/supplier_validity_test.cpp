@@ -10,6 +10,10 @@ using common::SupplierValidity;
 using test_support::DemoDb;
 using test_support::execute_and_commit;
 
+// The two receipt windows word the count differently.
+constexpr const char* kPurchaseWording = "select count ( *) from supplier where suppliercode =:gys";
+constexpr const char* kDirectWording = "SELECT count ( *) From supplier Where suppliercode =:gys";
+
 struct SupplierCase {
   rt::Value code;
   bool valid;
@@ -26,7 +30,7 @@ TEST(SupplierValidity, ExactlyOneSupplierRowMakesACodeValid) {
       {"G001", true},  {"G002", false},  // two rows carry it
       {"G999", false}, {"", false},     {rt::Value::null(rt::Type::String), false},
   };
-  for (const char* statement : {SupplierValidity::kPurchaseStatement, SupplierValidity::kDirectStatement})
+  for (const char* statement : {kPurchaseWording, kDirectWording})
     for (const SupplierCase& c : cases)
       EXPECT_EQ(SupplierValidity::is_valid(db.sqlca(), c.code, statement), c.valid)
           << statement << " " << c.code.debug();
@@ -35,7 +39,7 @@ TEST(SupplierValidity, ExactlyOneSupplierRowMakesACodeValid) {
 TEST(SupplierValidity, ACountThatFailsRefusesTheCode) {
   rt::sql::Transaction no_tables;
   ASSERT_TRUE(no_tables.connect_sqlite(":memory:"));
-  EXPECT_FALSE(SupplierValidity::is_valid(no_tables, "G001", SupplierValidity::kPurchaseStatement));
+  EXPECT_FALSE(SupplierValidity::is_valid(no_tables, "G001", kPurchaseWording));
 }
 
 }  // namespace
