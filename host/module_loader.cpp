@@ -2,14 +2,12 @@
 
 #include <dlfcn.h>
 
+#include <span>
 #include <stdexcept>
+#include <string>
 
 namespace host {
 namespace {
-
-// The windows a host may find in the module; a build holds those of the
-// subsystems done so far.
-const char* const kWindows[] = {"w_clrk", "w_clrk_xz", "w_clrkyb", "w_zemo", "w_ccd"};
 
 using VtableAccessor = const rt::ui::VtableInfo* (*)();
 using RegisterObjects = void (*)();
@@ -20,12 +18,17 @@ void* open_library(const std::filesystem::path& library) {
   return handle;
 }
 
+template <typename Entry>
+Entry entry_of(void* handle, const char* name) {
+  auto entry = reinterpret_cast<Entry>(dlsym(handle, name));
+  if (!entry) throw std::runtime_error(std::string("the module library has no ") + name);
+  return entry;
+}
+
 void register_objects_once(void* handle) {
   static bool registered = false;
   if (registered) return;
-  auto entry = reinterpret_cast<RegisterObjects>(dlsym(handle, "materials_register_objects"));
-  if (!entry) throw std::runtime_error("the module library has no materials_register_objects");
-  entry();
+  entry_of<RegisterObjects>(handle, "materials_register_objects")();
   registered = true;
 }
 
@@ -39,11 +42,13 @@ std::filesystem::path ModuleLoader::default_path() {
 ModuleLoader::ModuleLoader(const std::filesystem::path& library) {
   void* handle = open_library(library);
   register_objects_once(handle);
-  for (const char* name : kWindows) {
-    auto accessor = reinterpret_cast<VtableAccessor>(dlsym(handle, ("getVtableInfo_" + std::string(name)).c_str()));
-    if (accessor) windows_.push_back(accessor());
+  std::size_t count = 0;
+  const rt::ui::ModuleWindow* listed = entry_of<rt::ui::ModuleWindowsEntry>(handle, "materials_windows")(&count);
+  for (const rt::ui::ModuleWindow& w : std::span(listed, count)) {
+    windows_.push_back(entry_of<VtableAccessor>(handle, ("getVtableInfo_" + std::string(w.name)).c_str())());
+    if (w.bill_window) bill_windows_.push_back(w);
   }
-  if (windows_.empty()) throw std::runtime_error("the module library exports no window");
+  if (windows_.empty()) throw std::runtime_error("the module library lists no window");
 }
 
 void ModuleLoader::register_windows(rt::ui::Application& app) const {

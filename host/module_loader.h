@@ -1,7 +1,7 @@
 // Loads the module library into a host: dlopen of libmaterials_module.so
 // from the lib folder beside the executable's own bin folder, the module's
-// DataWindow objects registered once, and its windows' handler tables handed
-// to an Application. The library stays loaded for the life of the process:
+// DataWindow objects registered once, and the handler tables of the windows
+// the module lists handed to an Application. The library stays loaded for the life of the process:
 // the registered objects and the tables live in it.
 #pragma once
 
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "runtime/ui/application.h"
+#include "runtime/ui/module_windows.h"
 #include "runtime/ui/vtable.h"
 
 namespace host {
@@ -23,12 +24,14 @@ class ModuleLoader {
   // loader's message when the library or its registration entry is missing.
   explicit ModuleLoader(const std::filesystem::path& library = default_path());
 
-  // The module's windows among the known bill windows, in that order.
+  // Every window the module lists, in its order, and its bill windows alone.
   const std::vector<const rt::ui::VtableInfo*>& windows() const { return windows_; }
+  const std::vector<rt::ui::ModuleWindow>& bill_windows() const { return bill_windows_; }
   void register_windows(rt::ui::Application& app) const;
 
  private:
   std::vector<const rt::ui::VtableInfo*> windows_;
+  std::vector<rt::ui::ModuleWindow> bill_windows_;
 };
 
 }  // namespace host

@@ -28,7 +28,7 @@ using namespace common::window_layout;
 namespace frame = common::frame;
 
 w_clrk::w_clrk() {
-  bill_window(*this, "采购入库管理");
+  bill_window(*this, kTitle);
   init_filter_area();
   init_button_column();
   init_datawindows();
@@ -107,10 +107,9 @@ void w_clrk::create() {
   dw_1.bind(rt::Event::notify_dropdown, rt::Event::dropdown);
 }
 
-
 common::BillWindowParts w_clrk::parts() {
-  return {*this, dw_1, dw_2, &dw_3, gb_1, uo_2, uo_3, cb_1, cb_2, cb_3, cb_4, cb_5, cb_6, cb_7,
-          is_type, zt, lsh, &khcode, iuo_calendar};
+  return {*this, dw_1, dw_2, &dw_3, gb_1,    uo_2, uo_3, cb_1,    cb_2,        cb_3,
+          cb_4,  cb_5, cb_6, cb_7,  is_type, zt,   lsh,  &khcode, iuo_calendar};
 }
 
 long w_clrk::open() {
@@ -220,9 +219,8 @@ long w_clrk::dw_2_clicked(const rt::EventArgs& a) {
   if (line_is_settling(dw_2.getitemstring(a.row, "cl_rk_zt")) || is_type == rt::Value("visit")) {
     return message().eventresult;
   }
-  if (a.dwo == "compute_1" &&
-      dialogs().confirm(common::texts::kTitleSystem, common::texts::kDeleteQuestion, rt::ui::Icon::question,
-                        rt::ui::Buttons::yesno, 1) == 1) {
+  if (a.dwo == "compute_1" && dialogs().confirm(common::texts::kTitleSystem, common::texts::kDeleteQuestion,
+                                                rt::ui::Icon::question, rt::ui::Buttons::yesno, 1) == 1) {
     dw_2.deleterow(a.row);
   }
   return message().eventresult;
@@ -248,9 +246,11 @@ long w_clrk::dw_2_doubleclicked(const rt::EventArgs& a) {
 }
 
 // The string instance variables by name, in declaration order.
-constexpr rt::ui::VariableEntry<w_clrk> kVariables[] = {
-    {"is_type", &w_clrk::is_type}, {"zt", &w_clrk::zt},         {"rkzt", &w_clrk::rkzt},
-    {"lsh", &w_clrk::lsh},         {"khcode", &w_clrk::khcode}};
+constexpr rt::ui::VariableEntry<w_clrk> kVariables[] = {{"is_type", &w_clrk::is_type},
+                                                        {"zt", &w_clrk::zt},
+                                                        {"rkzt", &w_clrk::rkzt},
+                                                        {"lsh", &w_clrk::lsh},
+                                                        {"khcode", &w_clrk::khcode}};
 
 rt::Value w_clrk::variable(std::string_view name) const { return rt::ui::read_variable(*this, kVariables, name); }
 

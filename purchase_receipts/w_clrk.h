@@ -27,6 +27,8 @@ namespace purchase_receipts {
 
 class w_clrk : public rt::ui::Window {
  public:
+  static constexpr const char* kTitle = "采购入库管理";
+
   w_clrk();
   void create() override;
   rt::Value variable(std::string_view name) const override;

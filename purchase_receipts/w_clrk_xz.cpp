@@ -46,7 +46,7 @@ void append(rt::dw::DataWindow& lines, const rt::dw::DataWindow& list, long row)
 }  // namespace
 
 w_clrk_xz::w_clrk_xz() {
-  title = "订单材料选择";
+  title = kTitle;
   width = 4389;
   height = 1268;
   titlebar = controlmenu = true;

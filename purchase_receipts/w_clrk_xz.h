@@ -23,6 +23,8 @@ namespace purchase_receipts {
 
 class w_clrk_xz : public rt::ui::Window {
  public:
+  static constexpr const char* kTitle = "订单材料选择";
+
   w_clrk_xz();
   void create() override;
   rt::Value variable(std::string_view name) const override;

@@ -11,17 +11,6 @@
 
 namespace desktop {
 
-namespace {
-
-const BillWindow kBillWindows[] = {
-    {"w_clrk", QStringLiteral("采购入库管理")},
-    {"w_clrkyb", QStringLiteral("材料直接入库管理")},
-    {"w_zemo", QStringLiteral("材料直接出库管理")},
-    {"w_ccd", QStringLiteral("出车单管理")},
-};
-
-}  // namespace
-
 DesktopSession::DesktopSession(const Options& options, ModalDialogs::Mode dialogs)
     : dialogs_(dialogs), app_(sqlca_, dialogs_, clock_), front_(app_) {
   module_.register_windows(app_);
@@ -66,8 +55,7 @@ void DesktopSession::log_in(const Options& options) {
 
 std::vector<BillWindow> DesktopSession::bill_windows() const {
   std::vector<BillWindow> found;
-  for (const auto& w : kBillWindows)
-    if (app_.window_class(w.name)) found.push_back(w);
+  for (const rt::ui::ModuleWindow& w : module_.bill_windows()) found.push_back({w.name, QString::fromUtf8(w.title)});
   return found;
 }
 

@@ -8,7 +8,6 @@
 
 #include "common/settlement_guard.h"
 #include "outside/uf_sql_free.h"
-#include "tests/purchase_receipts/observations.h"
 #include "tests/purchase_receipts/w_clrk_fixture.h"
 
 namespace purchase_receipts_test {
@@ -53,7 +52,6 @@ class BillList : public WClrkFixture {
     w.dw_1.set_edit_text(value);
     w.dw_1.accepttext();
   }
-  HandlerResults results{app};
 };
 
 TEST_F(BillList, AClickMakesTheRowTheCurrentBillAndLoadsItsLines) {

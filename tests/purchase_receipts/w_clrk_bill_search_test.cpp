@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/purchase_receipts/observations.h"
 #include "tests/purchase_receipts/w_clrk_fixture.h"
 
 namespace purchase_receipts_test {
@@ -121,7 +120,7 @@ TEST_F(BillSearch, AFailingRetrieveShowsNothingAndStillClearsTheBill) {
   user.click(w.cb_1);
   user.cell_click(w.dw_1, 1, "lsh");
   sql("ALTER TABLE cl_rk RENAME TO cl_rk_away");
-  HandlerResults results(app);
+  results.clear();
   user.click(w.cb_1);
   EXPECT_EQ(results.last("w_clrk.dw_1.dberror"), 1);
   EXPECT_TRUE(dialogs.shown().empty());

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -17,42 +16,6 @@ namespace purchase_receipts_test {
 
 class WClrkBills : public WClrkFixture {
  protected:
-  static constexpr const char* kUser = "0001";
-  static constexpr const char* kFirm = "江南彩印有限公司";
-
-  void SetUp() override {
-    WClrkFixture::SetUp();
-    app.register_window(getVtableInfo_w_clrk_xz());
-    outside::gs_userid = kUser;
-    outside::sys_user = "张伟";
-    outside::gsmc = kFirm;
-    app.on_event = [this](const std::string& where, long result) { results[where] = result; };
-  }
-
-  // The window in full editing with the stored bills listed.
-  purchase_receipts::w_clrk& searched() {
-    purchase_receipts::w_clrk& w = open("");
-    EXPECT_TRUE(user.click(w.cb_1));
-    return w;
-  }
-
-  // The list row of a bill; 0 when it is not listed.
-  static long row_of(purchase_receipts::w_clrk& w, const std::string& lsh) {
-    for (long row = 1; row <= w.dw_1.rowcount(); ++row) {
-      if (w.dw_1.getitemstring(row, "lsh") == rt::Value(lsh)) return row;
-    }
-    return 0;
-  }
-
-  // Searches and clicks the bill's row: its lines are in the line grid.
-  purchase_receipts::w_clrk& loaded(const std::string& lsh) {
-    purchase_receipts::w_clrk& w = searched();
-    long row = row_of(w, lsh);
-    EXPECT_GT(row, 0) << lsh << " is not listed";
-    EXPECT_TRUE(user.cell_click(w.dw_1, row, "lsh"));
-    return w;
-  }
-
   // 新增 with the supplier chosen in the header row.
   purchase_receipts::w_clrk& new_receipt(const std::string& supplier) {
     purchase_receipts::w_clrk& w = open("");
@@ -91,15 +54,6 @@ class WClrkBills : public WClrkFixture {
     ASSERT_TRUE(user.cell_type(w.dw_2, line, "cl_rk_qty", qty));
   }
 
-  // What the dialogs said since the last call, "title / text" each.
-  std::vector<std::string> told() {
-    std::vector<std::string> out;
-    for (const auto& d : dialogs.shown()) out.push_back(d.title + " / " + d.text);
-    dialogs.clear();
-    return out;
-  }
-
-  std::string text(const std::string& query) { return test_support::query_value(db.sqlca(), query).debug(); }
   // The stored lines that `where` picks, by order line: `fields` of each, blank-separated.
   std::string stored_lines(const std::string& where, const std::string& fields) {
     return text("SELECT group_concat(" + fields + ", ' ') FROM (SELECT * FROM cl_rk WHERE " + where +
@@ -108,8 +62,6 @@ class WClrkBills : public WClrkFixture {
   std::string cgd(long id, const char* column) {
     return text("SELECT " + std::string(column) + " FROM cgd WHERE id = " + std::to_string(id));
   }
-
-  std::map<std::string, long> results;  // the last result of each handler, by its place
 };
 
 }  // namespace purchase_receipts_test

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/purchase_receipts/observations.h"
 #include "tests/purchase_receipts/w_clrk_fixture.h"
 
 namespace purchase_receipts_test {

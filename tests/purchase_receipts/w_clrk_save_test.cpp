@@ -185,7 +185,7 @@ TEST_F(WClrkSave, HeaderChecksStopTheSaveWithTheirNotice) {
     w.dw_2.insertrow(0);
     ASSERT_TRUE(user.click(w.cb_4));
     EXPECT_EQ(told(), std::vector<std::string>{c.notice}) << c.what;
-    EXPECT_EQ(results["w_clrk.cb_4.clicked"], c.result) << c.what;
+    EXPECT_EQ(results.last("w_clrk.cb_4.clicked"), c.result) << c.what;
     if (c.result == 1) {
       EXPECT_EQ(w.dw_1.getitemstring(1, "gys").debug(), "") << c.what << ": supplier emptied";
     }

@@ -1,0 +1,27 @@
+#include "module/materials_module.h"
+
+#include <iterator>
+
+#include "outside/dropdown_objects.h"
+#include "purchase_receipts/register_objects.h"
+#include "purchase_receipts/w_clrk.h"
+#include "purchase_receipts/w_clrk_xz.h"
+
+namespace {
+
+const rt::ui::ModuleWindow kWindows[] = {
+    {"w_clrk", purchase_receipts::w_clrk::kTitle, true},
+    {"w_clrk_xz", purchase_receipts::w_clrk_xz::kTitle, false},
+};
+
+}  // namespace
+
+extern "C" void materials_register_objects() {
+  purchase_receipts::register_objects();
+  outside::register_objects();
+}
+
+extern "C" const rt::ui::ModuleWindow* materials_windows(std::size_t* count) {
+  *count = std::size(kWindows);
+  return kWindows;
+}
