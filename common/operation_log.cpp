@@ -1,0 +1,35 @@
+#include "common/operation_log.h"
+
+#include "outside/app_globals.h"
+#include "outside/gf_gettime.h"
+
+namespace common {
+namespace {
+
+const char* word(LogAction action) {
+  switch (action) {
+    case LogAction::added:
+      return "新增";
+    case LogAction::changed:
+      return "修改";
+    case LogAction::deleted:
+      return "删除";
+  }
+  return "";
+}
+
+}  // namespace
+
+std::string OperationLog::statement(LogAction action) const {
+  std::string kind = bill_kind_;
+  return "INSERT INTO OptLog ( actname , logid , begtime , nr ) VALUES ( :sys_user , :gs_userid , :begtime , '" + kind +
+         "编号：' + :lsh + '" + kind + word(action) + "。' )";
+}
+
+void OperationLog::write(rt::sql::Transaction& sqlca, LogAction action, const rt::Value& lsh) const {
+  rt::Value begtime = outside::gf_gettime();
+  sqlca.execute(statement(action), {outside::sys_user, outside::gs_userid, begtime, lsh});
+  sqlca.commit();
+}
+
+}  // namespace common
