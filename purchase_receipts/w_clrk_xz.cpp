@@ -79,6 +79,7 @@ void w_clrk_xz::create() {
 long w_clrk_xz::open() {
   dw_1.settransobject(sqlca());
   khcode = message().openparameter;
+  if (app().find_open("w_clrk")) receipt_ = rt::ui::Ref<w_clrk>(app(), *app().global<w_clrk>("w_clrk"));
   dw_1.retrieve(khcode);
   return message().eventresult;
 }
@@ -103,13 +104,18 @@ long w_clrk_xz::dw_1_clicked(const rt::EventArgs& a) {
 long w_clrk_xz::cb_1_clicked() {
   cb_1.super(rt::Event::clicked);
   if (dw_1.rowcount() <= 0) return message().eventresult;
-  rt::dw::DataWindow& lines = app().global<w_clrk>("w_clrk")->dw_2;
+  rt::dw::DataWindow& lines = receipt_window().dw_2;
   for (long row = 1; row <= dw_1.rowcount(); ++row) {
     if (dw_1.getitemnumber(row, "xz") == rt::Value(1) && !held(lines, dw_1.getitemdecimal(row, "id"))) {
       append(lines, dw_1, row);
     }
   }
   return close_from_handler();
+}
+
+w_clrk& w_clrk_xz::receipt_window() const {
+  if (receipt_.empty()) return *app().global<w_clrk>("w_clrk");
+  return *receipt_;
 }
 
 long w_clrk_xz::cb_2_clicked() {

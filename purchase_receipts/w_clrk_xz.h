@@ -1,7 +1,8 @@
 // The order-line picker: lists the approved purchase-order lines of the
 // supplier it is opened with, and appends the ticked lines that the receipt
-// being edited does not yet hold to the line grid of the open purchase-
-// receipt window, which it reaches through that window's global variable.
+// being edited does not yet hold to the line grid of the purchase-receipt
+// window that opened it, which it finds through that window's global
+// variable when it opens and keeps as a checked reference.
 // The picker owns its four controls as members, made in `create`; it only
 // reads the database. Handlers are member functions named <control>_<event>,
 // reached only through the table getVtableInfo_w_clrk_xz hands the runtime.
@@ -14,12 +15,15 @@
 #include "outside/ue_sortdw.h"
 #include "outside/uo_xpbutton1.h"
 #include "runtime/events.h"
+#include "runtime/ui/application.h"
 #include "runtime/ui/control.h"
 #include "runtime/ui/vtable.h"
 #include "runtime/ui/window.h"
 #include "runtime/value/value.h"
 
 namespace purchase_receipts {
+
+class w_clrk;
 
 class w_clrk_xz : public rt::ui::Window {
  public:
@@ -49,6 +53,10 @@ class w_clrk_xz : public rt::ui::Window {
 
  private:
   void init_controls();
+  // The receipt window open when the picker opened; once it has closed,
+  // reaching it is a runtime error, even with another one open by then.
+  w_clrk& receipt_window() const;
+  rt::ui::Ref<w_clrk> receipt_;
 };
 
 }  // namespace purchase_receipts

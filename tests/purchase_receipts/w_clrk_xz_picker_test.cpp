@@ -162,15 +162,25 @@ TEST_F(Picker, ExitClosesWithoutAppendingTheTickedLines) {
 }
 
 TEST_F(Picker, ConfirmAfterTheReceiptWindowClosedIsAReportedErrorThatAppendsNothing) {
-  w_clrk_xz& picker = new_receipt_picking("G001");
-  tick(picker, {1});
-  user.close(*receipt);
-  user.click(picker.cb_1);
-  EXPECT_NE(app.find_open("w_clrk_xz"), nullptr);
-  ASSERT_FALSE(app.runtime_errors().empty());
-  EXPECT_EQ(app.runtime_errors().back().where, "w_clrk_xz.cb_1.clicked");
-  ASSERT_EQ(dialogs.shown().size(), 1u);
-  EXPECT_EQ(dialogs.shown().back().title, rt::ui::kRuntimeErrorTitle);
+  for (bool opened_again : {false, true}) {
+    SCOPED_TRACE(opened_again ? "another receipt window open" : "no receipt window open");
+    w_clrk_xz& picker = new_receipt_picking("G001");
+    tick(picker, {1});
+    user.close(*receipt);
+    w_clrk* other = opened_again ? &open("") : nullptr;
+    dialogs.clear();
+    user.click(picker.cb_1);
+    EXPECT_NE(app.find_open("w_clrk_xz"), nullptr);
+    ASSERT_FALSE(app.runtime_errors().empty());
+    EXPECT_EQ(app.runtime_errors().back().where, "w_clrk_xz.cb_1.clicked");
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown().back().title, rt::ui::kRuntimeErrorTitle);
+    if (other != nullptr) {
+      EXPECT_EQ(other->dw_2.rowcount(), 0) << "the new window is not the receipt the picker was opened for";
+      user.close(*other);
+    }
+    user.close(picker);
+  }
 }
 
 TEST_F(Picker, ResizePlacesItTopLeftAndAClickHighlightsOneRow) {
