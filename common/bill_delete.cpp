@@ -14,7 +14,7 @@ void BillDelete::run() {
   before_question(bill_row);
   if (!confirmed()) return;
   remove_lines();
-  if (BillWrite::write(lines_, sqlca())) {
+  if (BillWrite::write(lines_, sqlca(), [this] { return write_derived(); })) {
     BillWrite::report_saved(window_.dialogs(), after_commit(bill_row));
   } else {
     BillWrite::roll_back(sqlca(), window_.dialogs());

@@ -4,8 +4,9 @@
 // from the line DataWindow and the removal is written in one update, then
 // COMMIT with "存盘成功！" or ROLLBACK with "存盘失败！". A window derives from
 // it for its differences (what it does before the question, which lines go,
-// what follows the commit: the list row removed, an operation-log row, the
-// order status upkeep). It checks neither approval nor settlement. It owns
+// what the removal derives in the same transaction, what follows the
+// commit: the list row removed, an operation-log row). It checks neither
+// approval nor settlement. It owns
 // nothing: the window and its two DataWindows are borrowed for the run.
 #pragma once
 
@@ -32,6 +33,9 @@ class BillDelete {
   virtual void before_question(long /*bill_row*/) {}
   // Every line of the line DataWindow; stored ones become pending deletions.
   virtual void remove_lines();
+  // The writes derived from the removal, in the deleting transaction before
+  // its COMMIT; false (one was refused) rolls the whole delete back.
+  virtual bool write_derived() { return true; }
   // What follows the commit, before "存盘成功！": the bill's row leaves the
   // list. A text it gives is shown under "出错提示" after that notice.
   virtual std::optional<std::string> after_commit(long bill_row);

@@ -48,7 +48,7 @@ void BillSave::copy_header_into_lines() {
 
 bool BillSave::write() {
   before_update();
-  return BillWrite::write(lines_, sqlca());
+  return BillWrite::write(lines_, sqlca(), [this] { return write_derived(); });
 }
 
 void BillSave::succeed() {

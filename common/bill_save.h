@@ -52,6 +52,9 @@ class BillSave {
   virtual void copy_header(long line) = 0;
   // The last look at the lines before they are written.
   virtual void before_update() {}
+  // The writes derived from the lines, in the saving transaction before its
+  // COMMIT; false (one was refused) rolls the whole save back.
+  virtual bool write_derived() { return true; }
   // What the window shows once the lines are committed.
   virtual void refresh() = 0;
   // What runs after the refresh, before "存盘成功！"; a text it gives is shown

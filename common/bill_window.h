@@ -24,24 +24,24 @@ namespace common {
 
 struct BillWindowParts {
   rt::ui::Window& window;
-  outside::ue_sortdw& dw_1;             // the bill list
-  outside::ue_sortdw& dw_2;             // the line grid (the slip form)
-  rt::ui::DataWindowControl* dw_3;      // the hidden print source; null where the window prints dw_2
-  rt::ui::GroupBox& gb_1;               // the frame of the filter area
-  outside::u_qim_datetime& uo_2;        // first day of the search
-  outside::u_qim_datetime& uo_3;        // last day of the search
-  outside::uo_xpbutton1& cb_1;          // 检索
-  outside::uo_xpbutton1& cb_2;          // 新增 / 取消
-  outside::uo_xpbutton1& cb_3;          // 删除
-  outside::uo_xpbutton1& cb_4;          // 保存
-  outside::uo_xpbutton1& cb_5;          // 打印
-  outside::uo_xpbutton1& cb_6;          // 退出
-  outside::uo_xpbutton1& cb_7;          // 审核 / 反审, hidden
-  rt::Value& is_type;                   // access mode
-  rt::Value& zt;                        // edit state: "", "new" or "edit"
-  rt::Value& lsh;                       // current bill, "" for none
-  rt::Value* khcode;                    // supplier of the current bill; null where the window keeps none
-  outside::u_calendar*& iuo_calendar;   // the column calendar
+  outside::ue_sortdw& dw_1;            // the bill list
+  outside::ue_sortdw& dw_2;            // the line grid (the slip form)
+  rt::ui::DataWindowControl* dw_3;     // the hidden print source; null where the window prints dw_2
+  rt::ui::GroupBox& gb_1;              // the frame of the filter area
+  outside::u_qim_datetime& uo_2;       // first day of the search
+  outside::u_qim_datetime& uo_3;       // last day of the search
+  outside::uo_xpbutton1& cb_1;         // 检索
+  outside::uo_xpbutton1& cb_2;         // 新增 / 取消
+  outside::uo_xpbutton1& cb_3;         // 删除
+  outside::uo_xpbutton1& cb_4;         // 保存
+  outside::uo_xpbutton1& cb_5;         // 打印
+  outside::uo_xpbutton1& cb_6;         // 退出
+  outside::uo_xpbutton1& cb_7;         // 审核 / 反审, hidden
+  rt::Value& is_type;                  // access mode
+  rt::Value& zt;                       // edit state: "", "new" or "edit"
+  rt::Value& lsh;                      // current bill, "" for none
+  rt::Value* khcode;                   // supplier of the current bill; null where the window keeps none
+  outside::u_calendar*& iuo_calendar;  // the column calendar
 };
 
 namespace frame {

@@ -6,9 +6,11 @@ namespace common {
 
 // The rows stay pending until the COMMIT went through: after a refused one
 // the ROLLBACK undoes the update, and the next save must send it all again.
-bool BillWrite::write(rt::dw::DataWindow& lines, rt::sql::Transaction& sqlca) {
+bool BillWrite::write(rt::dw::DataWindow& lines, rt::sql::Transaction& sqlca, const std::function<bool()>& derived) {
   lines.accepttext();
-  if (lines.update(true, false) != 1 || sqlca.commit() != 0) return false;
+  if (lines.update(true, false) != 1) return false;
+  if (derived && !derived()) return false;
+  if (sqlca.commit() != 0) return false;
   lines.resetupdate();
   return true;
 }

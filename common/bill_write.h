@@ -1,9 +1,12 @@
 // Writing a bill's lines and telling the user how it went, as the bill save
-// and the bill delete both end: the line DataWindow's update and COMMIT, then
-// "存盘成功！" (and any warning after it), or ROLLBACK and "存盘失败！". Holds
-// no state; the caller owns the DataWindow, the transaction and the dialogs.
+// and the bill delete both end: the line DataWindow's update, whatever the
+// window derives from the lines in the same transaction, and one COMMIT,
+// then "存盘成功！" (and any warning after it), or ROLLBACK and "存盘失败！".
+// Holds no state; the caller owns the DataWindow, the transaction and the
+// dialogs.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -15,10 +18,12 @@ namespace common {
 
 class BillWrite {
  public:
-  // Accepts the pending edit, updates and commits: whether both succeeded.
-  // A commit the database refuses stores nothing, so it counts as a failure
-  // and leaves every change pending; the rows count as stored only after it.
-  static bool write(rt::dw::DataWindow& lines, rt::sql::Transaction& sqlca);
+  // Accepts the pending edit, updates, runs `derived` (the writes that follow
+  // from the lines; false when one was refused) and commits: whether all
+  // succeeded. A commit the database refuses stores nothing, so it counts as
+  // a failure and leaves every change pending; the rows count as stored only
+  // after it.
+  static bool write(rt::dw::DataWindow& lines, rt::sql::Transaction& sqlca, const std::function<bool()>& derived = {});
   // "存盘成功！", then the warning under "出错提示" when there is one.
   static void report_saved(rt::ui::Dialogs& dialogs, const std::optional<std::string>& warning);
   // ROLLBACK, then "存盘失败！".

@@ -1,6 +1,5 @@
 #include "purchase_receipts/d_clrk.h"
 
-
 #include "common/object_styles.h"
 
 namespace purchase_receipts {

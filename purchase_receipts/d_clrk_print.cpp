@@ -66,7 +66,12 @@ const TableStyle kBoxed{.heading_y = 380,
 
 const Slot kTable[] = {
     {.name = "cl_rk_sbillno", .width = 553, .heading = "采购单号", .x = 27},
-    {.name = "cgd_clbh", .width = 224, .heading = "编号", .visible = false, .x = 475, .field_width = 219,
+    {.name = "cgd_clbh",
+     .width = 224,
+     .heading = "编号",
+     .visible = false,
+     .x = 475,
+     .field_width = 219,
      .field_height = 60},
     {.name = "dzyj_name", .width = 942, .heading = "名称", .x = 585},
     {.name = "cl_rk_clgg", .width = 754, .heading = "规格", .x = 1531},
@@ -80,8 +85,8 @@ std::vector<LayoutObject> layout() {
   std::vector<LayoutObject> out = head();
   std::vector<LayoutObject> table = table_layout(kTable, kBoxed);
   out.insert(out.end(), table.begin(), table.end());
-  out.push_back(text("t_5", "注：此数量仅代表我司暂收数量，不代表实际结算数量。", BandKind::summary, 37, 20, 3365, 68,
-                     kRegular));
+  out.push_back(
+      text("t_5", "注：此数量仅代表我司暂收数量，不代表实际结算数量。", BandKind::summary, 37, 20, 3365, 68, kRegular));
   return out;
 }
 

@@ -1,6 +1,5 @@
 #include "purchase_receipts/d_gys_order_xz.h"
 
-
 #include "common/object_styles.h"
 
 namespace purchase_receipts {
@@ -73,11 +72,12 @@ const Slot kSlots[] = {
 
 // The hidden columns and the open flag carry data only; they stand right of the shown ones.
 const Slot kHidden[] = {
-    {"dj", 200, "", false},       {"id", 200, "", false},        {"khbh", 200, "", false},
-    {"beizhu", 200, "", false},   {"cgrq", 200, "", false},      {"zdrq", 200, "", false},
-    {"jhr", 200, "", false},      {"ddzt", 200, "", false},      {"cgd_clys", 200, "", false},
-    {"shenghe_r", 200, "", false}, {"shenghe_rq", 200, "", false},
-    {.name = "compute_2", .width = 100, .visible = false, .kind = ObjectKind::compute},
+    {"dj", 200, "", false},         {"id", 200, "", false},
+    {"khbh", 200, "", false},       {"beizhu", 200, "", false},
+    {"cgrq", 200, "", false},       {"zdrq", 200, "", false},
+    {"jhr", 200, "", false},        {"ddzt", 200, "", false},
+    {"cgd_clys", 200, "", false},   {"shenghe_r", 200, "", false},
+    {"shenghe_rq", 200, "", false}, {.name = "compute_2", .width = 100, .visible = false, .kind = ObjectKind::compute},
 };
 
 // The tick count stands under the tick column.

@@ -1,56 +1,44 @@
 #include "purchase_receipts/order_status_upkeep.h"
 
+#include <initializer_list>
+#include <utility>
+
 namespace purchase_receipts {
 namespace {
 
-using Outcome = OrderStatusUpkeep::Outcome;
+using Step = std::pair<const char*, std::vector<rt::Value>>;
 
-// One statement and its own COMMIT; a refusal of either is noted.
-void run(rt::sql::Transaction& sqlca, const char* statement, const std::vector<rt::Value>& binds, Outcome& outcome) {
-  if (sqlca.execute(statement, binds) != 0) outcome.refusals.push_back(statement + (": " + sqlca.sqlerrtext));
-  if (sqlca.commit() != 0) outcome.refusals.push_back("COMMIT: " + sqlca.sqlerrtext);
+// Runs the steps in order; the first refused one, with the database's reason.
+std::optional<std::string> run(rt::sql::Transaction& sqlca, std::initializer_list<Step> steps) {
+  for (const auto& [statement, binds] : steps) {
+    if (sqlca.execute(statement, binds) != 0) return statement + (": " + sqlca.sqlerrtext);
+  }
+  return std::nullopt;
 }
 
-void settle_orders(rt::sql::Transaction& sqlca, Outcome& outcome) {
-  run(sqlca, OrderStatusUpkeep::kCompleteOrders, {}, outcome);
-  run(sqlca, OrderStatusUpkeep::kReopenOrders, {}, outcome);
+std::optional<std::string> settle_orders(rt::sql::Transaction& sqlca) {
+  return run(sqlca, {{OrderStatusUpkeep::kCompleteOrders, {}}, {OrderStatusUpkeep::kReopenOrders, {}}});
 }
 
 }  // namespace
 
-std::string Outcome::text() const {
-  std::string out;
-  for (const std::string& refusal : refusals) out += (out.empty() ? "" : "\n") + refusal;
-  return out;
-}
-
-std::optional<std::string> Outcome::reported(rt::ui::Application& app) const {
-  if (ok()) return std::nullopt;
-  app.runtime_error(app.current_event(), "采购订单状态更新失败：\n" + text(), false);
-  return kNotUpdated;
-}
-
-Outcome OrderStatusUpkeep::after_save(rt::sql::Transaction& sqlca, const rt::Value& lsh,
-                                      const std::vector<rt::Value>& removed_order_lines) {
-  Outcome outcome;
-  run(sqlca, kReopenUnreceived, {}, outcome);
-  run(sqlca, kCompleteBillLines, {lsh}, outcome);
-  run(sqlca, kReopenBillLines, {lsh}, outcome);
+std::optional<std::string> OrderStatusUpkeep::after_save(rt::sql::Transaction& sqlca, const rt::Value& lsh,
+                                                         const std::vector<rt::Value>& removed_order_lines) {
+  auto refused = run(sqlca, {{kReopenUnreceived, {}}, {kCompleteBillLines, {lsh}}, {kReopenBillLines, {lsh}}});
   for (const rt::Value& id : removed_order_lines) {
-    run(sqlca, kCompleteRemovedLine, {id}, outcome);
-    run(sqlca, kReopenRemovedLine, {id}, outcome);
+    if (!refused) refused = run(sqlca, {{kCompleteRemovedLine, {id}}, {kReopenRemovedLine, {id}}});
   }
-  settle_orders(sqlca, outcome);
-  return outcome;
+  return refused ? refused : settle_orders(sqlca);
 }
 
-Outcome OrderStatusUpkeep::after_delete(rt::sql::Transaction& sqlca) {
-  Outcome outcome;
-  run(sqlca, kReopenUnreceived, {}, outcome);
-  run(sqlca, kCompleteEveryLine, {}, outcome);
-  run(sqlca, kReopenEveryLine, {}, outcome);
-  settle_orders(sqlca, outcome);
-  return outcome;
+bool OrderStatusUpkeep::went_through(rt::ui::Application& app, const std::optional<std::string>& refused) {
+  if (refused) app.runtime_error(app.current_event(), "采购订单状态更新失败：\n" + *refused, false);
+  return !refused;
+}
+
+std::optional<std::string> OrderStatusUpkeep::after_delete(rt::sql::Transaction& sqlca) {
+  auto refused = run(sqlca, {{kReopenUnreceived, {}}, {kCompleteEveryLine, {}}, {kReopenEveryLine, {}}});
+  return refused ? refused : settle_orders(sqlca);
 }
 
 }  // namespace purchase_receipts

@@ -1,14 +1,16 @@
-// The purchase-order status upkeep: after a purchase receipt is saved or
-// deleted, the line state cgd.zt (0 open, 1 received in full) and the order
-// state cgd.ddzt ('新订单' / '已完成') are recomputed from the quantities
-// received, statement by statement, each committed at once. The save form
-// covers the order lines of the saved bill and those of the lines the save
-// removed (their receipt is gone, so their order line may have to reopen);
-// the delete form covers every order line. Received areas play no part, and
-// the states '1', '2', '3' that other parts of the application give an order
-// are kept as the statements' conditions say. A statement the database
-// refuses leaves its rows as they were and the next one still runs; the
-// outcome names every refusal, for the caller to report. Holds no state.
+// The purchase-order status upkeep: once a purchase receipt's lines are
+// written (saved or deleted), the line state cgd.zt (0 open, 1 received in
+// full) and the order state cgd.ddzt ('新订单' / '已完成') are recomputed from
+// the quantities received, statement by statement, in the same transaction
+// as the lines, so that a receipt and the states it gives are stored
+// together or not at all. The save form covers the order lines of the saved
+// bill and those of the lines the save removed (their receipt is gone, so
+// their order line may have to reopen); the delete form covers every order
+// line. Received areas play no part, and the states '1', '2', '3' that other
+// parts of the application give an order are kept as the statements'
+// conditions say. The first statement the database refuses ends the run and
+// is named, "statement: the database's message", for the caller to log and
+// roll back. Holds no state; commits nothing.
 #pragma once
 
 #include <optional>
@@ -24,7 +26,8 @@ namespace purchase_receipts {
 class OrderStatusUpkeep {
  public:
   // Order lines that no receipt line refers to are open.
-  static constexpr const char* kReopenUnreceived = "update cgd Set zt =0 Where cgd.id not In ( SELECT sbillno_id From cl_rk )";
+  static constexpr const char* kReopenUnreceived =
+      "update cgd Set zt =0 Where cgd.id not In ( SELECT sbillno_id From cl_rk )";
   // The saved bill's order lines, complete or open by their received quantity.
   static constexpr const char* kCompleteBillLines =
       "update cgd Set zt =1 Where sl <= ( SELECT IsNull ( sum ( sum_qty ) , 0 ) From V_cgd_clrk Where "
@@ -54,24 +57,15 @@ class OrderStatusUpkeep {
       "update cgd Set zt =0 Where sl > ( SELECT IsNull ( sum ( sum_qty ) , 0 ) From V_cgd_clrk Where "
       "sbillno_id =cgd.id )";
 
-  // What the windows tell the user when a statement was refused.
-  static constexpr const char* kNotUpdated = "采购订单的完成状态未能更新，订单状态可能与实际入库数量不符！";
-
-  // The refusals of one run, each as "statement: the database's message".
-  struct Outcome {
-    std::vector<std::string> refusals;
-    bool ok() const { return refusals.empty(); }
-    std::string text() const;  // one refusal a line
-    // After a refusal: logs the refusals as a runtime error of the running
-    // handler and gives the notice for the user; nullopt when all went through.
-    std::optional<std::string> reported(rt::ui::Application& app) const;
-  };
-
-  // After a save of bill `lsh`; `removed_order_lines` are the sbillno_id of
-  // the stored lines the save deleted.
-  static Outcome after_save(rt::sql::Transaction& sqlca, const rt::Value& lsh,
-                            const std::vector<rt::Value>& removed_order_lines);
-  static Outcome after_delete(rt::sql::Transaction& sqlca);
+  // The refused statement, nullopt when every statement ran. After a save of
+  // bill `lsh`; `removed_order_lines` are the sbillno_id of the stored lines
+  // the save deleted.
+  static std::optional<std::string> after_save(rt::sql::Transaction& sqlca, const rt::Value& lsh,
+                                               const std::vector<rt::Value>& removed_order_lines);
+  static std::optional<std::string> after_delete(rt::sql::Transaction& sqlca);
+  // Whether a run went through; a refusal is logged as a runtime error of
+  // the running handler (the user sees the save's own failure notice).
+  static bool went_through(rt::ui::Application& app, const std::optional<std::string>& refused);
 };
 
 }  // namespace purchase_receipts

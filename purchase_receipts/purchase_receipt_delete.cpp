@@ -7,10 +7,13 @@ namespace purchase_receipts {
 
 PurchaseReceiptDelete::PurchaseReceiptDelete(w_clrk& w) : BillDelete(w, w.dw_1, w.dw_2) {}
 
+bool PurchaseReceiptDelete::write_derived() {
+  return OrderStatusUpkeep::went_through(window().app(), OrderStatusUpkeep::after_delete(sqlca()));
+}
+
 std::optional<std::string> PurchaseReceiptDelete::after_commit(long bill_row) {
   bill_list().deleterow(bill_row);
-  OrderStatusUpkeep::Outcome outcome = OrderStatusUpkeep::after_delete(sqlca());
-  return outcome.reported(window().app());
+  return std::nullopt;
 }
 
 }  // namespace purchase_receipts

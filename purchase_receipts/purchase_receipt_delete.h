@@ -1,8 +1,8 @@
-// The purchase-receipt window's steps of the shared bill delete: after the
-// commit the bill's row leaves the bill list and the status of every
-// purchase-order line and order is recomputed; a recompute the database
-// refuses is reported after "存盘成功！". One object serves one click; the
-// window owns everything it touches.
+// The purchase-receipt window's steps of the shared bill delete: the status
+// of every purchase-order line and order is recomputed in the deleting
+// transaction (a recompute the database refuses rolls the delete back), and
+// after the commit the bill's row leaves the bill list. One object serves
+// one click; the window owns everything it touches.
 #pragma once
 
 #include <optional>
@@ -19,6 +19,7 @@ class PurchaseReceiptDelete : public common::BillDelete {
   explicit PurchaseReceiptDelete(w_clrk& w);
 
  protected:
+  bool write_derived() override;
   std::optional<std::string> after_commit(long bill_row) override;
 };
 

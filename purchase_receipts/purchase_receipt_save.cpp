@@ -17,8 +17,7 @@ bool is_zero(const rt::Value& v) { return !v.is_null() && v.as_decimal() == rt::
 
 }  // namespace
 
-PurchaseReceiptSave::PurchaseReceiptSave(w_clrk& w)
-    : BillSave(w, w.dw_1, w.dw_2, statements::kBillSequence), w_(w) {}
+PurchaseReceiptSave::PurchaseReceiptSave(w_clrk& w) : BillSave(w, w.dw_1, w.dw_2, statements::kBillSequence), w_(w) {}
 
 bool PurchaseReceiptSave::is_new() const { return w_.zt == rt::Value("new"); }
 
@@ -106,9 +105,9 @@ void PurchaseReceiptSave::refresh() {
   if (!open) w_.cb_3.enabled = false;
 }
 
-std::optional<std::string> PurchaseReceiptSave::after_commit() {
-  OrderStatusUpkeep::Outcome outcome = OrderStatusUpkeep::after_save(sqlca(), w_.lsh, removed_order_lines_);
-  return outcome.reported(window().app());
+bool PurchaseReceiptSave::write_derived() {
+  return OrderStatusUpkeep::went_through(window().app(),
+                                         OrderStatusUpkeep::after_save(sqlca(), w_.lsh, removed_order_lines_));
 }
 
 }  // namespace purchase_receipts

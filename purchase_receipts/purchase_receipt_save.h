@@ -3,8 +3,9 @@
 // supplier and date are checked; a line whose quantity and area are both 0
 // is dropped; number, supplier, date and the saving user go into every
 // line; the refresh makes the lines read-only and disables 删除 for a bill
-// whose status is not "0"; after the commit the purchase orders' status is
-// recomputed, also for the order lines of the stored lines the save removes.
+// whose status is not "0"; the purchase orders' status is recomputed in the
+// saving transaction, also for the order lines of the stored lines the save
+// removes.
 // One object serves one click; the window owns everything it touches.
 #pragma once
 
@@ -32,7 +33,7 @@ class PurchaseReceiptSave : public common::BillSave {
   void copy_header(long line) override;
   void before_update() override;
   void refresh() override;
-  std::optional<std::string> after_commit() override;
+  bool write_derived() override;
 
  private:
   void take_header(long row);

@@ -94,17 +94,18 @@ TEST_F(WClrkDelete, ARefusedCommitKeepsThePendingDeletionsForTheNextDelete) {
   EXPECT_EQ(row_of(w, "0000000003"), 0);
 }
 
-TEST_F(WClrkDelete, AnUpkeepStatementTheDatabaseRefusesIsReportedAfterTheDelete) {
+// The lines and the order states they give are stored together or not at all.
+TEST_F(WClrkDelete, AnUpkeepStatementTheDatabaseRefusesRollsTheDeleteBack) {
   sql("CREATE TRIGGER line_state_locked BEFORE UPDATE OF zt ON cgd "
       "BEGIN SELECT RAISE(ABORT, 'line states are locked'); END");
+  std::string states = text("SELECT group_concat(zt || ddzt, ' ') FROM cgd");
   w_clrk& w = loaded("0000000001");
   dialogs.queue_answer(1);
   ASSERT_TRUE(user.click(w.cb_3));
-  EXPECT_EQ(told(),
-            (std::vector<std::string>{kQuestion, "信息提示 / 存盘成功！",
-                                      "出错提示 / 采购订单的完成状态未能更新，订单状态可能与实际入库数量不符！"}));
-  EXPECT_EQ(count("SELECT count(*) FROM cl_rk WHERE lsh = '0000000001'"), 0) << "the delete stays committed";
-  EXPECT_EQ(row_of(w, "0000000001"), 0);
+  EXPECT_EQ(told(), (std::vector<std::string>{kQuestion, "出错提示 / 存盘失败！"}));
+  EXPECT_GT(count("SELECT count(*) FROM cl_rk WHERE lsh = '0000000001'"), 0) << "the lines are still stored";
+  EXPECT_EQ(text("SELECT group_concat(zt || ddzt, ' ') FROM cgd"), states);
+  EXPECT_GT(row_of(w, "0000000001"), 0);
   ASSERT_EQ(app.runtime_errors().size(), 1u);
   EXPECT_EQ(app.runtime_errors()[0].where, "w_clrk.cb_3.clicked");
   EXPECT_NE(app.runtime_errors()[0].what.find("line states are locked"), std::string::npos);

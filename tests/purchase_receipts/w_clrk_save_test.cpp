@@ -343,24 +343,28 @@ TEST_F(WClrkRemovedLine, ByThePruning) {
   expect_reopened(w);
 }
 
-TEST_F(WClrkSave, AnUpkeepStatementTheDatabaseRefusesIsReportedAfterTheSave) {
+// The lines and the order states they give are stored together or not at
+// all; once the fault is gone the same save goes through.
+TEST_F(WClrkSave, AnUpkeepStatementTheDatabaseRefusesRollsTheSaveBack) {
   sql("CREATE TRIGGER order_state_locked BEFORE UPDATE OF ddzt ON cgd "
       "BEGIN SELECT RAISE(ABORT, 'order states are locked'); END");
   w_clrk& w = new_receipt("G001");
   pick(w, {3});
   ASSERT_TRUE(user.click(w.cb_4));
-  EXPECT_EQ(told(),
-            (std::vector<std::string>{"信息提示 / 存盘成功！",
-                                      "出错提示 / 采购订单的完成状态未能更新，订单状态可能与实际入库数量不符！"}));
-  EXPECT_EQ(count("SELECT count(*) FROM cl_rk WHERE lsh = '0000000007'"), 1) << "the lines stay committed";
-  EXPECT_EQ(cgd(3, "zt"), "1") << "the statements before and after the refused ones still ran";
-  EXPECT_EQ(cgd(3, "ddzt"), "新订单");
+  EXPECT_EQ(told(), (std::vector<std::string>{"出错提示 / 存盘失败！"}));
+  EXPECT_EQ(count("SELECT count(*) FROM cl_rk WHERE lsh = '0000000007'"), 0) << "no line is stored";
+  EXPECT_EQ(cgd(3, "zt"), "0") << "no state the lines would give is stored";
   ASSERT_EQ(app.runtime_errors().size(), 1u);
   EXPECT_EQ(app.runtime_errors()[0].where, "w_clrk.cb_4.clicked");
   EXPECT_NE(app.runtime_errors()[0].what.find("order states are locked"), std::string::npos)
       << app.runtime_errors()[0].what;
   EXPECT_FALSE(db.sqlca().in_write());
-  EXPECT_EQ(w.zt.debug(), "edit");
+  EXPECT_EQ(w.zt.debug(), "new") << "the window stays as the save left it, to save again";
+  sql("DROP TRIGGER order_state_locked");
+  ASSERT_TRUE(user.click(w.cb_4));
+  EXPECT_EQ(told(), kSaved);
+  EXPECT_EQ(count("SELECT count(*) FROM cl_rk WHERE lsh = '0000000007'"), 1);
+  EXPECT_EQ(cgd(3, "zt"), "1");
 }
 
 }  // namespace

@@ -53,6 +53,19 @@ inline std::vector<std::string> column_texts(const rt::dw::DataWindow& dw, std::
   return texts;
 }
 
+// Registers every window the module lists, each window's entry found as the
+// host finds it.
+inline void register_module_windows(rt::ui::Application& app) {
+  std::size_t count = 0;
+  const rt::ui::ModuleWindow* listed = materials_windows(&count);
+  for (const rt::ui::ModuleWindow& w : std::span(listed, count)) {
+    using Accessor = const rt::ui::VtableInfo* (*)();
+    auto accessor = reinterpret_cast<Accessor>(dlsym(RTLD_DEFAULT, ("getVtableInfo_" + std::string(w.name)).c_str()));
+    if (accessor == nullptr) throw std::logic_error(std::string("the module does not export ") + w.name);
+    app.register_window(accessor());
+  }
+}
+
 template <typename W>
 class BillWindowFixture : public ::testing::Test {
  protected:
@@ -65,7 +78,7 @@ class BillWindowFixture : public ::testing::Test {
 
   void SetUp() override {
     materials_register_objects();
-    register_module_windows();
+    register_module_windows(app);
     app.register_window(getVtableInfo_w_dw_print_preview());
     outside::set_application(&app);
     outside::reset_globals();
@@ -131,18 +144,6 @@ class BillWindowFixture : public ::testing::Test {
   }
 
  private:
-  // The module's own list, each window's entry found as the host finds it.
-  void register_module_windows() {
-    std::size_t count = 0;
-    const rt::ui::ModuleWindow* listed = materials_windows(&count);
-    for (const rt::ui::ModuleWindow& w : std::span(listed, count)) {
-      using Accessor = const rt::ui::VtableInfo* (*)();
-      auto accessor = reinterpret_cast<Accessor>(dlsym(RTLD_DEFAULT, ("getVtableInfo_" + std::string(w.name)).c_str()));
-      if (accessor == nullptr) throw std::logic_error(std::string("the module does not export ") + w.name);
-      app.register_window(accessor());
-    }
-  }
-
   std::string window_;
 
  protected:

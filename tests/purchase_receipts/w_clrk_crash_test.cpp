@@ -1,0 +1,173 @@
+// A purchase receipt killed at every step of its save and of its delete: the
+// program stops dead before its Nth statement (COMMIT included), as a kill
+// -9 would stop it, and what it left must be whole — the bill wholly there
+// or wholly absent, and the order states exactly what the upkeep rules give
+// from the stored lines. Each run is a child process (this test program
+// itself, with its crash step in the environment) on a database of its own.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "purchase_receipts/order_status_upkeep.h"
+#include "purchase_receipts/w_clrk.h"
+#include "purchase_receipts/w_clrk_xz.h"
+#include "runtime/sql/sqlite_backend.h"
+#include "tests/support/bill_window_fixture.h"
+
+namespace purchase_receipts_test {
+namespace {
+
+using purchase_receipts::OrderStatusUpkeep;
+
+constexpr int kStoppedDead = 86;  // the child's exit code when it stopped before a statement
+
+// Passes everything to SQLite and ends the process before the Nth statement.
+class StoppingBackend : public rt::sql::Backend {
+ public:
+  StoppingBackend(std::unique_ptr<rt::sql::Backend> inner, long stop_at)
+      : inner_(std::move(inner)), stop_at_(stop_at) {}
+  std::unique_ptr<rt::sql::Statement> prepare(const std::string& sql) override {
+    count();
+    return inner_->prepare(sql);
+  }
+  bool exec(const std::string& sql) override {
+    count();
+    return inner_->exec(sql);
+  }
+  long long last_insert_id() const override { return inner_->last_insert_id(); }
+  long long changes() const override { return inner_->changes(); }
+  rt::sql::DbError last_error() const override { return inner_->last_error(); }
+  bool in_transaction() const override { return inner_->in_transaction(); }
+  std::string name() const override { return inner_->name(); }
+
+ private:
+  void count() {
+    if (++run_ == stop_at_) _exit(kStoppedDead);
+  }
+  std::unique_ptr<rt::sql::Backend> inner_;
+  long stop_at_;
+  long run_ = 0;
+};
+
+// The user's moves in the child: a new receipt of order line 3 saved, or
+// stored bill 0000000001 deleted.
+void act(rt::ui::Application& app, rt::ui::ScriptedDialogs& dialogs, const std::string& action) {
+  rt::ui::User user{app};
+  auto& w = dynamic_cast<purchase_receipts::w_clrk&>(*user.open("w_clrk", rt::Value("")));
+  if (action == "save") {
+    user.click(w.cb_2);
+    user.cell_pick(w.dw_1, 1, "gys", "G001");
+    user.cell_dblclick(w.dw_2, 0, "");
+    auto& picker = dynamic_cast<purchase_receipts::w_clrk_xz&>(*app.find_open("w_clrk_xz"));
+    for (long row = 1; row <= picker.dw_1.rowcount(); ++row) {
+      if (picker.dw_1.getitemdecimal(row, "id") == rt::Value(3)) user.cell_tick(picker.dw_1, row, "xz");
+    }
+    user.click(picker.cb_1);
+    user.click(w.cb_4);
+  } else {
+    user.click(w.cb_1);
+    for (long row = 1; row <= w.dw_1.rowcount(); ++row) {
+      if (w.dw_1.getitemstring(row, "lsh") == rt::Value("0000000001")) user.cell_click(w.dw_1, row, "lsh");
+    }
+    dialogs.queue_answer(1);
+    user.click(w.cb_3);
+  }
+}
+
+// Run only as the child; the parent starts it with the environment set.
+TEST(DISABLED_StoppedDead, Child) {
+  rt::sql::DbError error;
+  auto stopping = std::make_unique<StoppingBackend>(rt::sql::SqliteBackend::open(std::getenv("CRASH_DB"), &error),
+                                                    std::atol(std::getenv("CRASH_AT")));
+  rt::sql::Transaction sqlca;
+  sqlca.attach(std::move(stopping));
+  rt::ui::ScriptedDialogs dialogs;
+  rt::ui::FixedClock clock{rt::DateTime{{2026, 3, 16}, {9, 30, 0}}};
+  rt::ui::Application app{sqlca, dialogs, clock};
+  materials_register_objects();
+  test_support::register_module_windows(app);
+  outside::set_application(&app);
+  outside::gs_userid = "0001";
+  act(app, dialogs, std::getenv("CRASH_ACTION"));
+  _exit(0);
+}
+
+// Runs the child to its Nth statement: its exit code.
+int run_child(const std::string& db, long stop_at, const char* action) {
+  pid_t pid = fork();
+  if (pid == 0) {
+    setenv("CRASH_DB", db.c_str(), 1);
+    setenv("CRASH_AT", std::to_string(stop_at).c_str(), 1);
+    setenv("CRASH_ACTION", action, 1);
+    execl("/proc/self/exe", "child", "--gtest_filter=DISABLED_StoppedDead.Child", "--gtest_also_run_disabled_tests",
+          static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+class StoppedDead : public ::testing::Test {
+ protected:
+  // Every line and order state as the upkeep rules give them from the stored lines.
+  static void recompute(rt::sql::Transaction& sqlca) {
+    for (const char* s :
+         {OrderStatusUpkeep::kReopenUnreceived, OrderStatusUpkeep::kCompleteEveryLine,
+          OrderStatusUpkeep::kReopenEveryLine, OrderStatusUpkeep::kCompleteOrders, OrderStatusUpkeep::kReopenOrders}) {
+      ASSERT_EQ(sqlca.execute(s), 0) << s << ": " << sqlca.sqlerrtext;
+    }
+  }
+  static std::string states(rt::sql::Transaction& sqlca) {
+    return test_support::query_value(sqlca, "SELECT group_concat(id || zt || ddzt, ' ') FROM cgd").debug();
+  }
+  // The stored states equal what the rules give from the stored lines.
+  static void expect_states_follow_the_lines(rt::sql::Transaction& sqlca, long step) {
+    std::string stored = states(sqlca);
+    recompute(sqlca);
+    EXPECT_EQ(states(sqlca), stored) << "stopped before statement " << step;
+    sqlca.rollback();
+  }
+
+  // Stops the action before each of its statements in turn, until it runs through.
+  void stop_at_every_step(const char* action, const char* bill, long lines_when_stored) {
+    for (long step = 1;; ++step) {
+      test_support::DemoDb db;
+      recompute(db.sqlca());
+      ASSERT_EQ(db.sqlca().commit(), 0);
+      int exit_code = run_child(db.path(), step, action);
+      ASSERT_TRUE(exit_code == kStoppedDead || exit_code == 0) << "step " << step << " exit " << exit_code;
+      EXPECT_EQ(test_support::query_value(db.sqlca(), "PRAGMA integrity_check").debug(), "ok");
+      long lines =
+          test_support::query_value(db.sqlca(), "SELECT count(*) FROM cl_rk WHERE lsh = ?", {bill}, rt::Type::Long)
+              .as_long();
+      EXPECT_TRUE(lines == 0 || lines == lines_when_stored) << "step " << step << ": " << lines << " lines";
+      expect_states_follow_the_lines(db.sqlca(), step);
+      if (exit_code == 0) {
+        EXPECT_EQ(lines, std::string(action) == "save" ? lines_when_stored : 0) << "the action ran through";
+        return;
+      }
+      ASSERT_LT(step, 500) << "the action never ran through";
+    }
+  }
+};
+
+TEST_F(StoppedDead, ASavedReceiptAndItsOrderStatesAreStoredTogetherOrNotAtAll) {
+  stop_at_every_step("save", "0000000007", 1);
+}
+
+TEST_F(StoppedDead, ADeletedReceiptAndItsOrderStatesGoTogetherOrNotAtAll) {
+  test_support::DemoDb probe;
+  long stored = test_support::query_value(probe.sqlca(), "SELECT count(*) FROM cl_rk WHERE lsh = '0000000001'", {},
+                                          rt::Type::Long)
+                    .as_long();
+  ASSERT_GT(stored, 0);
+  stop_at_every_step("delete", "0000000001", stored);
+}
+
+}  // namespace
+}  // namespace purchase_receipts_test
