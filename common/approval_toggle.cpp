@@ -57,7 +57,11 @@ void ApprovalToggle::run(const rt::Value& shsj, const rt::Value& gs_userid) {
 bool ApprovalToggle::write(const char* statement, const rt::Value& shsj, const rt::Value& gs_userid,
                            const rt::Value& htbh) {
   rt::sql::Transaction& sqlca = window_.sqlca();
-  if (sqlca.execute(statement, binds(statement, shsj, gs_userid, htbh)) == 0 && sqlca.commit() == 0) return true;
+  long long rows = 0;
+  // A bill whose lines are gone (another desk deleted it) is not approved either.
+  if (sqlca.write(statement, binds(statement, shsj, gs_userid, htbh), &rows) == 0 && rows > 0 && sqlca.commit() == 0) {
+    return true;
+  }
   sqlca.rollback();
   return false;
 }

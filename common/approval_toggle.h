@@ -5,7 +5,7 @@
 // handler takes the approval time before anything else and passes it in.
 // An UPDATE or COMMIT the database refuses is rolled back and reported; the
 // caption then stays and the search does not run. An UPDATE that matches no
-// row counts as done. The window owns the controls; the toggle holds none.
+// row (the bill's lines are gone) fails the same way. The window owns the controls; the toggle holds none.
 #pragma once
 
 #include "runtime/dw/datawindow.h"
@@ -32,7 +32,8 @@ class ApprovalToggle {
   void run(const rt::Value& shsj, const rt::Value& gs_userid);
 
  private:
-  // Runs the direction's statement and commits; false (rolled back) when refused.
+  // Runs the direction's statement and commits; false (rolled back) when
+  // refused or when no line of the bill was written.
   bool write(const char* statement, const rt::Value& shsj, const rt::Value& gs_userid, const rt::Value& htbh);
 
   rt::ui::Window& window_;

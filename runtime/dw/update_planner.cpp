@@ -85,6 +85,20 @@ void UpdatePlanner::add_where_key(StatementShape& shape) const {
   shape.sql += " WHERE " + joined(terms, " AND ");
 }
 
+// The row must still hold what was read in every column being changed, so
+// that a row another user changed (or deleted) since matches nothing and the
+// update fails instead of overwriting that user's change. Null-safe, and in
+// a form every backend's SQL takes.
+void UpdatePlanner::add_where_unchanged(StatementShape& shape, const std::vector<int>& sets) const {
+  for (int c : sets) {
+    if (object_.def().columns[c].key) continue;  // the key is matched as read already
+    const std::string& column = object_.rules(c).db_column;
+    shape.sql += " AND ( " + column + " = ? OR ( " + column + " IS NULL AND ? IS NULL ) )";
+    shape.binds.push_back({c, true});
+    shape.binds.push_back({c, true});
+  }
+}
+
 UpdatePlanner::ShapePtr UpdatePlanner::delete_shape() const {
   auto shape = std::make_shared<StatementShape>();
   shape->sql = "DELETE FROM " + table_;
@@ -101,6 +115,7 @@ UpdatePlanner::ShapePtr UpdatePlanner::update_shape(const std::vector<int>& sets
   }
   shape->sql = "UPDATE " + table_ + " SET " + joined(terms, ", ");
   add_where_key(*shape);
+  add_where_unchanged(*shape, sets);
   return shape;
 }
 

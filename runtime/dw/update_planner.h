@@ -47,6 +47,7 @@ class UpdatePlanner {
   ShapePtr update_shape(const std::vector<int>& sets) const;
   ShapePtr insert_shape(const std::vector<int>& written) const;
   void add_where_key(StatementShape& shape) const;
+  void add_where_unchanged(StatementShape& shape, const std::vector<int>& sets) const;
   int identity_column(const std::vector<int>& written) const;
 
   const CompiledObject& object_;

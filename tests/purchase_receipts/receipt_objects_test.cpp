@@ -83,7 +83,7 @@ TEST_F(ReceiptObjectsTest, LineGridWritesBackOnlyReceiptColumnsByLineId) {
   // Lines 2 and 3 of the demo are bill 2's; only the changed receipt column is written.
   EXPECT_EQ(grid.plan().text(),
             "DELETE FROM cl_rk WHERE id = ? | 3\n"
-            "UPDATE cl_rk SET qty = ? WHERE id = ? | 70, 2");
+            "UPDATE cl_rk SET qty = ? WHERE id = ? AND ( qty = ? OR ( qty IS NULL AND ? IS NULL ) ) | 70, 2, 60, 60");
 }
 
 TEST_F(ReceiptObjectsTest, PrintLayoutTakesSupplierAndMaterialFromTheOrderLine) {

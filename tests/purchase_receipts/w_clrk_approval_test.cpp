@@ -85,14 +85,15 @@ TEST_F(WClrkApproval, ABillListedInSeveralRowsChangesOnAllItsLines) {
   EXPECT_EQ(approval("0000000002"), "1|0001|2026-03-16 09:30:00 ; 1|0001|2026-03-16 09:30:00");
 }
 
-TEST_F(WClrkApproval, AnUpdateMatchingNoRowCountsAsDone) {
+TEST_F(WClrkApproval, ABillWhoseLinesAreGoneIsNotApproved) {
   w_clrk& w = approver();
   highlight(w, "0000000002");
   sql("DELETE FROM cl_rk WHERE lsh = '0000000002'");  // by another user, after the search
   ASSERT_TRUE(user.click(w.cb_7));
-  EXPECT_EQ(told(), std::vector<std::string>{"系统提示 / 审核成功!"});
-  EXPECT_EQ(w.cb_7.text, "反审");
-  EXPECT_EQ(row_of(w, "0000000002"), 0) << "the repeated search no longer lists it";
+  EXPECT_EQ(told(), std::vector<std::string>{"出错提示 / 审核失败!"});
+  EXPECT_EQ(w.cb_7.text, "审核") << "the caption stays";
+  EXPECT_GT(row_of(w, "0000000002"), 0) << "no search ran";
+  EXPECT_FALSE(db.sqlca().in_write());
 }
 
 TEST_F(WClrkApproval, AnApprovalTheDatabaseRefusesIsRolledBackAndReported) {

@@ -369,3 +369,34 @@ TEST_F(WClrkSave, AnUpkeepStatementTheDatabaseRefusesRollsTheSaveBack) {
 
 }  // namespace
 }  // namespace purchase_receipts_test
+
+namespace purchase_receipts_test {
+namespace {
+
+// Another desk changes or deletes a line after this window loaded it: the
+// save must not overwrite that change silently.
+TEST_F(WClrkSave, ALineChangedOrDeletedElsewhereSinceLoadingFailsTheSave) {
+  const struct {
+    const char* elsewhere;
+    const char* stored_after;
+  } cases[] = {
+      {"UPDATE cl_rk SET qty = 55 WHERE id = 2", "55"},
+      {"DELETE FROM cl_rk WHERE id = 2", "null"},
+  };
+  for (const auto& c : cases) {  // in this order: the second starts from what the first left
+    SCOPED_TRACE(c.elsewhere);
+    w_clrk& w = loaded("0000000002");
+    ASSERT_TRUE(user.cell_type(w.dw_2, 1, "cl_rk_qty", "70"));
+    std::unique_ptr<rt::sql::Transaction> other = db.connect_another();
+    ASSERT_EQ(test_support::execute_and_commit(*other, c.elsewhere), 0) << other->sqlerrtext;
+    ASSERT_TRUE(user.click(w.cb_4));
+    EXPECT_EQ(told(), std::vector<std::string>{"出错提示 / 存盘失败！"});
+    EXPECT_EQ(text("SELECT qty FROM cl_rk WHERE id = 2"), c.stored_after) << "the other desk's work stands";
+    EXPECT_EQ(w.dw_2.getitemdecimal(1, "cl_rk_qty"), rt::Value(rt::Decimal(70))) << "the edit is kept to look at";
+    EXPECT_FALSE(db.sqlca().in_write());
+    user.close(w);
+  }
+}
+
+}  // namespace
+}  // namespace purchase_receipts_test

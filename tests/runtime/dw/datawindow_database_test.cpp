@@ -156,7 +156,8 @@ TEST_F(DataWindowDatabase, UpdatePlanDeletesThenUpdatesThenInserts) {
   lines.insertrow(0);  // never given a value: not written
   EXPECT_EQ(lines.plan().text(),
             "DELETE FROM lines WHERE id = ? | 2\n"
-            "UPDATE lines SET qty = ?, bz = ? WHERE id = ? | 7, note, 1\n"
+            "UPDATE lines SET qty = ?, bz = ? WHERE id = ? AND ( qty = ? OR ( qty IS NULL AND ? IS NULL ) ) AND "
+            "( bz = ? OR ( bz IS NULL AND ? IS NULL ) ) | 7, note, 1, 1, 1, 无, 无\n"
             "INSERT INTO lines (lsh, qty, clbh) VALUES (?, ?, ?) | 0000000001, 0, P2");
   ASSERT_EQ(lines.update(), 1) << sqlca.sqlerrtext;
   EXPECT_EQ(lines.getitemnumber(3, "lines_id").debug(), "7") << "the identity comes back";
@@ -221,14 +222,16 @@ TEST_F(DataWindowDatabase, AChangedKeyIsFoundByItsOriginalValue) {
   dw.setitem(2, "suppname", Value("某纸业公司"));
   dw.setitem(3, "suppname", Value("AB"));
   EXPECT_EQ(dw.plan().text(),
-            "UPDATE supplier SET suppliercode = ?, suppname = ? WHERE suppliercode = ? | 009, 华光新纸业, 001\n"
-            "UPDATE supplier SET suppname = ? WHERE suppliercode = ? | 某纸业公司, 002\n"
-            "UPDATE supplier SET suppname = ? WHERE suppliercode = ? | AB, 003");
+            "UPDATE supplier SET suppliercode = ?, suppname = ? WHERE suppliercode = ? AND ( suppname = ? OR ( suppname IS NULL AND ? IS NULL ) ) | "
+            "009, 华光新纸业, 001, 华光纸业, 华光纸业\n"
+            "UPDATE supplier SET suppname = ? WHERE suppliercode = ? AND ( suppname = ? OR ( suppname IS NULL AND ? IS NULL ) ) | 某纸业公司, 002, 某纸业, 某纸业\n"
+            "UPDATE supplier SET suppname = ? WHERE suppliercode = ? AND ( suppname = ? OR ( suppname IS NULL AND ? IS NULL ) ) | AB, 003, It's AB, It's AB");
   ASSERT_EQ(dw.update(), 1) << sqlca.sqlerrtext;
   EXPECT_EQ(query("SELECT suppliercode, suppname FROM supplier ORDER BY suppliercode"),
             "002|某纸业公司\n003|AB\n009|华光新纸业");
   dw.setitem(1, "suppname", Value("华光"));
-  EXPECT_EQ(dw.plan().text(), "UPDATE supplier SET suppname = ? WHERE suppliercode = ? | 华光, 009")
+  EXPECT_EQ(dw.plan().text(),
+            "UPDATE supplier SET suppname = ? WHERE suppliercode = ? AND ( suppname = ? OR ( suppname IS NULL AND ? IS NULL ) ) | 华光, 009, 华光新纸业, 华光新纸业")
       << "after the update the stored key is the new one";
 }
 
