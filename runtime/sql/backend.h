@@ -1,7 +1,8 @@
 // The seam between the transaction and a database engine. A backend runs
 // backend-dialect SQL (the dialect layer has already translated it) with
 // positional parameters and reports errors as values, never by throwing.
-// SQLite is the embedded default; a fault-injecting wrapper serves the tests.
+// SQLite is the embedded default; a fault-injecting wrapper in tests/seams/
+// serves the tests.
 #pragma once
 
 #include <memory>

@@ -8,16 +8,16 @@
 #include <memory>
 #include <string>
 
-#include "outside/ancestor_faults.h"
 #include "outside/app_globals.h"
 #include "outside/w_dw_print_preview.h"
 #include "purchase_receipts/module_objects.h"
 #include "purchase_receipts/w_clrk.h"
 #include "purchase_receipts/w_clrk_xz.h"
-#include "runtime/sql/faulty_backend.h"
 #include "runtime/sql/sqlite_backend.h"
 #include "runtime/ui/application.h"
 #include "runtime/ui/user.h"
+#include "tests/seams/ancestor_faults.h"
+#include "tests/seams/faulty_backend.h"
 #include "tests/support/demo_db.h"
 
 namespace purchase_receipts_test {
