@@ -23,6 +23,11 @@ install_missing_packages() {
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y $missing
 }
 
+# configure_build [--werror]: with --werror (the test command) every warning
+# is an error. The choice is always passed, as the build folder's cache would
+# otherwise keep the last one.
 configure_build() {
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  local werror=OFF
+  [ "${1:-}" = --werror ] && werror=ON
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMATERIALS_WERROR="$werror"
 }

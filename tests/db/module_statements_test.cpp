@@ -1,6 +1,6 @@
 // Every statement the module sends, as it sends it, prepared against the
-// application schema after the dialect translation; a few are run for their
-// results.
+// application schema after the backend's translation into its dialect; a few
+// are run for their results.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -176,7 +176,7 @@ class ApplicationSchema : public ::testing::Test {
 
 TEST_F(ApplicationSchema, EveryStatementOfTheModulePreparesAfterTranslation) {
   for (const auto& s : kStatements) {
-    std::string sqlite = translate_for_sqlite(s.sql);
+    std::string sqlite = sqlca_.backend()->translate(s.sql);
     auto prepared = sqlca_.backend()->prepare(sqlite);
     EXPECT_TRUE(prepared) << s.sent_by << ": " << sqlca_.backend()->last_error().text << "\n  " << sqlite;
     if (prepared) {

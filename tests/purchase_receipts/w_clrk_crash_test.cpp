@@ -43,6 +43,7 @@ class StoppingBackend : public rt::sql::Backend {
   rt::sql::DbError last_error() const override { return inner_->last_error(); }
   bool in_transaction() const override { return inner_->in_transaction(); }
   std::string name() const override { return inner_->name(); }
+  std::string translate(const std::string& sql) const override { return inner_->translate(sql); }
 
  private:
   void count() {

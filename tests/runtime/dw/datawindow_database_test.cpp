@@ -31,7 +31,10 @@ class DataWindowDatabase : public testing::EngineDb {
 
   std::string column_texts(DataWindow& dw, const char* column) {
     std::string out;
-    for (long r = 1; r <= dw.rowcount(); ++r) out += (r > 1 ? "," : "") + dw.display_text(r, column);
+    for (long r = 1; r <= dw.rowcount(); ++r) {
+      if (r > 1) out += ',';
+      out += dw.display_text(r, column);
+    }
     return out;
   }
 

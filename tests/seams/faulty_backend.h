@@ -21,6 +21,7 @@ class FaultyBackend : public Backend {
   void fail_commit() { commit_fails_ = true; }
   long statements_run() const { return statements_; }
 
+  std::string translate(const std::string& sql) const override { return inner_->translate(sql); }
   std::unique_ptr<Statement> prepare(const std::string& sql) override;
   bool exec(const std::string& sql) override;
   long long last_insert_id() const override { return inner_->last_insert_id(); }
