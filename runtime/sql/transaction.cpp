@@ -130,14 +130,16 @@ long Transaction::fail() {
   in_write_ = backend_ && backend_->in_transaction();
   sqldbcode = error.code;
   sqlerrtext = error.text;
-  return sqlresult = -1;
+  sqlresult = -1;
+  if (on_database_error && error.code != 0) on_database_error(error);
+  return sqlresult;
 }
 
 long Transaction::fail(const std::string& text) {
-  fail();
+  in_write_ = backend_ && backend_->in_transaction();
   sqldbcode = 0;
   sqlerrtext = text;
-  return sqlresult;
+  return sqlresult = -1;
 }
 
 long Transaction::succeed(long code) {

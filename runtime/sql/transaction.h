@@ -13,6 +13,7 @@
 // with nothing open succeeds.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -92,6 +93,9 @@ class Transaction {
   long sqlresult = 0;
   long sqldbcode = 0;
   std::string sqlerrtext;
+  // Told of every error the database itself reports, once sqlerrtext holds
+  // it: where a host logs the database's reasons and notices a damaged file.
+  std::function<void(const DbError&)> on_database_error;
   bool in_write() const { return in_write_; }
 
  private:
