@@ -50,7 +50,8 @@ class DataWindow {
   long settransobject(sql::Transaction& tx);
   // Binds `args` in the declared order (CallFailed on a wrong count), replaces
   // all rows, empties the filter and delete buffers, filters and sorts, leaves
-  // no row selected; the row count, or -1 after raising dberror.
+  // no row selected; the row count. A retrieve that fails raises dberror,
+  // gives -1 and keeps every row and pending change the control had.
   long retrieve(const std::vector<Value>& args = {});
   template <typename... A>
   long retrieve(const A&... args) {
