@@ -61,10 +61,10 @@ const outside::w_dw_print_preview::ObjectState& preview_object(ScenarioRunner& r
   return *object;
 }
 
-rt::Value first_value(rt::sql::Transaction& sqlca, const std::string& select) {
-  rt::sql::Query q = sqlca.query(select, {});
+rt::Value first_value(rt::sql::Transaction& tx, const std::string& select) {
+  rt::sql::Query q = tx.query(select, {});
   auto step = q.ok() ? q.next() : rt::sql::StepResult::Error;
-  if (step == rt::sql::StepResult::Error) throw ScenarioError("the query failed: " + sqlca.sqlerrtext);
+  if (step == rt::sql::StepResult::Error) throw ScenarioError("the query failed: " + tx.sqlerrtext);
   return step == rt::sql::StepResult::Row ? q.natural(0) : rt::Value::null(rt::Type::String);
 }
 
@@ -140,7 +140,7 @@ void expect_item(ScenarioRunner& r, const Arguments& a) {
 }
 
 void expect_sql(ScenarioRunner& r, const Arguments& a) {
-  check(r, "sql " + a.text(1), first_value(r.session().sqlca(), a.text(1)), a.word(2));
+  check(r, "sql " + a.text(1), first_value(r.session().peer(), a.text(1)), a.word(2));
 }
 
 void expect_preview(ScenarioRunner& r, const Arguments& a) {

@@ -25,9 +25,10 @@ const rt::dw::Definition& d_probe_print() {
   return def;
 }
 
-// A window whose buttons ask before they tell, tell in two lines, fail and
-// print: enough to drive the dialogs and the preview through the scripted
-// host without depending on a bill window's handlers.
+// A window whose buttons ask before they tell, tell in two lines, fail,
+// print, rename the demo user without a COMMIT and commit: enough to drive
+// the dialogs, the preview and the transaction through the scripted host
+// without depending on a bill window's handlers.
 class w_probe : public rt::ui::Window {
  public:
   void create() override {
@@ -36,6 +37,8 @@ class w_probe : public rt::ui::Window {
     add(cb_tell, "cb_tell");
     add(cb_print, "cb_print");
     add(dw_print, "dw_print");
+    add(cb_rename, "cb_rename");
+    add(cb_commit, "cb_commit");
     cb_ask.text = "问";
     dw_print.set_dataobject(d_probe_print());
   }
@@ -48,6 +51,8 @@ class w_probe : public rt::ui::Window {
     app().openwindow("w_dw_print_preview", dw_print);
     return 0;
   }
+  long cb_rename_clicked() { return sqlca().execute("UPDATE empoyee SET empname = '张伟伟' WHERE empcode = '0001'"); }
+  long cb_commit_clicked() { return sqlca().commit(); }
   long cb_ask_clicked() {
     int answer = dialogs().confirm("系统提示", "继续吗?", rt::ui::Icon::question, rt::ui::Buttons::yesno, 1);
     dialogs().notice("系统提示", answer == 1 ? "继续" : "停止");
@@ -58,7 +63,7 @@ class w_probe : public rt::ui::Window {
     return name == "answers" ? rt::Value(answers) : Window::variable(name);
   }
 
-  rt::ui::Button cb_ask, cb_fail, cb_tell, cb_print;
+  rt::ui::Button cb_ask, cb_fail, cb_tell, cb_print, cb_rename, cb_commit;
   rt::ui::DataWindowControl dw_print;
   std::string answers;
 };
@@ -68,7 +73,9 @@ const rt::ui::VtableInfo kProbe{"w_probe",
                                 {{"cb_ask", rt::Event::clicked, rt::ui::handler<&w_probe::cb_ask_clicked>},
                                  {"cb_fail", rt::Event::clicked, rt::ui::handler<&w_probe::cb_fail_clicked>},
                                  {"cb_tell", rt::Event::clicked, rt::ui::handler<&w_probe::cb_tell_clicked>},
-                                 {"cb_print", rt::Event::clicked, rt::ui::handler<&w_probe::cb_print_clicked>}}};
+                                 {"cb_print", rt::Event::clicked, rt::ui::handler<&w_probe::cb_print_clicked>},
+                                 {"cb_rename", rt::Event::clicked, rt::ui::handler<&w_probe::cb_rename_clicked>},
+                                 {"cb_commit", rt::Event::clicked, rt::ui::handler<&w_probe::cb_commit_clicked>}}};
 
 struct Outcome {
   int exit_code;
@@ -135,6 +142,30 @@ TEST(ScenarioRunner, PreviewVisibleReadsAnObjectOfTheLastPrintPreview) {
   auto o = run("expect preview.visible t_title true\n");
   EXPECT_EQ(o.exit_code, 1) << o.transcript;
   EXPECT_TRUE(contains(o.transcript, "actual:   no print preview was opened")) << o.transcript;
+}
+
+// The scenario's statements run as another workstation: they see only what
+// the windows committed, and cannot commit what the windows left open.
+TEST(ScenarioRunner, AHandlerThatForgetsItsCommitIsCaught) {
+  const std::string renamed = "open w_probe\nclick w_probe.cb_rename\n";
+  const std::string name = "expect sql \"SELECT empname FROM empoyee WHERE empcode = '0001'\" ";
+  struct Case {
+    std::string scenario;
+    int exit_code;
+    const char* report;
+  } cases[] = {
+      {renamed + name + "张伟\n", 0, "passed"},
+      {renamed + name + "张伟伟\n", 1, "FAILED at line 3: expect sql"},
+      {renamed + "click w_probe.cb_commit\n" + name + "张伟伟\n", 0, "passed"},
+      {renamed + "sql \"UPDATE empoyee SET empname = '李娜' WHERE empcode = '0002'\"\n", 2,
+       "scenario error at line 3: the statement failed: database is locked (the windows' work is still open: a "
+       "COMMIT or ROLLBACK is missing)"},
+  };
+  for (const auto& c : cases) {
+    auto o = run(c.scenario);
+    EXPECT_EQ(o.exit_code, c.exit_code) << o.transcript;
+    EXPECT_TRUE(contains(o.transcript, c.report)) << o.transcript;
+  }
 }
 
 TEST(ScenarioRunner, ARuntimeErrorInAHandlerIsReportedAndTheScenarioGoesOn) {
