@@ -102,14 +102,12 @@ long DataWindow::accepttext() {
   return 1;
 }
 
-// Result 1 (or a text that does not convert) raises itemerror and keeps the
-// edit; result 2 restores the old value silently.
+// Result 1 (or a text that does not convert) raises itemerror: its result 1
+// keeps the edit pending, any other leaves the refusal to the DataWindow,
+// which puts the old value back (its control tells the user). Result 2
+// restores the old value silently.
 long DataWindow::refuse_edit(long result, const EventArgs& args) {
-  if (result == 2) {
-    show_current_value();
-    return -1;
-  }
-  raise(Event::itemerror, args);
+  if (result == 2 || raise(Event::itemerror, args) != 1) show_current_value();
   return -1;
 }
 
