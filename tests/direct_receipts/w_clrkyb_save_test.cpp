@@ -1,9 +1,12 @@
 // The direct-receipt save: a new receipt numbered in the receipts' one
 // sequence, stored with its header in every line and logged 新增 then 修改;
 // the pruning of zero quantities; the checks; an existing bill; the saves
-// the database refuses.
+// the database refuses, and a number another desk stores while the 新增 row
+// is being committed.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -208,6 +211,59 @@ TEST_F(WClrkybSave, ANumberingTheRuleCannotGiveIsRefusedBeforeAnythingIsLogged) 
     sql(std::string("DELETE FROM cl_rk WHERE lsh = '") + highest + "'");
     user.close(w);
   }
+}
+
+// Passes everything to SQLite and, once, right after the COMMIT of the first
+// 新增 row, lets another desk act: the moment the save holds no lock.
+class AfterLoggedNumber : public rt::sql::Backend {
+ public:
+  AfterLoggedNumber(std::unique_ptr<rt::sql::Backend> inner, std::function<void()> other_desk)
+      : inner_(std::move(inner)), other_desk_(std::move(other_desk)) {}
+  std::unique_ptr<rt::sql::Statement> prepare(const std::string& sql) override {
+    if (sql.find("OptLog") != std::string::npos && sql.find("新增") != std::string::npos) logged_ = true;
+    return inner_->prepare(sql);
+  }
+  bool exec(const std::string& sql) override {
+    bool ok = inner_->exec(sql);
+    if (ok && logged_ && other_desk_ && rt::sql::first_word_is(sql, "commit")) std::exchange(other_desk_, {})();
+    return ok;
+  }
+  long long last_insert_id() const override { return inner_->last_insert_id(); }
+  long long changes() const override { return inner_->changes(); }
+  rt::sql::DbError last_error() const override { return inner_->last_error(); }
+  bool in_transaction() const override { return inner_->in_transaction(); }
+  std::string name() const override { return inner_->name(); }
+
+ private:
+  std::unique_ptr<rt::sql::Backend> inner_;
+  std::function<void()> other_desk_;
+  bool logged_ = false;
+};
+
+TEST_F(WClrkybSave, ANumberStoredElsewhereWhileTheAddedRowWasCommittedIsGivenUpAndLoggedAnew) {
+  std::unique_ptr<rt::sql::Transaction> other = db.connect_another();
+  // Another desk numbers a purchase receipt and stores it.
+  auto purchase_receipt = [&] {
+    const common::BillSequence purchases{"cl_rk", "select max ( lsh ) from cl_rk"};
+    std::optional<std::string> number = common::BillNumber::take(*other, purchases);
+    ASSERT_EQ(number, "0000000007");
+    ASSERT_EQ(other->execute("INSERT INTO cl_rk (lsh, gys, djr, qty, sbillno_id) VALUES (:lsh, 'G001', '0101', 1, 3)",
+                             {*number}),
+              0);
+    ASSERT_EQ(other->commit(), 0);
+  };
+  rt::sql::DbError error;
+  db.sqlca().attach(
+      std::make_unique<AfterLoggedNumber>(rt::sql::SqliteBackend::open(db.path(), &error), purchase_receipt));
+  w_clrkyb& w = two_line_receipt();
+  ASSERT_TRUE(user.click(w.cb_4));
+  EXPECT_EQ(told(), kSaved);
+  EXPECT_EQ(w.lsh, rt::Value("0000000008"));
+  EXPECT_EQ(stored_lines("0000000007", "gys || ':' || qty"), "G001:1") << "the other desk's receipt alone";
+  EXPECT_EQ(stored_lines("0000000008", "gys || ':' || qty"), "G004:5 G004:2");
+  EXPECT_EQ(logged(), (std::vector<std::string>{log_text("0000000007", "新增"), log_text("0000000008", "新增"),
+                                                log_text("0000000008", "修改")}))
+      << "the number the lines got is logged as given";
 }
 
 }  // namespace
