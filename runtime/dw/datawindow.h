@@ -131,6 +131,10 @@ class DataWindow {
   void set_edit_text(std::string text);
   const std::string& edit_text() const { return edit_text_; }
   bool edit_pending() const { return edit_pending_; }
+  // Set while a keystroke's edit change is handled: a text the column cannot
+  // hold yet ("-" on the way to "-5") then stays pending unjudged, however
+  // the handler accepts it; leaving the cell judges it.
+  void set_typing(bool typing) { typing_ = typing; }
   bool can_edit(long row, std::string_view column) const;  // visible, tab > 0, not protected, not readonly
 
   // Display: the text a user sees in a cell (code table, drop-down display,
@@ -202,6 +206,7 @@ class DataWindow {
   std::string edit_text_;
   bool edit_pending_ = false;
   bool accepting_ = false;  // inside accepttext: guards re-entry from its handlers
+  bool typing_ = false;     // a keystroke's edit change is being handled
 };
 
 }  // namespace rt::dw

@@ -88,7 +88,7 @@ long DataWindow::accepttext() {
   const auto& mask = impl().object.rules(current_column_).mask;
   int places = col.type == Type::Decimal ? col.places : -1;
   auto value = mask ? mask->parse(edit_text_, col.type, places) : parse_as(col.type, edit_text_, places);
-  if (!value) return refuse_edit(1, args);
+  if (!value) return typing_ ? -1 : refuse_edit(1, args);
   const Value& now = row_or_fail(current_row_).get(current_column_);
   bool unchanged = edit_text_ == edit_text_of(current_row_, col.name) || (compare_values(*value, now) == 0);
   if (unchanged) {

@@ -191,6 +191,20 @@ TEST_F(CellActions, ARefusedValueIsToldAndPutBackUnlessTheItemErrorAnswersOne) {
   }
 }
 
+// A line grid that accepts every keystroke sees "-" before "-5": a text on
+// its way to a value is not refused while the user is still typing.
+TEST_F(CellActions, AKeystrokeAcceptedWhileTypingRefusesNothingUntilTheCellIsLeft) {
+  grid->accept_on_edit = true;
+  grid->itemerror_result = 0;
+  user.cell_type(*dw, 1, "qty", "-5");
+  EXPECT_TRUE(dialogs.shown().empty());
+  EXPECT_EQ(item(1, "qty"), "-5");
+  user.cell_type(*dw, 1, "qty", "-x");
+  ASSERT_EQ(dialogs.shown().size(), 1u) << "leaving the cell judges what was typed";
+  EXPECT_EQ(dialogs.shown()[0].text, "“数量”不接受“-x”，已恢复原值。");
+  EXPECT_EQ(item(1, "qty"), "-5");
+}
+
 TEST_F(CellActions, AClickElsewhereAcceptsThePendingEditBeforeClicked) {
   grid->itemchanged_result = 1;
   user.cell_type(*dw, 1, "name", "新");

@@ -150,6 +150,7 @@ class w_grid : public rt::ui::Window {
   long dw_1_editchanged(const rt::EventArgs& a) {
     note(cell_line("editchanged", a));
     if (a.data == close_on_edit) closewindow();
+    if (accept_on_edit) dw_1.accepttext();
     return 0;
   }
   long dw_1_itemchanged(const rt::EventArgs& a) {
@@ -171,6 +172,7 @@ class w_grid : public rt::ui::Window {
   long itemchanged_result = 0;
   long itemerror_result = 1;         // 1: the window keeps the refusal to itself
   std::string close_on_edit = "\n";  // an edit text that closes the window
+  bool accept_on_edit = false;       // editchanged accepts every keystroke, as the line grids do
 
  private:
   long logged(const char* event, const rt::EventArgs& a) {
