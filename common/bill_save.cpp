@@ -31,15 +31,18 @@ bool BillSave::prune() {
   return false;
 }
 
+// A number another save stored meanwhile is given up for the next one, and
+// the step after numbering runs again for the number that replaces it.
 bool BillSave::give_number() {
   std::optional<std::string> number = BillNumber::take(sqlca(), sequence_);
-  if (!number) return false;
-  set_number(*number);
-  after_numbering();
-  std::optional<std::string> confirmed = BillNumber::confirm_unused(sqlca(), sequence_, *number);
-  if (!confirmed) return false;
-  if (*confirmed != *number) set_number(*confirmed);
-  return true;
+  while (number) {
+    set_number(*number);
+    after_numbering();
+    std::optional<std::string> confirmed = BillNumber::confirm_unused(sqlca(), sequence_, *number);
+    if (confirmed == number) return true;
+    number = confirmed;
+  }
+  return false;
 }
 
 void BillSave::copy_header_into_lines() {

@@ -10,8 +10,10 @@
 //
 // A new bill is numbered under the write lock, and the number is confirmed
 // unused just before the lines are written (a step after numbering may have
-// committed and so given the lock up). A numbering the database refuses ends
-// the save like a failed update: ROLLBACK and "存盘失败！".
+// committed and so given the lock up); when another save stored it
+// meanwhile, the bill takes the next number and the step after numbering
+// runs again for it. A numbering the database refuses ends the save like a
+// failed update: ROLLBACK and "存盘失败！".
 #pragma once
 
 #include <optional>
@@ -46,7 +48,8 @@ class BillSave {
   virtual bool is_new() const = 0;
   // Gives the window's current bill the new number.
   virtual void set_number(const std::string& number) = 0;
-  // Runs once the new bill has its number (the operation-log row of some windows).
+  // Runs once the new bill has its number (the operation-log row of some
+  // windows), again for each number that replaces one taken meanwhile.
   virtual void after_numbering() {}
   // The header fields into one line.
   virtual void copy_header(long line) = 0;
