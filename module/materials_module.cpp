@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "direct_issues/register_objects.h"
+#include "direct_issues/w_zemo.h"
 #include "outside/dropdown_objects.h"
 #include "purchase_receipts/register_objects.h"
 #include "purchase_receipts/w_clrk.h"
@@ -12,12 +14,14 @@ namespace {
 const rt::ui::ModuleWindow kWindows[] = {
     {"w_clrk", purchase_receipts::w_clrk::kTitle, true},
     {"w_clrk_xz", purchase_receipts::w_clrk_xz::kTitle, false},
+    {"w_zemo", direct_issues::w_zemo::kTitle, true},
 };
 
 }  // namespace
 
 extern "C" void materials_register_objects() {
   purchase_receipts::register_objects();
+  direct_issues::register_objects();
   outside::register_objects();
 }
 
