@@ -50,11 +50,12 @@ class WZemoFixture : public test_support::BillWindowFixture<w_zemo> {
     ASSERT_TRUE(user.cell_click(w.dw_1, row, "lsh"));
   }
 
-  // The log texts of one bill number, oldest first, blank-separated.
-  std::string log_of(const std::string& lsh) {
-    return text("SELECT group_concat(nr, ' ') FROM (SELECT nr FROM OptLog WHERE nr LIKE '%编号：" + lsh +
-                "%' ORDER BY id)");
+  // The issue log texts of one bill number, oldest first, blank-separated.
+  static std::string log_query(const std::string& lsh) {
+    return "SELECT group_concat(nr, ' ') FROM (SELECT nr FROM OptLog WHERE nr LIKE '材料出库单编号：" + lsh +
+           "%' ORDER BY id)";
   }
+  std::string log_of(const std::string& lsh) { return text(log_query(lsh)); }
   long lines_of(const std::string& lsh) { return count("SELECT count(*) FROM cl_ck WHERE lsh = '" + lsh + "'"); }
 
   // Reconnects the window's transaction through a CommitWatch; call before opening windows.
