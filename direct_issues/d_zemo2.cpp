@@ -13,14 +13,17 @@ using namespace common::object_styles;
 const char* const kQuantity = "###,###,###,###,###,##0.0";
 const char* const kAmount = "###,###,###,###,###,##0.00";
 
-// A column of cl_ck, written back by the update.
+// A column of cl_ck, written back by the update; `size` is a text's width or
+// a number's places.
 Column line(const char* name, Type type, int size, int tab = 0, bool visible = true) {
-  Column c{.name = std::string("cl_ck_") + name, .dbname = std::string("cl_ck.") + name, .type = type};
-  (type == kNumber ? c.places : c.width) = size;
-  c.tab = tab;
-  c.visible = visible;
-  c.updatable = true;
-  return c;
+  return {.name = std::string("cl_ck_") + name,
+          .dbname = std::string("cl_ck.") + name,
+          .type = type,
+          .width = type == kText ? size : 0,
+          .places = type == kNumber ? size : 0,
+          .tab = tab,
+          .visible = visible,
+          .updatable = true};
 }
 
 std::vector<Column> columns() {
