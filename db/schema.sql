@@ -50,6 +50,7 @@ CREATE INDEX cl_rk_lsh ON cl_rk (lsh);
 CREATE INDEX cl_rk_rkrq ON cl_rk (rkrq);
 CREATE INDEX cl_rk_sbillno_id ON cl_rk (sbillno_id);
 CREATE INDEX cl_rk_gys ON cl_rk (gys);
+CREATE INDEX cl_rk_clbh ON cl_rk (clbh, qty);
 
 -- Purchase-order lines; an order is the set of lines sharing `lsh`.
 CREATE TABLE cgd (
@@ -168,6 +169,7 @@ CREATE TABLE cl_ck (
 );
 CREATE INDEX cl_ck_lsh ON cl_ck (lsh);
 CREATE INDEX cl_ck_rkrq ON cl_ck (rkrq);
+CREATE INDEX cl_ck_clbh ON cl_ck (clbh, qty);
 
 -- Vehicle dispatch slips, one row each; numbered within this table.
 CREATE TABLE ccd (
@@ -225,10 +227,11 @@ CREATE VIEW V_cgd_clrk AS
   WHERE sbillno_id IS NOT NULL AND sbillno_id <> 0
   GROUP BY sbillno_id;
 
--- Stock per material: receipts in, issues out. One row per material, so that
--- the caller's sum over a material is this rounded sum itself.
+-- Stock per material: what its receipt lines brought in and, negated, what
+-- its issue lines took out, one row each, so that the sum of qty over a
+-- material is its stock. Each arm sums by material, so SQLite pushes a
+-- caller's material code into both and reads each from its covering index.
 CREATE VIEW V_cljcmx_kc AS
-  SELECT clbh, ROUND(SUM(qty), 3) AS qty
-  FROM (SELECT clbh, qty FROM cl_rk UNION ALL SELECT clbh, -qty FROM cl_ck)
-  WHERE clbh IS NOT NULL
-  GROUP BY clbh;
+  SELECT clbh, ROUND(SUM(qty), 3) AS qty FROM cl_rk GROUP BY clbh
+  UNION ALL
+  SELECT clbh, -ROUND(SUM(qty), 3) AS qty FROM cl_ck GROUP BY clbh;

@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "direct_issues/register_objects.h"
+#include "direct_issues/w_zemo.h"
 #include "direct_receipts/register_objects.h"
 #include "direct_receipts/w_clrkyb.h"
 #include "outside/dropdown_objects.h"
@@ -15,6 +17,7 @@ const rt::ui::ModuleWindow kWindows[] = {
     {"w_clrk", purchase_receipts::w_clrk::kTitle, true},
     {"w_clrk_xz", purchase_receipts::w_clrk_xz::kTitle, false},
     {"w_clrkyb", direct_receipts::w_clrkyb::kTitle, true},
+    {"w_zemo", direct_issues::w_zemo::kTitle, true},
 };
 
 }  // namespace
@@ -22,6 +25,7 @@ const rt::ui::ModuleWindow kWindows[] = {
 extern "C" void materials_register_objects() {
   purchase_receipts::register_objects();
   direct_receipts::register_objects();
+  direct_issues::register_objects();
   outside::register_objects();
 }
 

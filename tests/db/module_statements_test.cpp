@@ -123,13 +123,13 @@ const Statement kStatements[] = {
      "cl_ck.clys, cl_ck.dj, cl_ck.je,sbillno, suppname FROM cl_ck left OUTER join dzyj on cl_ck.clbh = dzyj.bh "
      "left outer join supplier on jgcs=suppliercode WHERE ( cl_ck.lsh = :a1 )"},
     {"log 新增, issues",
-     "insert into OptLog ( actname , logid , begtime , nr ) values ( :sys_user , :gs_userid , :rzsj , "
+     "INSERT INTO OptLog ( actname , logid , begtime , nr ) VALUES ( :sys_user , :gs_userid , :begtime , "
      "'材料出库单编号：' + :lsh + '材料出库单新增。' )"},
     {"log 修改, issues",
-     "insert into OptLog ( actname , logid , begtime , nr ) values ( :sys_user , :gs_userid , :sj , "
+     "INSERT INTO OptLog ( actname , logid , begtime , nr ) VALUES ( :sys_user , :gs_userid , :begtime , "
      "'材料出库单编号：' + :lsh + '材料出库单修改。' )"},
     {"log 删除, issues",
-     "insert into OptLog ( actname , logid , begtime , nr ) values ( :sys_user , :gs_userid , :rzsj , "
+     "INSERT INTO OptLog ( actname , logid , begtime , nr ) VALUES ( :sys_user , :gs_userid , :begtime , "
      "'材料出库单编号：' + :lsh + '材料出库单删除。' )"},
     {"approval, issues", "update cl_ck SET sh = 1, shr = :gs_userid, shsj = :shsj Where lsh = :htbh"},
     {"withdrawal, issues", "update cl_ck SET sh = 0, shr = '', shsj = null Where lsh = :htbh"},

@@ -113,6 +113,22 @@ TEST(SchemaViews, StockIsReceiptsLessIssuesAsAnExactDecimal) {
   EXPECT_TRUE(query_value(db.sqlca(), "select sum(qty) from V_cljcmx_kc where clbh = 'B0001'").is_null());
 }
 
+// The lookup runs on every keystroke: both tables read by index, never scanned.
+TEST(SchemaViews, TheStockOfOneMaterialIsReadFromTheCoveringIndexesOnly) {
+  DemoDb db(host::DatabaseContents::Empty);
+  rt::sql::Query plan =
+      db.sqlca().query("EXPLAIN QUERY PLAN select sum(qty) from V_cljcmx_kc where clbh = :clbh", {"Z0005"});
+  ASSERT_TRUE(plan.ok());
+  std::string reads;
+  while (plan.next() == rt::sql::StepResult::Row) {
+    std::string step = plan.get(3, rt::Type::String).as_string();
+    if (step.find(" cl_") != std::string::npos) reads += step + "\n";
+  }
+  EXPECT_EQ(reads,
+            "SEARCH cl_rk USING COVERING INDEX cl_rk_clbh (clbh=?)\n"
+            "SEARCH cl_ck USING COVERING INDEX cl_ck_clbh (clbh=?)\n");
+}
+
 TEST(SchemaDatetimes, OnlyTheCanonicalTextIsStored) {
   const std::pair<const char*, bool> cases[] = {
       {"2026-03-01 10:00:00", true},        {"2026-03-01 23:59:59.500000", true},  {"2026-03-01", false},

@@ -11,10 +11,7 @@
 #include <vector>
 
 #include "common/bill_number.h"
-#include "runtime/sql/sql_tokens.h"
-#include "runtime/sql/sqlite_backend.h"
 #include "tests/direct_receipts/w_clrkyb_fixture.h"
-#include "tests/seams/forwarding_backend.h"
 
 namespace direct_receipts_test {
 namespace {
@@ -214,27 +211,6 @@ TEST_F(WClrkybSave, ANumberingTheRuleCannotGiveIsRefusedBeforeAnythingIsLogged) 
   }
 }
 
-// Passes everything to SQLite and, once, right after the COMMIT of the first
-// 新增 row, lets another desk act: the moment the save holds no lock.
-class AfterLoggedNumber : public rt::sql::ForwardingBackend {
- public:
-  AfterLoggedNumber(std::unique_ptr<rt::sql::Backend> inner, std::function<void()> other_desk)
-      : ForwardingBackend(std::move(inner)), other_desk_(std::move(other_desk)) {}
-  std::unique_ptr<rt::sql::Statement> prepare(const std::string& sql) override {
-    if (sql.find("OptLog") != std::string::npos && sql.find("新增") != std::string::npos) logged_ = true;
-    return inner().prepare(sql);
-  }
-  bool exec(const std::string& sql) override {
-    bool ok = inner().exec(sql);
-    if (ok && logged_ && other_desk_ && rt::sql::first_word_is(sql, "commit")) std::exchange(other_desk_, {})();
-    return ok;
-  }
-
- private:
-  std::function<void()> other_desk_;
-  bool logged_ = false;
-};
-
 TEST_F(WClrkybSave, ANumberStoredElsewhereWhileTheAddedRowWasCommittedIsGivenUpAndLoggedAnew) {
   std::unique_ptr<rt::sql::Transaction> other = db.connect_another();
   // Another desk numbers a purchase receipt and stores it.
@@ -247,9 +223,8 @@ TEST_F(WClrkybSave, ANumberStoredElsewhereWhileTheAddedRowWasCommittedIsGivenUpA
               0);
     ASSERT_EQ(other->commit(), 0);
   };
-  rt::sql::DbError error;
-  db.sqlca().attach(
-      std::make_unique<AfterLoggedNumber>(rt::sql::SqliteBackend::open(db.path(), &error), purchase_receipt));
+  // Right after the COMMIT of the first 新增 row: the moment the save holds no lock.
+  watched_connection().after_commit_of("材料入库单新增", purchase_receipt);
   w_clrkyb& w = two_line_receipt();
   ASSERT_TRUE(user.click(w.cb_4));
   EXPECT_EQ(told(), kSaved);

@@ -16,14 +16,15 @@
 #include <vector>
 
 #include "module/materials_module.h"
-#include "tests/seams/ancestor_faults.h"
 #include "outside/app_globals.h"
 #include "outside/w_dw_print_preview.h"
-#include "tests/seams/faulty_backend.h"
 #include "runtime/sql/sqlite_backend.h"
 #include "runtime/ui/application.h"
 #include "runtime/ui/user.h"
 #include "runtime/ui/vtable.h"
+#include "tests/seams/ancestor_faults.h"
+#include "tests/seams/commit_watch.h"
+#include "tests/seams/faulty_backend.h"
 #include "tests/support/demo_db.h"
 
 namespace test_support {
@@ -133,15 +134,20 @@ class BillWindowFixture : public ::testing::Test {
   std::string text(const std::string& query) { return query_value(db.sqlca(), query).debug(); }
   long count(const std::string& query) { return query_value(db.sqlca(), query, {}, rt::Type::Long).as_long(); }
 
-  // Reconnects the window's transaction through a backend that fails on
-  // demand (the next COMMIT, the Nth statement); call before opening windows.
-  rt::sql::FaultyBackend& faulty_connection() {
+  // Reconnects the window's transaction through a test backend around the
+  // real one; call before opening windows.
+  template <typename Wrapper>
+  Wrapper& reconnect_through() {
     rt::sql::DbError error;
-    auto faulty = std::make_unique<rt::sql::FaultyBackend>(rt::sql::SqliteBackend::open(db.path(), &error));
-    rt::sql::FaultyBackend& backend = *faulty;
-    db.sqlca().attach(std::move(faulty));
+    auto wrapper = std::make_unique<Wrapper>(rt::sql::SqliteBackend::open(db.path(), &error));
+    Wrapper& backend = *wrapper;
+    db.sqlca().attach(std::move(wrapper));
     return backend;
   }
+  // Fails on demand: the next COMMIT, the Nth statement.
+  rt::sql::FaultyBackend& faulty_connection() { return reconnect_through<rt::sql::FaultyBackend>(); }
+  // Lets the test act right after a COMMIT (see CommitWatch).
+  rt::sql::CommitWatch& watched_connection() { return reconnect_through<rt::sql::CommitWatch>(); }
 
  private:
   std::string window_;

@@ -1,0 +1,370 @@
+#include "direct_issues/w_zemo.h"
+
+#include <initializer_list>
+#include <optional>
+
+#include "common/approval_toggle.h"
+#include "common/bill_print.h"
+#include "common/day_bounds.h"
+#include "common/message_texts.h"
+#include "common/region_rule.h"
+#include "common/window_layout.h"
+#include "direct_issues/d_zemo1.h"
+#include "direct_issues/d_zemo2.h"
+#include "direct_issues/d_zemo_print.h"
+#include "direct_issues/issue_delete.h"
+#include "direct_issues/issue_save.h"
+#include "direct_issues/issue_statements.h"
+#include "outside/app_globals.h"
+#include "outside/gf_gettime.h"
+#include "runtime/ui/dialogs.h"
+#include "runtime/ui/variable_table.h"
+
+namespace direct_issues {
+
+using namespace common::window_layout;
+namespace frame = common::frame;
+
+w_zemo::w_zemo() {
+  bill_window(*this, kTitle);
+  init_filter_area();
+  init_button_column();
+  init_datawindows();
+}
+
+// Party, warehouse and status lists are made with their labels and stay hidden.
+void w_zemo::init_filter_area() {
+  place(ddlb_3, 343, 140, 549, 940, 60);
+  label(st_6, "供应商：", 46, 140, 302, 60);
+  label(st_5, "仓库：", 41, 600, 302, 60);
+  place(ddlb_2, 343, 600, 549, 940, 80);
+  label(st_4, "至", 343, 432, 549, 60, kAlignCentre);
+  place(uo_3, 343, 536, 549, uo_3.height, 30);
+  place(ddlb_1, 347, 556, 549, 716, 50);
+  for (const char* item : {"", "未结算", "结算中", "已结算", "已取消"}) ddlb_1.additem(item);
+  place(uo_2, 343, 284, 549, uo_2.height, 50);
+  label(st_3, "状态：", 41, 588, 311, 60, 0);
+  place(sle_1, 343, 116, 549, 88, 50);
+  sle_1.limit = 10;
+  label(st_2, "出库日期：", 41, 284, 302, 60);
+  label(st_1, "出库单号：", 41, 132, 302, 60);
+  place(gb_1, 18, 12, 2802, 812, 70);
+  gb_1.text = "材料出库";
+  gb_1.backcolor = kGrey;
+  ddlb_3.textsize = ddlb_2.textsize = gb_1.textsize = 9;
+  ddlb_3.backcolor = ddlb_2.backcolor = ddlb_1.backcolor = sle_1.backcolor = kWhite;
+  for (rt::ui::Control* hidden :
+       std::initializer_list<rt::ui::Control*>{&ddlb_3, &st_6, &st_5, &ddlb_2, &ddlb_1, &st_3}) {
+    hidden->visible = false;
+  }
+}
+
+void w_zemo::init_button_column() {
+  button(cb_7, "审核", 2427, 572, 60);
+  cb_7.visible = false;
+  cb_7.enabled = false;
+  button(cb_6, "退出", 2427, 660, 60);
+  button(cb_5, "打印", 2427, 524, 40);
+  button(cb_4, "保存", 2427, 388, 60);
+  button(cb_3, "删除", 2427, 252, 60);
+  button(cb_2, "新增", 2427, 116, 60);
+  button(cb_1, "检索", 494, 720, 70);
+}
+
+void w_zemo::init_datawindows() {
+  place(dw_3, 2322, 984, 686, 400, 70);
+  dw_3.visible = false;
+  dw_3.title = "none";
+  dw_3.set_dataobject(d_zemo_print());
+  place(dw_2, 18, 864, 3433, 1608, 40);
+  dw_2.set_dataobject(d_zemo2());
+  place(dw_1, 987, 64, 1266, 732, 60);
+  dw_1.set_dataobject(d_zemo1());
+}
+
+void w_zemo::create() {
+  add(cb_7, "cb_7");
+  add(ddlb_3, "ddlb_3");
+  add(st_6, "st_6");
+  add(st_5, "st_5");
+  add(ddlb_2, "ddlb_2");
+  add(dw_3, "dw_3");
+  add(cb_6, "cb_6");
+  add(cb_5, "cb_5");
+  add(cb_4, "cb_4");
+  add(cb_3, "cb_3");
+  add(cb_2, "cb_2");
+  add(dw_2, "dw_2");
+  add(st_4, "st_4");
+  add(uo_3, "uo_3");
+  add(ddlb_1, "ddlb_1");
+  add(uo_2, "uo_2");
+  add(st_3, "st_3");
+  add(dw_1, "dw_1");
+  add(cb_1, "cb_1");
+  add(sle_1, "sle_1");
+  add(st_2, "st_2");
+  add(st_1, "st_1");
+  add(gb_1, "gb_1");
+  // One item change of the bill list runs the settlement guard, which passes
+  // a value it takes on to itemchanged.
+  dw_1.bind(rt::Event::notify_itemchanged, rt::Event::ue_itemchang);
+  dw_1.bind(rt::Event::notify_dropdown, rt::Event::dropdown);
+}
+
+common::BillWindowParts w_zemo::parts() {
+  return {*this, dw_1, dw_2, &dw_3, gb_1,    uo_2, uo_3, cb_1,    cb_2,        cb_3,
+          cb_4,  cb_5, cb_6, cb_7,  is_type, zt,   lsh,  &khcode, iuo_calendar};
+}
+
+long w_zemo::open() {
+  frame::open(parts(), statements::kDateRange);
+  return message().eventresult;
+}
+
+long w_zemo::resize() {
+  frame::resize(parts());
+  return message().eventresult;
+}
+
+long w_zemo::activate() {
+  frame::activate(parts());
+  return message().eventresult;
+}
+
+long w_zemo::cb_6_clicked() { return frame::exit(parts()); }
+
+// Bill search: the number contains the typed text anywhere, within the whole
+// first and last day, registered in the user's region; no current bill after it.
+long w_zemo::cb_1_clicked() {
+  cb_1.super(rt::Event::clicked);
+  rt::Value min_d = common::day_start(uo_2.of_getdate());
+  rt::Value max_d = common::day_end(uo_3.of_getdate());
+  rt::Value qy = common::region_pattern(sqlca(), outside::gs_userid, statements::kRegionOfUser);
+  dw_1.retrieve("%" + sle_1.text + "%", min_d, max_d, qy);
+  dw_2.reset();
+  zt = "edit";
+  lsh = "";
+  return message().eventresult;
+}
+
+// The list is hidden and the search does not read it; it refills all the same.
+long w_zemo::ddlb_3_getfocus() {
+  frame::refill_party_list(*this, ddlb_3, statements::kSuppliersOfIssues);
+  return message().eventresult;
+}
+
+// The ancestor's constructor runs twice, as the bill list has always done.
+long w_zemo::dw_1_constructor() {
+  dw_1.super(rt::Event::constructor);
+  dw_1.super(rt::Event::constructor);
+  frame::attach_calendar(parts(), dw_1, "rkrq");
+  return message().eventresult;
+}
+
+long w_zemo::dw_1_destructor() {
+  dw_1.super(rt::Event::destructor);
+  frame::detach_calendar(parts());
+  return message().eventresult;
+}
+
+long w_zemo::dw_1_clicked(const rt::EventArgs& a) {
+  dw_1.super(rt::Event::clicked, a);
+  return frame::click_bill_list(parts(), a);
+}
+
+long w_zemo::dw_1_editchanged(const rt::EventArgs& a) {
+  dw_1.super(rt::Event::editchanged, a);
+  frame::narrow_supplier(parts(), a);
+  return message().eventresult;
+}
+
+long w_zemo::dw_1_dropdown() { return frame::calendar_dropdown(parts()); }
+
+long w_zemo::dw_1_dberror(const rt::EventArgs& a) {
+  dw_1.super(rt::Event::dberror, a);
+  return 1;
+}
+
+long w_zemo::dw_1_itemerror(const rt::EventArgs& a) {
+  dw_1.super(rt::Event::itemerror, a);
+  return 1;
+}
+
+long w_zemo::dw_1_ue_itemchang(const rt::EventArgs& a) {
+  if (statements::kSettlementGuard.refuses(sqlca(), dialogs(), lsh, a)) return 2;
+  raise(dw_1, rt::Event::itemchanged, a);
+  return message().eventresult;
+}
+
+long w_zemo::dw_1_itemchanged(const rt::EventArgs& a) {
+  dw_1.super(rt::Event::itemchanged, a);
+  if (a.row >= 1 && a.dwo == "gys") khcode = a.data;
+  return message().eventresult;
+}
+
+// A browsing user only moves the highlight; any line can be removed, stored
+// or not, whatever its status.
+long w_zemo::dw_2_clicked(const rt::EventArgs& a) {
+  dw_2.super(rt::Event::clicked, a);
+  if (a.row < 1) return message().eventresult;
+  dw_2.selectrow(0, false);
+  dw_2.selectrow(a.row, true);
+  dw_2.accepttext();
+  if (is_type == rt::Value("visit")) return message().eventresult;
+  if (a.dwo == "compute_1" && dialogs().confirm(common::texts::kTitleSystem, common::texts::kDeleteQuestion,
+                                                rt::ui::Icon::question, rt::ui::Buttons::yesno, 1) == 1) {
+    dw_2.deleterow(a.row);
+  }
+  narrow_line_list(a.row, a.dwo);
+  return message().eventresult;
+}
+
+// Appends one empty line wherever the double click falls, in every mode.
+long w_zemo::dw_2_doubleclicked(const rt::EventArgs& a) {
+  dw_2.super(rt::Event::doubleclicked, a);
+  dw_2.insertrow(0);
+  return message().eventresult;
+}
+
+// A material code taken into a line brings its name, unit, specification,
+// colour and current stock. The item change comes before the code enters the
+// line (and an accept inside it takes nothing), so the code looked up is the
+// one being taken, not the line's previous one.
+long w_zemo::dw_2_itemchanged(const rt::EventArgs& a) {
+  dw_2.super(rt::Event::itemchanged, a);
+  if (a.dwo != "cl_ck_clbh") return message().eventresult;
+  dw_2.accepttext();
+  rt::Value clbh = a.data;
+  look_up_material(a.row, clbh);
+  look_up_stock(a.row, clbh);
+  return message().eventresult;
+}
+
+// Every keystroke is taken into the cell first: the amount follows the
+// quantity and the price, the drop-downs narrow to the text typed so far.
+long w_zemo::dw_2_editchanged(const rt::EventArgs& a) {
+  dw_2.super(rt::Event::editchanged, a);
+  dw_2.accepttext();
+  if (a.row < 1) return message().eventresult;
+  if (a.dwo == "cl_ck_qty" || a.dwo == "cl_ck_dj") {
+    dw_2.setitem(a.row, "cl_ck_je", dw_2.getitemdecimal(a.row, "compute_2"));
+  }
+  narrow_line_list(a.row, a.dwo);
+  return message().eventresult;
+}
+
+void w_zemo::narrow_line_list(long row, const std::string& dwo) {
+  if (dwo == "cl_ck_clbh") frame::narrow(dw_2, "cl_ck_clbh", {"bh", "name", "name_py"}, dw_2.object(dwo, row));
+  if (dwo == "cl_ck_jgcs") {
+    frame::narrow(dw_2, "cl_ck_jgcs", {"suppliercode", "suppname", "suppname_py"}, dw_2.object(dwo, row));
+  }
+}
+
+// An unknown code gives an empty name and unit; a null specification or
+// colour stays null.
+void w_zemo::look_up_material(long row, const rt::Value& clbh) {
+  rt::Value clname = "", cldw = "", clgg = "", clys = "";
+  sqlca().select_into(statements::kMaterial, {clbh}, {&clname, &cldw, &clgg, &clys});
+  if (rt::is_missing_text(clname)) clname = "";
+  if (rt::is_missing_text(cldw)) cldw = "";
+  dw_2.setitem(row, "dzyj_name", clname);
+  dw_2.setitem(row, "dzyj_dw", cldw);
+  dw_2.setitem(row, "cl_ck_clgg", clgg);
+  dw_2.setitem(row, "cl_ck_clys", clys);
+}
+
+// A material without stock movements has no stock: null, not 0.
+void w_zemo::look_up_stock(long row, const rt::Value& clbh) {
+  rt::Value kc = rt::Value::null(rt::Type::Decimal);
+  sqlca().select_into(statements::kStock, {clbh}, {&kc});
+  dw_2.setitem(row, "cl_ck_kc", kc);
+}
+
+// 新增 starts a new bill with an empty header row; 取消 abandons it. Both
+// drop whatever the two lists held without asking.
+long w_zemo::cb_2_clicked() {
+  cb_2.super(rt::Event::clicked);
+  frame::toggle_new_bill(parts(), "rkrq");
+  return message().eventresult;
+}
+
+// Bill delete: the highlighted bill's lines, then the log row.
+long w_zemo::cb_3_clicked() {
+  cb_3.super(rt::Event::clicked);
+  IssueDelete(*this).run();
+  return message().eventresult;
+}
+
+// Bill save: the new bill or the highlighted one, with its log rows.
+long w_zemo::cb_4_clicked() {
+  cb_4.super(rt::Event::clicked);
+  std::optional<long> result = IssueSave(*this).run();
+  return result.value_or(message().eventresult);
+}
+
+// Bill print: the current bill as stored, under the firm's name.
+long w_zemo::cb_5_clicked() {
+  cb_5.super(rt::Event::clicked);
+  common::BillPrint::print(*this, dw_3, lsh, {"t_2", outside::gsmc + statements::kPrintTitle},
+                           common::BillPrint::kNoPageFill);
+  return message().eventresult;
+}
+
+// Approval toggle: the time is taken before anything is tested.
+long w_zemo::cb_7_clicked() {
+  cb_7.super(rt::Event::clicked);
+  rt::Value shsj = outside::gf_gettime();
+  common::ApprovalToggle toggle(*this, dw_1, cb_7, cb_1, statements::kApproval);
+  toggle.run(shsj, outside::gs_userid);
+  return message().eventresult;
+}
+
+// The string instance variables by name, in declaration order.
+constexpr rt::ui::VariableEntry<w_zemo> kVariables[] = {{"is_type", &w_zemo::is_type},
+                                                        {"zt", &w_zemo::zt},
+                                                        {"rkzt", &w_zemo::rkzt},
+                                                        {"lsh", &w_zemo::lsh},
+                                                        {"khcode", &w_zemo::khcode}};
+
+rt::Value w_zemo::variable(std::string_view name) const { return rt::ui::read_variable(*this, kVariables, name); }
+
+std::vector<std::string> w_zemo::variable_names() const { return rt::ui::variable_names_of(kVariables); }
+
+}  // namespace direct_issues
+
+RT_EXPORT_WINDOW(w_zemo) {
+  using W = direct_issues::w_zemo;
+  using rt::Event;
+  using rt::ui::handler;
+  // Grouped by control: the window's own events first, then the controls in creation order.
+  static const rt::ui::VtableInfo info{"w_zemo",
+                                       &rt::ui::make_window<W>,
+                                       {
+                                           {"w_zemo", Event::open, handler<&W::open>},
+                                           {"w_zemo", Event::resize, handler<&W::resize>},
+                                           {"w_zemo", Event::activate, handler<&W::activate>},
+                                           {"cb_7", Event::clicked, handler<&W::cb_7_clicked>},
+                                           {"ddlb_3", Event::getfocus, handler<&W::ddlb_3_getfocus>},
+                                           {"cb_6", Event::clicked, handler<&W::cb_6_clicked>},
+                                           {"cb_5", Event::clicked, handler<&W::cb_5_clicked>},
+                                           {"cb_4", Event::clicked, handler<&W::cb_4_clicked>},
+                                           {"cb_3", Event::clicked, handler<&W::cb_3_clicked>},
+                                           {"cb_2", Event::clicked, handler<&W::cb_2_clicked>},
+                                           {"dw_2", Event::clicked, handler<&W::dw_2_clicked>},
+                                           {"dw_2", Event::doubleclicked, handler<&W::dw_2_doubleclicked>},
+                                           {"dw_2", Event::itemchanged, handler<&W::dw_2_itemchanged>},
+                                           {"dw_2", Event::editchanged, handler<&W::dw_2_editchanged>},
+                                           {"dw_1", Event::ue_itemchang, handler<&W::dw_1_ue_itemchang>},
+                                           {"dw_1", Event::dropdown, handler<&W::dw_1_dropdown>},
+                                           {"dw_1", Event::clicked, handler<&W::dw_1_clicked>},
+                                           {"dw_1", Event::editchanged, handler<&W::dw_1_editchanged>},
+                                           {"dw_1", Event::dberror, handler<&W::dw_1_dberror>},
+                                           {"dw_1", Event::itemerror, handler<&W::dw_1_itemerror>},
+                                           {"dw_1", Event::destructor, handler<&W::dw_1_destructor>},
+                                           {"dw_1", Event::constructor, handler<&W::dw_1_constructor>},
+                                           {"dw_1", Event::itemchanged, handler<&W::dw_1_itemchanged>},
+                                           {"cb_1", Event::clicked, handler<&W::cb_1_clicked>},
+                                       }};
+  return &info;
+}
