@@ -85,6 +85,14 @@ QLineEdit* line_edit_of(QWidget* editor) {
   return edit ? edit : editor->findChild<QLineEdit*>();
 }
 
+// Every repaint brings the cell's text again: an edit that shows it already
+// keeps its selection, so what the user types next replaces the whole value.
+void show_text(QLineEdit* edit, const QString& text) {
+  if (edit->text() == text) return;
+  edit->setText(text);
+  edit->selectAll();
+}
+
 }  // namespace
 
 DwCellDelegate::DwCellDelegate(rt::ui::DataWindowControl& dw, const DwTableModel& model, Actions actions,
@@ -201,7 +209,7 @@ void DwCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) co
       combo->show_value(dw_.getitem(row, column->name), QString::fromStdString(dw_.display_text(row, column->name)));
       return;
     }
-    if (QLineEdit* edit = line_edit_of(editor)) edit->setText(edit_text(dw_, row, *column));
+    if (QLineEdit* edit = line_edit_of(editor)) show_text(edit, edit_text(dw_, row, *column));
   } catch (const rt::CallFailed&) {
   }
 }

@@ -1,5 +1,6 @@
 #include "host/desktop/dw_form_view.h"
 
+#include <QFocusEvent>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -12,6 +13,9 @@ using rt::dw::BandKind;
 using rt::dw::ObjectKind;
 
 namespace {
+
+// Set on a field that a mouse press is giving the focus to.
+const char* const kFocusedByPress = "focused_by_press";
 
 Qt::Alignment alignment_of(rt::dw::Align a) {
   if (a == rt::dw::Align::center) return Qt::AlignHCenter | Qt::AlignVCenter;
@@ -54,8 +58,11 @@ void DwFormView::build() {
     w->setFont(render::font_in_pixels(obj.font.points, obj.font.weight));
     w->installEventFilter(this);
     fields_.push_back({&obj, w});
-    if (auto* edit = qobject_cast<QLineEdit*>(w))
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
       QObject::connect(edit, &QLineEdit::editingFinished, this, [this, f = fields_.back()] { leave(f); });
+      // The field stays on its value after Enter, ready to be typed over.
+      QObject::connect(edit, &QLineEdit::returnPressed, edit, &QLineEdit::selectAll);
+    }
   }
 }
 
@@ -94,7 +101,12 @@ void DwFormView::leave(const Field& field) {
   act([this, row, column, text](rt::ui::User& user) { return user.cell_type(dw_, row, column, text); });
 }
 
+// A field reached with the mouse has its whole text selected, as Tab leaves
+// it: the press that gave it the focus places no cursor.
 bool DwFormView::eventFilter(QObject* watched, QEvent* event) {
+  auto* edit = qobject_cast<QLineEdit*>(watched);
+  if (edit && event->type() == QEvent::FocusIn)
+    edit->setProperty(kFocusedByPress, static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason);
   bool press = event->type() == QEvent::MouseButtonPress, dbl = event->type() == QEvent::MouseButtonDblClick;
   if (!press && !dbl) return false;
   for (const auto& f : fields_) {
@@ -105,7 +117,10 @@ bool DwFormView::eventFilter(QObject* watched, QEvent* event) {
       return dbl ? user.cell_dblclick(dw_, row, object) : user.cell_click(dw_, row, object);
     });
   }
-  return false;
+  if (!press || !edit || !edit->property(kFocusedByPress).toBool()) return false;
+  edit->setProperty(kFocusedByPress, false);
+  edit->selectAll();
+  return true;
 }
 
 }  // namespace desktop

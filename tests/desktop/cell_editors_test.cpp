@@ -1,12 +1,15 @@
-// Typing into grid cells with the keyboard: Escape takes back what was typed,
-// an edit mask refuses what it cannot hold, Tab walks the editable cells in
-// tab order, an edit box stops at the column's limit and a code-table column
-// offers its entries and stores the chosen entry's value.
+// Typing into DataWindow cells with the keyboard: what is typed replaces the
+// value of a cell however it was reached, in grids and free forms; Escape
+// takes back what was typed, an edit mask refuses what it cannot hold, Tab
+// walks the editable cells in tab order, an edit box stops at the column's
+// limit and a code-table column offers its entries and stores the chosen
+// entry's value.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "tests/desktop/form_window.h"
 #include "tests/desktop/widget_driver.h"
 #include "tests/runtime/ui/grid_window.h"
 
@@ -51,6 +54,22 @@ TEST_F(LoadedReceiptTest, EscapeTakesBackWhatWasTypedIntoACell) {
   WidgetDriver::click_cell(lines(), 2, "cl_rk_qty");
   EXPECT_EQ(dw_2().getitem(1, "cl_rk_qty").debug(), "60") << "leaving the cell later changes nothing";
   EXPECT_TRUE(driver.dialogs().seen().isEmpty());
+}
+
+// Reached by a click, by Tab from the cell before, and again after Enter.
+TEST_F(LoadedReceiptTest, TypingReplacesTheValueOfACellHoweverItWasReached) {
+  WidgetDriver::click_cell(lines(), 1, "cl_rk_qty");
+  WidgetDriver::type_at_focus(QStringLiteral("7"));
+  QTest::keyClick(editor(), Qt::Key_Tab);
+  WidgetDriver::type_at_focus(QStringLiteral("50"));
+  QTest::keyClick(editor(), Qt::Key_Tab);
+  WidgetDriver::type_at_focus(QStringLiteral("45"));
+  WidgetDriver::enter(editor());
+  WidgetDriver::type_at_focus(QStringLiteral("46"));
+  WidgetDriver::enter(QApplication::focusWidget());
+  EXPECT_EQ(dw_2().getitem(1, "cl_rk_qty").debug(), "7");
+  EXPECT_EQ(dw_2().getitem(1, "cl_rk_pf").debug(), "50") << "typed after 42,970.20";
+  EXPECT_EQ(dw_2().getitem(1, "cl_rk_dj").debug(), "46") << "typed after 45";
 }
 
 TEST_F(LoadedReceiptTest, TheAreaMaskRefusesLettersAndAThirdDecimal) {
@@ -129,6 +148,45 @@ TEST_F(ProbeCellsTest, ACodeTableColumnOffersItsEntriesAndStoresTheValue) {
   WidgetDriver::enter(combo);
   EXPECT_EQ(dw->getitem(1, "zt").debug(), "1");
   EXPECT_EQ(WidgetDriver::shown(grid, 0, "zt").toString(), "结算中");
+}
+
+// The probe form's two fields over its own table, the first holding 甲 and 1.50.
+class ProbeFormTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    driver.app().register_window(desktop_tests::getVtableInfo_w_form());
+    ASSERT_TRUE(desktop_tests::make_part_table(driver.session().sqlca()));
+    rt::ui::Window* w = driver.session().front().open("w_form", rt::Value(""));
+    ASSERT_NE(w, nullptr);
+    dw = static_cast<rt::ui::DataWindowControl*>(w->find_control("dw_1"));
+    QWidget* form = driver.view("w_form")->control_widget("dw_1");
+    name = form->findChild<QLineEdit*>("name");
+    qty = form->findChild<QLineEdit*>("qty");
+    ASSERT_TRUE(name && qty);
+  }
+
+  WidgetDriver driver{WidgetDriver::Data::blank};
+  rt::ui::DataWindowControl* dw = nullptr;
+  QLineEdit* name = nullptr;
+  QLineEdit* qty = nullptr;
+};
+
+TEST_F(ProbeFormTest, TypingReplacesTheValueOfAFieldHoweverItWasReached) {
+  QTest::mouseClick(qty, Qt::LeftButton);
+  ASSERT_EQ(QApplication::focusWidget(), qty);
+  WidgetDriver::type_at_focus(QStringLiteral("3"));
+  WidgetDriver::enter(qty);
+  WidgetDriver::type_at_focus(QStringLiteral("4"));
+  WidgetDriver::enter(qty);
+  EXPECT_EQ(dw->getitem(1, "qty").debug(), "4") << "typed after a click on 1.50 and after Enter on 3";
+  QTest::mouseClick(name, Qt::LeftButton);
+  WidgetDriver::type_at_focus(QStringLiteral("乙"));
+  QTest::keyClick(name, Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), qty);
+  WidgetDriver::type_at_focus(QStringLiteral("5"));
+  WidgetDriver::enter(qty);
+  EXPECT_EQ(dw->getitem(1, "name").debug(), "乙") << "typed after a click on 甲";
+  EXPECT_EQ(dw->getitem(1, "qty").debug(), "5") << "typed after Tab to 4";
 }
 
 }  // namespace

@@ -143,6 +143,13 @@ class WidgetDriver {
   static void type_keys(QWidget* widget, const QString& text) {
     for (QChar c : text) QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
   }
+  // One key event per character, each to the widget that has the keyboard
+  // focus when it is typed (the first key into a grid cell opens its editor).
+  static void type_at_focus(const QString& text) {
+    for (QChar c : text)
+      if (QWidget* focus = QApplication::focusWidget())
+        QTest::sendKeyEvent(QTest::Click, focus, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  }
   // Presses Enter; a cell's editor commits on it once the event loop runs, as it does here.
   static void enter(QWidget* widget) {
     QTest::keyClick(widget, Qt::Key_Return);
