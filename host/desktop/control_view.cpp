@@ -21,6 +21,11 @@ void ControlView::detach() {
   deleteLater();
 }
 
+std::vector<QWidget*> ControlView::tab_stops() const {
+  if (control_.taborder == 0 || !(widget_->focusPolicy() & Qt::TabFocus)) return {};
+  return {widget_};
+}
+
 void ControlView::apply_common() {
   place();
   widget_->setVisible(control_.visible);

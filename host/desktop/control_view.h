@@ -9,6 +9,7 @@
 
 #include <QObject>
 #include <QWidget>
+#include <vector>
 
 #include "host/desktop/front_end.h"
 #include "runtime/ui/control.h"
@@ -24,6 +25,9 @@ class ControlView : public QObject {
   // Follows what the runtime holds now.
   void refresh();
   void detach();
+  // The widgets Tab stops at, in their order: the control's widget when its
+  // tab value lets Tab reach it (0 does not).
+  virtual std::vector<QWidget*> tab_stops() const;
 
  protected:
   bool act(const FrontEnd::Action& action);

@@ -3,6 +3,7 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <algorithm>
 
 #include "host/render/layout_units.h"
 #include "runtime/call_failed.h"
@@ -59,11 +60,25 @@ void DwFormView::build() {
     w->installEventFilter(this);
     fields_.push_back({&obj, w});
     if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+      if (dw_.gettaborder(obj.name) == 0) edit->setFocusPolicy(Qt::ClickFocus);
       QObject::connect(edit, &QLineEdit::editingFinished, this, [this, f = fields_.back()] { leave(f); });
       // The field stays on its value after Enter, ready to be typed over.
       QObject::connect(edit, &QLineEdit::returnPressed, edit, &QLineEdit::selectAll);
     }
   }
+}
+
+std::vector<QWidget*> DwFormView::tab_stops() const {
+  std::vector<std::pair<int, QWidget*>> fields;
+  for (const auto& f : fields_) {
+    if (!qobject_cast<QLineEdit*>(f.widget)) continue;
+    int tab = dw_.gettaborder(f.object->name);
+    if (tab > 0 && control().taborder > 0) fields.emplace_back(tab, f.widget);
+  }
+  std::stable_sort(fields.begin(), fields.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<QWidget*> stops;
+  for (const auto& [tab, widget] : fields) stops.push_back(widget);
+  return stops;
 }
 
 void DwFormView::show_content() {

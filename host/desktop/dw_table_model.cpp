@@ -204,8 +204,8 @@ std::vector<int> DwTableModel::tab_stops(int row) const {
   std::vector<int> stops;
   for (int c = 0; c < columnCount(); ++c)
     if (flags(index(row, c)) & Qt::ItemIsEditable) stops.push_back(c);
-  std::stable_sort(stops.begin(), stops.end(),
-                   [this](int a, int b) { return column_definition(a)->tab < column_definition(b)->tab; });
+  auto tab = [this](int section) { return dw_.gettaborder(columns_.at(section).object->name); };
+  std::stable_sort(stops.begin(), stops.end(), [&](int a, int b) { return tab(a) < tab(b); });
   return stops;
 }
 

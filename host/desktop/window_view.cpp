@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
 
 #include "host/desktop/button_view.h"
@@ -25,6 +26,7 @@ WindowView::WindowView(FrontEnd& front, rt::ui::Window& window, QWidget* opener)
   resize(render::to_pixels(window.width), render::to_pixels(window.height));
   place();
   refresh();
+  focus_first(chain_tab_order());
 }
 
 void WindowView::make_views() {
@@ -45,6 +47,34 @@ ControlView* WindowView::make_view(rt::ui::Control& c) {
   if (auto* l = dynamic_cast<DropDownListBox*>(&c)) return new ListBoxView(front_, *l, this);
   if (auto* d = dynamic_cast<DatePicker*>(&c)) return new DatePickerView(front_, *d, this);
   return nullptr;  // user objects have nothing to show
+}
+
+// Tab goes through the controls by their tab values, equal values in the
+// order of creation; a control of tab value 0 takes the focus by a click only.
+std::vector<QWidget*> WindowView::chain_tab_order() {
+  std::vector<ControlView*> ordered;
+  for (auto& v : views_) {
+    if (v->control().taborder > 0) ordered.push_back(v);
+    QWidget* w = v->widget();
+    if (v->control().taborder == 0) w->setFocusPolicy(Qt::FocusPolicy(w->focusPolicy() & ~Qt::TabFocus));
+  }
+  std::stable_sort(ordered.begin(), ordered.end(),
+                   [](ControlView* a, ControlView* b) { return a->control().taborder < b->control().taborder; });
+  std::vector<QWidget*> stops;
+  for (ControlView* v : ordered)
+    for (QWidget* stop : v->tab_stops()) stops.push_back(stop);
+  for (size_t i = 1; i < stops.size(); ++i) QWidget::setTabOrder(stops[i - 1], stops[i]);
+  return stops;
+}
+
+// The window opens with the focus on the first control Tab reaches.
+void WindowView::focus_first(const std::vector<QWidget*>& stops) {
+  for (QWidget* stop : stops) {
+    if (stop->isVisibleTo(this) && stop->isEnabled()) {
+      stop->setFocus(Qt::TabFocusReason);
+      return;
+    }
+  }
 }
 
 // Centred when the window asks for it; afterwards wherever its handlers put it.

@@ -38,6 +38,9 @@ class WindowView : public QWidget {
  private:
   void make_views();
   ControlView* make_view(rt::ui::Control& c);
+  // The widgets Tab stops at, chained in tab order.
+  std::vector<QWidget*> chain_tab_order();
+  void focus_first(const std::vector<QWidget*>& stops);
   void place();
 
   FrontEnd& front_;

@@ -150,7 +150,7 @@ TEST_F(ProbeCellsTest, ACodeTableColumnOffersItsEntriesAndStoresTheValue) {
   EXPECT_EQ(WidgetDriver::shown(grid, 0, "zt").toString(), "结算中");
 }
 
-// The probe form's two fields over its own table, the first holding 甲 and 1.50.
+// The probe form's fields over its own table, its row holding 甲, 1.50 and 注.
 class ProbeFormTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -162,13 +162,15 @@ class ProbeFormTest : public ::testing::Test {
     QWidget* form = driver.view("w_form")->control_widget("dw_1");
     name = form->findChild<QLineEdit*>("name");
     qty = form->findChild<QLineEdit*>("qty");
-    ASSERT_TRUE(name && qty);
+    note = form->findChild<QLineEdit*>("note");
+    ASSERT_TRUE(name && qty && note);
   }
 
   WidgetDriver driver{WidgetDriver::Data::blank};
   rt::ui::DataWindowControl* dw = nullptr;
   QLineEdit* name = nullptr;
   QLineEdit* qty = nullptr;
+  QLineEdit* note = nullptr;
 };
 
 TEST_F(ProbeFormTest, TypingReplacesTheValueOfAFieldHoweverItWasReached) {
@@ -182,11 +184,21 @@ TEST_F(ProbeFormTest, TypingReplacesTheValueOfAFieldHoweverItWasReached) {
   QTest::mouseClick(name, Qt::LeftButton);
   WidgetDriver::type_at_focus(QStringLiteral("乙"));
   QTest::keyClick(name, Qt::Key_Tab);
-  ASSERT_EQ(QApplication::focusWidget(), qty);
-  WidgetDriver::type_at_focus(QStringLiteral("5"));
-  WidgetDriver::enter(qty);
+  ASSERT_EQ(QApplication::focusWidget(), note);
+  WidgetDriver::type_at_focus(QStringLiteral("丙"));
+  WidgetDriver::enter(note);
   EXPECT_EQ(dw->getitem(1, "name").debug(), "乙") << "typed after a click on 甲";
-  EXPECT_EQ(dw->getitem(1, "qty").debug(), "5") << "typed after Tab to 4";
+  EXPECT_EQ(dw->getitem(1, "note").debug(), "丙") << "typed after Tab to 注";
+}
+
+TEST_F(ProbeFormTest, TabGoesThroughTheFieldsByTheirColumnsTabValues) {
+  QTest::mouseClick(name, Qt::LeftButton);
+  QStringList walked{QApplication::focusWidget()->objectName()};
+  for (int i = 0; i < 3; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    walked << QApplication::focusWidget()->objectName();
+  }
+  EXPECT_EQ(walked.join(' '), "name note qty name") << "the identity field, of tab value 0, is passed over";
 }
 
 }  // namespace

@@ -79,6 +79,29 @@ TEST(WindowViewTest, TheSupplierListRefillsWhenItGetsTheFocus) {
   QTest::keyClick(list, Qt::Key_Escape);
 }
 
+// The control whose view holds the widget with the keyboard focus ("" for none).
+std::string focused_control(desktop::WindowView* view) {
+  for (QWidget* w = QApplication::focusWidget(); w && w != view; w = w->parentWidget())
+    if (view->control_widget(w->objectName().toStdString()) == w) return w->objectName().toStdString();
+  return {};
+}
+
+// By tab values, equal ones in creation order; hidden and disabled controls
+// and those of tab value 0 (the labels, the group box) are passed over.
+TEST(WindowViewTest, TabGoesThroughTheControlsByTheirTabValues) {
+  WidgetDriver driver;
+  desktop::WindowView* view = driver.open("w_clrk");
+  ASSERT_NE(view, nullptr);
+  driver.view("w_clrk");
+  std::vector<std::string> walked{focused_control(view)};
+  for (int i = 0; i < 12; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    walked.push_back(focused_control(view));
+  }
+  EXPECT_EQ(walked, (std::vector<std::string>{"uo_3", "cb_5", "dw_2", "uo_2", "sle_1", "ddlb_3", "cb_6", "cb_4", "cb_3",
+                                              "cb_2", "dw_1", "cb_1", "uo_3"}));
+}
+
 TEST(WindowViewTest, ClosingTheViewClosesTheWindow) {
   WidgetDriver driver;
   desktop::WindowView* view = driver.open("w_clrk");
