@@ -18,6 +18,25 @@
 
 namespace desktop {
 
+namespace {
+
+// The space between neighbours of a column of controls (the widgets with
+// the same left edge), in pixels; a few pixels when the column has none.
+int column_gap(const QRect& own, const std::vector<QRect>& others) {
+  std::vector<QRect> column;
+  for (const QRect& r : others)
+    if (r.left() == own.left()) column.push_back(r);
+  std::sort(column.begin(), column.end(), [](const QRect& a, const QRect& b) { return a.top() < b.top(); });
+  int gap = 0;
+  for (size_t i = 1; i < column.size(); ++i) {
+    int between = column[i].top() - column[i - 1].bottom() - 1;
+    if (between > 0 && (gap == 0 || between < gap)) gap = between;
+  }
+  return gap > 0 ? gap : 8;
+}
+
+}  // namespace
+
 WindowView::WindowView(FrontEnd& front, rt::ui::Window& window, QWidget* opener)
     : QWidget(opener, Qt::Window), front_(front), window_(&window) {
   setObjectName(QString::fromStdString(window.class_name()));
@@ -102,6 +121,36 @@ void WindowView::refresh() {
   }
   for (auto& v : views_)
     if (v) v->refresh();
+  for (auto& v : revealed_)
+    if (v) v->widget()->setGeometry(free_place(v->widget()));
+}
+
+void WindowView::reveal(std::string_view name) {
+  ControlView* v = control_view(name);
+  if (!v) return;
+  v->control().visible = true;
+  revealed_.push_back(v);
+  refresh();
+}
+
+// Group boxes stand behind the controls they frame and are no obstacle.
+QRect WindowView::free_place(const QWidget* widget) const {
+  QRect own = widget->geometry();
+  std::vector<QRect> others;
+  for (const auto& v : views_) {
+    if (!v || v->widget() == widget || !v->control().visible) continue;
+    if (!dynamic_cast<rt::ui::GroupBox*>(&v->control())) others.push_back(v->widget()->geometry());
+  }
+  int gap = column_gap(own, others);
+  std::vector<int> tops{own.top()};
+  for (const QRect& r : others) tops.push_back(r.bottom() + 1 + gap);
+  std::sort(tops.begin(), tops.end());
+  for (int top : tops) {
+    QRect at(own.left(), top, own.width(), own.height());
+    bool covers = std::any_of(others.begin(), others.end(), [&](const QRect& r) { return r.intersects(at); });
+    if (top >= own.top() && rect().contains(at) && !covers) return at;
+  }
+  return own;
 }
 
 void WindowView::detach() {

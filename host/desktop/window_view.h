@@ -26,6 +26,10 @@ class WindowView : public QWidget {
   rt::ui::Window* window() const { return window_; }
   void refresh();
   void detach();
+  // Shows a control the module keeps hidden, at a place of its own: the
+  // first place down its column where it covers no other control, at its
+  // full size; the other controls stay where the window puts them.
+  void reveal(std::string_view name);
   // The widget of a control by its name, or null.
   QWidget* control_widget(std::string_view name) const;
   ControlView* control_view(std::string_view name) const;
@@ -42,10 +46,12 @@ class WindowView : public QWidget {
   std::vector<QWidget*> chain_tab_order();
   void focus_first(const std::vector<QWidget*>& stops);
   void place();
+  QRect free_place(const QWidget* widget) const;
 
   FrontEnd& front_;
   rt::ui::Window* window_;
   std::vector<QPointer<ControlView>> views_;
+  std::vector<QPointer<ControlView>> revealed_;
   QPoint placed_at_;  // the window's x and y (layout units) the view last followed
   QSize delivered_;   // the size (pixels) last handed to the runtime
 };

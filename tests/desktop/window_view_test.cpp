@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <map>
 #include <string>
 
 #include "host/render/layout_units.h"
@@ -100,6 +101,43 @@ TEST(WindowViewTest, TabGoesThroughTheControlsByTheirTabValues) {
   }
   EXPECT_EQ(walked, (std::vector<std::string>{"uo_3", "cb_5", "dw_2", "uo_2", "sle_1", "ddlb_3", "cb_6", "cb_4", "cb_3",
                                               "cb_2", "dw_1", "cb_1", "uo_3"}));
+}
+
+// Where each shown control of the window stands, by name.
+std::map<std::string, QRect> places(desktop::WindowView* view) {
+  std::map<std::string, QRect> shown;
+  for (const rt::ui::Control* c : view->window()->control) {
+    QWidget* w = view->control_widget(c->name());
+    if (w && w->isVisibleTo(view)) shown[c->name()] = w->geometry();
+  }
+  return shown;
+}
+
+// Every other control stands where it does in the other modes, and the focus
+// starts where Tab starts, not on the button a stray Space would press.
+TEST(WindowViewTest, TheApproverSeesTheApprovalButtonAtAFullSizePlaceOfItsOwn) {
+  std::map<std::string, QRect> editing;
+  {
+    WidgetDriver driver;
+    editing = places(driver.open("w_clrk"));
+  }
+  WidgetDriver driver;
+  desktop::WindowView* view = driver.open("w_clrk", "sh");
+  ASSERT_NE(view, nullptr);
+  driver.view("w_clrk");
+  std::map<std::string, QRect> approving = places(view);
+  ASSERT_EQ(approving.count("cb_7"), 1u);
+  QRect button = approving["cb_7"];
+  approving.erase("cb_7");
+  EXPECT_TRUE(approving == editing) << "the other controls moved";
+  EXPECT_EQ(button.size(), render::to_pixels(0, 0, 338, 112).size());
+  EXPECT_EQ(button.left(), view->control_widget("cb_2")->x()) << "not in the button column";
+  EXPECT_TRUE(view->rect().contains(button));
+  for (const auto& [name, place] : approving) {
+    if (name == "gb_1") continue;  // the frame behind the filter area and the buttons
+    EXPECT_FALSE(place.intersects(button)) << "the approval button covers " << name;
+  }
+  EXPECT_EQ(focused_control(view), "uo_3");
 }
 
 TEST(WindowViewTest, ClosingTheViewClosesTheWindow) {
