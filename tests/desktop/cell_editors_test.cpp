@@ -198,7 +198,8 @@ TEST_F(ProbeFormTest, TabGoesThroughTheFieldsByTheirColumnsTabValues) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     walked << QApplication::focusWidget()->objectName();
   }
-  EXPECT_EQ(walked.join(' ').toStdString(), "name note qty name") << "the identity field, of tab value 0, is passed over";
+  EXPECT_EQ(walked.join(' ').toStdString(), "name note qty name")
+      << "the identity field, of tab value 0, is passed over";
 }
 
 }  // namespace
