@@ -43,6 +43,8 @@ void ControlView::place() {
   QSize natural = natural_size();
   if (control_.width <= 0) rect.setWidth(natural.width());
   if (control_.height <= 0 || !takes_layout_height()) rect.setHeight(natural.height());
+  if (follow_.grows) rect.setSize(rect.size() + growth_);
+  rect.translate(follow_.moves_right ? growth_.width() : 0, follow_.moves_down ? growth_.height() : 0);
   widget_->setGeometry(rect);
 }
 

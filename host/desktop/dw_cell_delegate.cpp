@@ -114,6 +114,9 @@ void DwCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option
   box.rect = QStyle::alignedRect(cell.direction, cell.displayAlignment, size, cell.rect);
   QStyle::State ticked = cell.checkState == Qt::Checked ? QStyle::State_On : QStyle::State_Off;
   box.state = (cell.state & ~QStyle::State_HasFocus) | ticked;
+  // The box keeps its own colours: in a row's text colour the tick of a
+  // highlighted row would be white on the white box.
+  box.palette = style->standardPalette();
   style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &box, painter, view);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include "host/desktop/cell_style.h"
@@ -36,6 +37,7 @@ DwGridView::DwGridView(FrontEnd& front, rt::ui::DataWindowControl& dw, QWidget* 
   table_->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
   table_->verticalHeader()->hide();
   table_->horizontalHeader()->setHighlightSections(false);
+  table_->installEventFilter(this);
   table_->viewport()->installEventFilter(this);
   QObject::connect(table_->horizontalHeader(), &QHeaderView::sectionPressed, this,
                    [this](int section) { heading_pressed(section); });
@@ -60,6 +62,10 @@ void DwGridView::shape_columns() {
 }
 
 bool DwGridView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == table_ && event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    return key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier && tick_current_row();
+  }
   if (watched != table_->viewport()) return false;
   auto* mouse = static_cast<QMouseEvent*>(event);
   if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
@@ -88,12 +94,24 @@ void DwGridView::press(const QPoint& at) {
   if (row < 1) return;
   QModelIndex now = table_->indexAt(at);
   if (model_->dw_row(now) != row || model_->object_at(now) != object) return;
+  table_->setCurrentIndex(now);
   if (model_->is_checkbox(now.column())) {
     act([this, row, object](rt::ui::User& user) { return user.cell_tick(dw_, row, object); });
   } else if (model_->flags(now) & Qt::ItemIsEditable) {
-    table_->setCurrentIndex(now);
     table_->edit(now);
   }
+}
+
+// Keys reach the table itself only while no cell editor is open.
+bool DwGridView::tick_current_row() {
+  QModelIndex at = table_->currentIndex();
+  long row = model_->dw_row(at);
+  if (row < 1 || (model_->flags(at) & Qt::ItemIsEditable)) return false;
+  int box = model_->is_checkbox(at.column()) ? at.column() : model_->first_checkbox();
+  if (box < 0) return false;
+  std::string column = model_->column(box).object->name;
+  act([this, row, column](rt::ui::User& user) { return user.cell_tick(dw_, row, column); });
+  return true;
 }
 
 void DwGridView::double_click(const QPoint& at) {

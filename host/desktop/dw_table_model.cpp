@@ -137,6 +137,12 @@ bool DwTableModel::is_checkbox(int section) const {
   return def && def->edit.kind == rt::dw::EditKind::checkbox;
 }
 
+int DwTableModel::first_checkbox() const {
+  for (int c = 0; c < columnCount(); ++c)
+    if (is_checkbox(c)) return c;
+  return -1;
+}
+
 QVariant DwTableModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
   const GridColumn& c = columns_.at(index.column());

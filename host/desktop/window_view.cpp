@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
@@ -37,12 +38,19 @@ int column_gap(const QRect& own, const std::vector<QRect>& others) {
 
 }  // namespace
 
+// A window over its opener is a dialog of it, so the window manager keeps
+// it above the window it blocks.
 WindowView::WindowView(FrontEnd& front, rt::ui::Window& window, QWidget* opener)
-    : QWidget(opener, Qt::Window), front_(front), window_(&window) {
+    : QWidget(opener, opener ? Qt::Dialog | Qt::WindowMaximizeButtonHint : Qt::Window),
+      front_(front),
+      window_(&window) {
   setObjectName(QString::fromStdString(window.class_name()));
   setAutoFillBackground(true);
   make_views();
-  resize(render::to_pixels(window.width), render::to_pixels(window.height));
+  opened_ = opening_size();
+  setMinimumSize(opened_);
+  resize(opened_);
+  plan_following();
   place();
   refresh();
   focus_first(chain_tab_order());
@@ -66,6 +74,50 @@ ControlView* WindowView::make_view(rt::ui::Control& c) {
   if (auto* l = dynamic_cast<DropDownListBox*>(&c)) return new ListBoxView(front_, *l, this);
   if (auto* d = dynamic_cast<DatePicker*>(&c)) return new DatePickerView(front_, *d, this);
   return nullptr;  // user objects have nothing to show
+}
+
+// The window's own size, widened and heightened where a shown control would
+// stand past its edge, by the margin of the leftmost (topmost) control.
+QSize WindowView::opening_size() const {
+  QRect controls;
+  for (const auto& v : views_) {
+    const rt::ui::Control& c = v->control();
+    if (c.visible && c.width > 0 && c.height > 0) controls |= render::to_pixels(c.x, c.y, c.width, c.height);
+  }
+  QSize own(render::to_pixels(window_->width), render::to_pixels(window_->height));
+  if (controls.isEmpty()) return own;
+  return own.expandedTo(QSize(controls.right() + 1 + controls.left(), controls.bottom() + 1 + controls.top()));
+}
+
+// The shown DataWindows grow with the window; a control at or past the right
+// (bottom) edge of one moves right (down) with it.
+void WindowView::plan_following() {
+  std::vector<const rt::ui::Control*> growing;
+  for (const auto& v : views_)
+    if (v->control().visible && dynamic_cast<rt::ui::DataWindowControl*>(&v->control()))
+      growing.push_back(&v->control());
+  for (auto& v : views_) {
+    const rt::ui::Control& c = v->control();
+    ControlView::Follow follow;
+    follow.grows = std::find(growing.begin(), growing.end(), &c) != growing.end();
+    for (const rt::ui::Control* g : growing) {
+      follow.moves_right = follow.moves_right || c.x >= g->x + g->width;
+      follow.moves_down = follow.moves_down || c.y >= g->y + g->height;
+    }
+    v->set_follow(follow);
+  }
+}
+
+std::vector<long> WindowView::control_layout() const {
+  std::vector<long> layout;
+  for (const rt::ui::Control* c : window_->control) layout.insert(layout.end(), {c->x, c->y, c->width, c->height});
+  return layout;
+}
+
+void WindowView::follow(QSize growth) {
+  for (auto& v : views_)
+    if (v) v->set_growth(growth.expandedTo(QSize(0, 0)));
+  refresh();
 }
 
 // Tab goes through the controls by their tab values, equal values in the
@@ -181,7 +233,9 @@ void WindowView::resizeEvent(QResizeEvent* event) {
   long w = runtime_size ? window_->width : std::lround(width() / render::kPixelsPerUnit);
   long h = runtime_size ? window_->height : std::lround(height() / render::kPixelsPerUnit);
   rt::ui::Window* target = window_;
+  std::vector<long> before = control_layout();
   front_.act(target, [target, w, h](rt::ui::User& user) { return user.resize(*target, w, h); });
+  if (window_) follow(control_layout() == before ? size() - opened_ : QSize(0, 0));
 }
 
 void WindowView::closeEvent(QCloseEvent* event) {
@@ -193,6 +247,13 @@ void WindowView::closeEvent(QCloseEvent* event) {
     event->ignore();
   else
     event->accept();
+}
+
+// Escape that a control did not take (a cell's edit takes it back) closes a
+// window standing over its opener, as its close button does.
+void WindowView::keyPressEvent(QKeyEvent* event) {
+  if (event->key() != Qt::Key_Escape || !parentWidget() || !window_) return QWidget::keyPressEvent(event);
+  close();
 }
 
 void WindowView::changeEvent(QEvent* event) {

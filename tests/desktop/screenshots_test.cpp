@@ -28,7 +28,8 @@ TEST(ScreenshotsTest, EachBillWindowAndThePickerArePictured) {
   QImage receipt(folder.filePath("w_clrk.png"));
   EXPECT_EQ(receipt.size(), QSize(render::to_pixels(3502), render::to_pixels(2664)));
   QImage picker(folder.filePath("w_clrk_xz.png"));
-  EXPECT_EQ(picker.size(), QSize(render::to_pixels(4389), render::to_pixels(1268)));
+  EXPECT_EQ(picker.height(), render::to_pixels(1268));
+  EXPECT_GT(picker.width(), render::to_pixels(4059 + 338)) << "退出 is cut off";
   EXPECT_TRUE(driver.app().open_windows().empty()) << "the run closes what it opened";
 }
 

@@ -62,6 +62,19 @@ TEST(WindowViewTest, ARealResizeRunsTheWindowsResizeLayout) {
   EXPECT_EQ(view->control_widget("cb_2")->x(), render::to_pixels(3000));
 }
 
+// Smaller than it opens, the window's resize layout would run the bill list
+// into the buttons; the window is not made that small.
+TEST(WindowViewTest, TheWindowIsNotMadeSmallerThanItOpens) {
+  WidgetDriver driver;
+  desktop::WindowView* view = driver.open("w_clrk");
+  ASSERT_NE(view, nullptr);
+  QSize opened = view->size();
+  view->resize(440, 300);
+  QApplication::processEvents();
+  EXPECT_EQ(view->size(), opened);
+  EXPECT_EQ(driver.app().find_open("w_clrk")->width, 3502);
+}
+
 TEST(WindowViewTest, TheSupplierListRefillsWhenItGetsTheFocus) {
   WidgetDriver driver;
   desktop::WindowView* view = driver.open("w_clrk");
