@@ -1,6 +1,7 @@
 // materials: the desktop program. Opens (or first creates) the embedded
-// database, logs in, loads the module and shows the launcher of the bill
-// windows, or one window at once (--window W --mode M). With --screenshot DIR
+// database, logs in, loads the module and shows, in Chinese whatever the
+// system's locale, the launcher of the bill windows, or one window at once
+// (--window W --mode M). With --screenshot DIR
 // it writes a picture of each bill window into DIR and exits, offscreen.
 #include <QApplication>
 #include <QFontDatabase>
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "host/desktop/chinese_ui.h"
 #include "host/desktop/desktop_session.h"
 #include "host/desktop/launcher.h"
 #include "host/desktop/screenshots.h"
@@ -32,8 +34,11 @@ int fail(const QString& message) {
   return 2;
 }
 
-// Without the program's CJK font the captions fall back to whatever the system has.
+// Without the program's CJK font the captions fall back to whatever the
+// system has. The family list is read first: until it is, a family known by
+// a localized name (文泉驿正黑 under zh_CN) is not found by its English one.
 void check_font() {
+  QFontDatabase::families();
   if (!QFontDatabase::hasFamily(QString::fromLatin1(render::kFontFamily)))
     std::fprintf(stderr,
                  "materials: the font %s is missing (Debian package fonts-wqy-zenhei); "
@@ -74,6 +79,11 @@ int main(int argc, char** argv) {
   QString error;
   auto options = desktop::parse_options(QApplication::arguments(), settings, error);
   if (!options) return fail(error);
+  desktop::ChineseUi chinese;
+  if (!chinese.translated())
+    std::fprintf(stderr,
+                 "materials: Qt's Chinese translations are missing (Debian package qt6-translations-l10n); "
+                 "the standard dialogs show in English\n");
   using Mode = desktop::ModalDialogs::Mode;
   std::unique_ptr<desktop::DesktopSession> session;
   try {

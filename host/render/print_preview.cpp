@@ -108,8 +108,9 @@ void PrintPreview::print() {
 }
 
 void PrintPreview::save_pdf() {
+  // Qt's own dialog, in the program's language whatever the desktop's.
   QString path = QFileDialog::getSaveFileName(this, QStringLiteral("另存为PDF"), QStringLiteral("printout.pdf"),
-                                              QStringLiteral("PDF (*.pdf)"));
+                                              QStringLiteral("PDF (*.pdf)"), nullptr, QFileDialog::DontUseNativeDialog);
   if (path.isEmpty()) return;
   QString failure = save_pdf_to(path);
   if (!failure.isEmpty()) report(QStringLiteral("保存失败：") + failure);

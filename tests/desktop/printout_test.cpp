@@ -5,15 +5,20 @@
 // viewer inks them, with its buttons, zoom, page number, and Escape to close.
 #include <gtest/gtest.h>
 
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 
+#include "host/desktop/chinese_ui.h"
 #include "host/render/page_sheets.h"
 #include "host/render/print_preview.h"
 #include "host/render/print_source.h"
@@ -161,6 +166,22 @@ TEST_F(ShownPreviewTest, EscapeClosesThePreview) {
   QTest::keyClick(viewport(), Qt::Key_Escape);
   EXPECT_EQ(closed.count(), 1);
   EXPECT_FALSE(preview.isVisible());
+}
+
+TEST_F(ShownPreviewTest, SaveAsPdfAsksInQtsOwnDialogInChinese) {
+  desktop::ChineseUi chinese;
+  QString accept;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    auto* buttons = dialog->findChild<QDialogButtonBox*>();
+    accept = buttons ? buttons->buttons().value(0)->text() : QStringLiteral("(none)");
+    dialog->reject();
+  });
+  poll.start(10);
+  click("save_pdf");
+  EXPECT_TRUE(accept.contains(QRegularExpression(QStringLiteral("\\p{Han}")))) << accept.toStdString();
 }
 
 // The header's bold texts: the screen inks them as the PDF does, not smeared
