@@ -39,8 +39,14 @@ DwGridView::DwGridView(FrontEnd& front, rt::ui::DataWindowControl& dw, QWidget* 
   table_->horizontalHeader()->setHighlightSections(false);
   table_->installEventFilter(this);
   table_->viewport()->installEventFilter(this);
-  QObject::connect(table_->horizontalHeader(), &QHeaderView::sectionPressed, this,
-                   [this](int section) { heading_pressed(section); });
+  QObject::connect(table_->horizontalHeader(), &QHeaderView::sectionPressed, this, [this](int section) {
+    std::string heading = heading_at(section);
+    act([this, heading](rt::ui::User& user) { return user.cell_click(dw_, 0, heading); });
+  });
+  QObject::connect(table_->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this, [this](int section) {
+    std::string heading = heading_at(section);
+    act([this, heading](rt::ui::User& user) { return user.cell_dblclick(dw_, 0, heading); });
+  });
   shape_columns();
 }
 
@@ -122,10 +128,11 @@ void DwGridView::double_click(const QPoint& at) {
   act([this, row, object](rt::ui::User& user) { return user.cell_dblclick(dw_, row, object); });
 }
 
-void DwGridView::heading_pressed(int section) {
+// The heading's text object, "" beside the sections.
+std::string DwGridView::heading_at(int section) const {
+  if (section < 0 || section >= model_->columnCount()) return {};
   const auto* heading = model_->column(section).heading;
-  std::string object = heading ? heading->name : std::string();
-  act([this, object](rt::ui::User& user) { return user.cell_click(dw_, 0, object); });
+  return heading ? heading->name : std::string();
 }
 
 // Escape ends the editor without committing: the keystrokes the runtime

@@ -2,17 +2,22 @@
 // click on a bill: headings from the header band, widths from the layout,
 // hidden columns left out, the clicked bill highlighted, approved bills in
 // their colour, display formats and drop-down names, a protected cell, the
-// totals row; the print slip in free form at its objects' positions; and
+// totals row; the current cell's frame, tooltips of clipped texts, the
+// heading's double click; the print slip in free form at its objects'
+// positions; and
 // the order-line picker: a dialog of the receipt window that Escape closes,
 // shown whole, its list growing with it, its ticks visible, Space ticking.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTableView>
+#include <QToolTip>
 #include <QWindow>
 #include <algorithm>
 
@@ -194,6 +199,59 @@ class PickerTest : public GridViewTest {
 
   desktop::WindowView* picker = nullptr;
 };
+
+// What a cell shows on the screen, as an image of the viewport.
+QImage viewport_image(desktop::DwGridView* g) { return g->table()->viewport()->grab().toImage(); }
+
+QRect cell_rect(desktop::DwGridView* g, int model_row, const char* object) {
+  return g->table()->visualRect(g->model()->index(model_row, WidgetDriver::section(g, object)));
+}
+
+// The current cell is framed in its row's text colour, whatever the row's colour.
+TEST_F(GridViewTest, TheCurrentCellIsFramedInTheColourOfItsText) {
+  search_and_load();
+  desktop::DwGridView* list = grid("dw_1");
+  const struct {
+    int model_row;
+    const char* row;
+    QColor frame;
+  } cases[] = {{0, "highlighted", Qt::white}, {1, "plain", Qt::black}, {2, "approved", kBrightGreen}};
+  for (const auto& c : cases) {
+    if (c.model_row > 0) QTest::keyClick(list->table(), Qt::Key_Down);
+    ASSERT_EQ(list->table()->currentIndex().row(), c.model_row);
+    QRect cell = cell_rect(list, c.model_row, "lsh");
+    QColor at_edge = viewport_image(list).pixelColor(cell.left() + 1, cell.center().y());
+    EXPECT_EQ(at_edge, c.frame) << "the current cell of the " << c.row << " row shows no frame";
+  }
+}
+
+// The totals row's area under 采购平方 is wider than its column.
+TEST_F(GridViewTest, AClippedCellShowsItsWholeTextAsATooltip) {
+  search_and_load();
+  desktop::DwGridView* lines = grid("dw_2");
+  auto tooltip_over = [&](int model_row, const char* object) {
+    QPoint at = cell_rect(lines, model_row, object).center();
+    QHelpEvent help(QEvent::ToolTip, at, lines->table()->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(lines->table()->viewport(), &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+  };
+  EXPECT_EQ(tooltip_over(2, "cgd_sl"), "") << "300.00 fits its cell";
+  QString total = WidgetDriver::shown(lines, 2, "cgd_zs").toString();
+  QFontMetrics metrics(WidgetDriver::shown(lines, 2, "cgd_zs", Qt::FontRole).value<QFont>());
+  ASSERT_GT(metrics.horizontalAdvance(total), cell_rect(lines, 2, "cgd_zs").width()) << total.toStdString();
+  EXPECT_EQ(tooltip_over(2, "cgd_zs"), total);
+  QToolTip::hideText();
+}
+
+// The scripted host's row 0 of the line grid: the double click opens the picker.
+TEST_F(GridViewTest, ADoubleClickOnAHeadingReachesTheWindow) {
+  search_and_load();
+  QHeaderView* headings = grid("dw_2")->table()->horizontalHeader();
+  int section = WidgetDriver::section(grid("dw_2"), "dzyj_name");
+  QPoint at(headings->sectionViewportPosition(section) + headings->sectionSize(section) / 2, headings->height() / 2);
+  QTest::mouseDClick(headings->viewport(), Qt::LeftButton, {}, at);
+  EXPECT_NE(driver.app().find_open("w_clrk_xz"), nullptr) << "the order-line picker did not open";
+}
 
 // A dialog of the receipt window (the window manager keeps such a window
 // above its parent; a plain window with a parent it may cover), modal over it.

@@ -15,6 +15,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "host/desktop/desktop_session.h"
 #include "host/desktop/dw_grid_view.h"
@@ -38,6 +39,8 @@ class DialogAnswerer {
   const QStringList& seen() const { return seen_; }
   // How each box looked: "icon ICON, BUTTON/BUTTON, default BUTTON".
   const QStringList& looks() const { return looks_; }
+  // Each box's width in pixels.
+  const std::vector<int>& widths() const { return widths_; }
 
  private:
   void answer_open_box() {
@@ -45,6 +48,7 @@ class DialogAnswerer {
     if (!box || !box->isVisible()) return;
     seen_ << box->windowTitle() + ": " + box->text();
     looks_ << look_of(*box);
+    widths_.push_back(box->width());
     int key = keys_.empty() ? Qt::Key_Escape : keys_.front();
     if (keys_.empty())
       seen_.back() += " (unexpected)";
@@ -64,6 +68,7 @@ class DialogAnswerer {
   std::deque<int> keys_;
   QStringList seen_;
   QStringList looks_;
+  std::vector<int> widths_;
 };
 
 class WidgetDriver {

@@ -153,6 +153,27 @@ TEST(WindowViewTest, TheApproverSeesTheApprovalButtonAtAFullSizePlaceOfItsOwn) {
   EXPECT_EQ(focused_control(view), "uo_3");
 }
 
+// The supplier filter holds no empty item, and an empty filter searches all.
+TEST(WindowViewTest, DeleteEmptiesTheSupplierFilter) {
+  WidgetDriver driver;
+  desktop::WindowView* view = driver.open("w_clrk");
+  ASSERT_NE(view, nullptr);
+  driver.view("w_clrk");
+  auto* list = static_cast<QComboBox*>(view->control_widget("ddlb_3"));
+  QTest::mouseClick(list, Qt::LeftButton);
+  QTest::keyClick(list, Qt::Key_Escape);
+  QTest::keyClick(list, Qt::Key_Down);
+  auto& filter = static_cast<rt::ui::DropDownListBox&>(*driver.app().find_open("w_clrk")->find_control("ddlb_3"));
+  ASSERT_EQ(filter.text.as_string(), "G001:上海晨光纸业有限公司");
+  driver.click(view, "cb_1");
+  ASSERT_EQ(WidgetDriver::grid(view, "dw_1")->model()->rowCount(), 2) << "G001's bills";
+  QTest::keyClick(list, Qt::Key_Delete);
+  EXPECT_EQ(filter.text.as_string(), "");
+  EXPECT_EQ(list->currentText(), "");
+  driver.click(view, "cb_1");
+  EXPECT_EQ(WidgetDriver::grid(view, "dw_1")->model()->rowCount(), 6) << "every bill";
+}
+
 TEST(WindowViewTest, ClosingTheViewClosesTheWindow) {
   WidgetDriver driver;
   desktop::WindowView* view = driver.open("w_clrk");
