@@ -219,6 +219,7 @@ QModelIndex DwTableModel::tab_neighbour(const QModelIndex& from, bool forward) c
   if (!from.isValid()) return from;
   std::vector<int> stops = tab_stops(from.row());
   auto at = std::find(stops.begin(), stops.end(), from.column());
+  if (at == stops.end() && forward && !stops.empty()) return index(from.row(), stops.front());
   if (at != stops.end() && forward && at + 1 != stops.end()) return index(from.row(), *(at + 1));
   if (at != stops.end() && !forward && at != stops.begin()) return index(from.row(), *(at - 1));
   for (int row = from.row() + (forward ? 1 : -1); row >= 0 && row < rows_; row += forward ? 1 : -1) {

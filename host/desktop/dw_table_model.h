@@ -46,7 +46,8 @@ class DwTableModel : public QAbstractTableModel {
   int first_checkbox() const;
   // The cell Tab (or Shift+Tab) moves to from `from`: the next editable cell
   // of the row in tab order, else the first (last) of the next (previous)
-  // row; `from` itself when there is none.
+  // row; from a cell Tab does not stop at, Tab goes to the row's first one;
+  // `from` itself when there is none.
   QModelIndex tab_neighbour(const QModelIndex& from, bool forward) const;
 
  private:

@@ -97,6 +97,16 @@ TEST_F(LoadedReceiptTest, TabWalksTheEditableCellsInTabOrder) {
   EXPECT_EQ(lines()->table()->currentIndex().row(), 0);
 }
 
+TEST_F(LoadedReceiptTest, TabFromACellThatTakesNoTypingGoesToTheFirstCellOfItsRow) {
+  WidgetDriver::click_cell(lines(), 2, "dzyj_name");
+  ASSERT_EQ(editor(), nullptr) << "the material name takes no typing";
+  QTest::keyClick(lines()->table(), Qt::Key_Tab);
+  EXPECT_EQ(current_field() + "@" + std::to_string(lines()->table()->currentIndex().row() + 1), "cl_rk_qty@2");
+  WidgetDriver::type_at_focus(QStringLiteral("9"));
+  WidgetDriver::enter(QApplication::focusWidget());
+  EXPECT_EQ(dw_2().getitem(2, "cl_rk_qty").debug(), "9");
+}
+
 // A probe grid whose name column stops at four characters and whose zt
 // column offers a code table, over tables of its own.
 class ProbeCellsTest : public ::testing::Test {
