@@ -47,12 +47,13 @@ WindowView::WindowView(FrontEnd& front, rt::ui::Window& window, QWidget* opener)
   setObjectName(QString::fromStdString(window.class_name()));
   setAutoFillBackground(true);
   make_views();
+  resize(render::to_pixels(window.width), render::to_pixels(window.height));
+  refresh();
   opened_ = opening_size();
   setMinimumSize(opened_);
   resize(opened_);
   plan_following();
   place();
-  refresh();
   focus_first(chain_tab_order());
 }
 
@@ -76,17 +77,14 @@ ControlView* WindowView::make_view(rt::ui::Control& c) {
   return nullptr;  // user objects have nothing to show
 }
 
-// The window's own size, widened and heightened where a shown control would
-// stand past its edge, by the margin of the leftmost (topmost) control.
+// The window's own size, widened and heightened where a shown control
+// stands past its edge, by the margin of the leftmost (topmost) control.
 QSize WindowView::opening_size() const {
   QRect controls;
-  for (const auto& v : views_) {
-    const rt::ui::Control& c = v->control();
-    if (c.visible && c.width > 0 && c.height > 0) controls |= render::to_pixels(c.x, c.y, c.width, c.height);
-  }
-  QSize own(render::to_pixels(window_->width), render::to_pixels(window_->height));
-  if (controls.isEmpty()) return own;
-  return own.expandedTo(QSize(controls.right() + 1 + controls.left(), controls.bottom() + 1 + controls.top()));
+  for (const auto& v : views_)
+    if (v->widget()->isVisibleTo(this)) controls |= v->widget()->geometry();
+  if (controls.isEmpty()) return size();
+  return size().expandedTo(QSize(controls.right() + 1 + controls.left(), controls.bottom() + 1 + controls.top()));
 }
 
 // The shown DataWindows grow with the window; a control at or past the right
