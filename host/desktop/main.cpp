@@ -46,6 +46,18 @@ void check_font() {
                  render::kFontFamily);
 }
 
+// Null when the module or the database cannot be opened; the user is told why.
+std::unique_ptr<desktop::DesktopSession> open_session(const desktop::Options& options, bool screenshots) {
+  using Mode = desktop::ModalDialogs::Mode;
+  try {
+    return std::make_unique<desktop::DesktopSession>(options, screenshots ? Mode::take_default : Mode::ask);
+  } catch (const std::exception& e) {
+    if (!screenshots) QMessageBox::critical(nullptr, QStringLiteral("材料管理"), QString::fromUtf8(e.what()));
+    fail(QString::fromUtf8(e.what()));
+    return nullptr;
+  }
+}
+
 int take_screenshots(desktop::DesktopSession& session, const QString& folder) {
   QStringList failures;
   QStringList written = desktop::Screenshots(session, QDir(folder)).run(failures);
@@ -84,14 +96,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr,
                  "materials: Qt's Chinese translations are missing (Debian package qt6-translations-l10n); "
                  "the standard dialogs show in English\n");
-  using Mode = desktop::ModalDialogs::Mode;
-  std::unique_ptr<desktop::DesktopSession> session;
-  try {
-    session = std::make_unique<desktop::DesktopSession>(*options, screenshots ? Mode::take_default : Mode::ask);
-  } catch (const std::exception& e) {
-    if (!screenshots) QMessageBox::critical(nullptr, QStringLiteral("材料管理"), QString::fromUtf8(e.what()));
-    return fail(QString::fromUtf8(e.what()));
-  }
+  std::unique_ptr<desktop::DesktopSession> session = open_session(*options, screenshots);
+  if (!session) return 2;
   if (screenshots) return take_screenshots(*session, options->screenshot_dir);
   if (!options->window.isEmpty()) return run_window(app, *session, *options);
   desktop::Launcher launcher(*session);
