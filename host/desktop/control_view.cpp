@@ -21,6 +21,11 @@ void ControlView::detach() {
   deleteLater();
 }
 
+std::vector<QWidget*> ControlView::tab_stops() const {
+  if (control_.taborder == 0 || !(widget_->focusPolicy() & Qt::TabFocus)) return {};
+  return {widget_};
+}
+
 void ControlView::apply_common() {
   place();
   widget_->setVisible(control_.visible);
@@ -38,6 +43,8 @@ void ControlView::place() {
   QSize natural = natural_size();
   if (control_.width <= 0) rect.setWidth(natural.width());
   if (control_.height <= 0 || !takes_layout_height()) rect.setHeight(natural.height());
+  if (follow_.grows) rect.setSize(rect.size() + growth_);
+  rect.translate(follow_.moves_right ? growth_.width() : 0, follow_.moves_down ? growth_.height() : 0);
   widget_->setGeometry(rect);
 }
 

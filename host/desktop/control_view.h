@@ -9,6 +9,7 @@
 
 #include <QObject>
 #include <QWidget>
+#include <vector>
 
 #include "host/desktop/front_end.h"
 #include "runtime/ui/control.h"
@@ -24,6 +25,18 @@ class ControlView : public QObject {
   // Follows what the runtime holds now.
   void refresh();
   void detach();
+  // The widgets Tab stops at, in their order: the control's widget when its
+  // tab value lets Tab reach it (0 does not).
+  virtual std::vector<QWidget*> tab_stops() const;
+
+  // How the view follows a window that grows past the size it opened at
+  // while its resize handler lays nothing out: it grows with the window, or
+  // moves right or down with its edges, by `growth` pixels.
+  struct Follow {
+    bool grows = false, moves_right = false, moves_down = false;
+  };
+  void set_follow(Follow follow) { follow_ = follow; }
+  void set_growth(QSize growth) { growth_ = growth; }
 
  protected:
   bool act(const FrontEnd::Action& action);
@@ -41,6 +54,8 @@ class ControlView : public QObject {
   FrontEnd& front_;
   rt::ui::Control& control_;
   QWidget* widget_;
+  Follow follow_;
+  QSize growth_{0, 0};
   bool detached_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "host/desktop/drop_down_combo.h"
 
 #include <QLineEdit>
+#include <algorithm>
 
 namespace desktop {
 
@@ -22,15 +23,17 @@ void DropDownCombo::fill() {
   if (isEditable()) setEditText(text);
 }
 
+// A repaint that brings the value shown already keeps the edit's selection,
+// so typing replaces the whole text.
 void DropDownCombo::show_value(const rt::Value& value, const QString& display) {
-  for (size_t i = 0; i < shown_.size(); ++i) {
-    if (shown_[i].value == value) {
-      setCurrentIndex(static_cast<int>(i));
-      return;
-    }
-  }
-  setCurrentIndex(-1);
-  if (isEditable()) setEditText(display);
+  auto at = std::find_if(shown_.begin(), shown_.end(), [&](const Entry& e) { return e.value == value; });
+  int index = at == shown_.end() ? -1 : static_cast<int>(at - shown_.begin());
+  QString text = index < 0 ? display : at->display;
+  if (currentIndex() == index && (!isEditable() || currentText() == text)) return;
+  setCurrentIndex(index);
+  if (!isEditable()) return;
+  setEditText(text);
+  lineEdit()->selectAll();
 }
 
 std::optional<rt::Value> DropDownCombo::chosen() const {

@@ -1,12 +1,15 @@
 #include "host/desktop/dw_cell_delegate.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QRegularExpressionValidator>
 #include <QToolButton>
+#include <QToolTip>
 
 #include "host/desktop/drop_down_combo.h"
 #include "runtime/call_failed.h"
@@ -85,17 +88,40 @@ QLineEdit* line_edit_of(QWidget* editor) {
   return edit ? edit : editor->findChild<QLineEdit*>();
 }
 
+// Every repaint brings the cell's text again: an edit that shows it already
+// keeps its selection, so what the user types next replaces the whole value.
+void show_text(QLineEdit* edit, const QString& text) {
+  if (edit->text() == text) return;
+  edit->setText(text);
+  edit->selectAll();
+}
+
 }  // namespace
 
 DwCellDelegate::DwCellDelegate(rt::ui::DataWindowControl& dw, const DwTableModel& model, Actions actions,
                                QObject* parent)
     : QStyledItemDelegate(parent), dw_(dw), model_(model), actions_(std::move(actions)) {}
 
+// The style's own focus frame is drawn in the highlight colour, which
+// vanishes on a highlighted row.
 void DwCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
-  if (model_.dw_row(index) < 1 || !model_.is_checkbox(index.column())) {
-    QStyledItemDelegate::paint(painter, option, index);
-    return;
-  }
+  QStyleOptionViewItem cell = option;
+  cell.state &= ~QStyle::State_HasFocus;
+  if (model_.dw_row(index) >= 1 && model_.is_checkbox(index.column()))
+    paint_checkbox(painter, cell, index);
+  else
+    QStyledItemDelegate::paint(painter, cell, index);
+  if (!(option.state & QStyle::State_HasFocus)) return;
+  QVariant ink = index.data(Qt::ForegroundRole);
+  painter->save();
+  painter->setPen(ink.isValid() ? ink.value<QColor>() : option.palette.color(QPalette::Text));
+  painter->setBrush(Qt::NoBrush);
+  painter->drawRect(option.rect.adjusted(1, 1, -2, -2));
+  painter->restore();
+}
+
+void DwCellDelegate::paint_checkbox(QPainter* painter, const QStyleOptionViewItem& option,
+                                    const QModelIndex& index) const {
   QStyleOptionViewItem cell = option;
   initStyleOption(&cell, index);
   const QWidget* view = cell.widget;
@@ -104,9 +130,25 @@ void DwCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option
   QStyleOptionViewItem box = cell;
   QSize size = style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &cell, view).size();
   box.rect = QStyle::alignedRect(cell.direction, cell.displayAlignment, size, cell.rect);
-  QStyle::State ticked = cell.checkState == Qt::Checked ? QStyle::State_On : QStyle::State_Off;
-  box.state = (cell.state & ~QStyle::State_HasFocus) | ticked;
+  box.state = cell.state | (cell.checkState == Qt::Checked ? QStyle::State_On : QStyle::State_Off);
+  // The box keeps its own colours: in a row's text colour the tick of a
+  // highlighted row would be white on the white box.
+  box.palette = style->standardPalette();
   style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &box, painter, view);
+}
+
+// A cell's text is drawn a pixel in from each edge of the cell.
+bool DwCellDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                               const QModelIndex& index) {
+  if (event->type() != QEvent::ToolTip) return QStyledItemDelegate::helpEvent(event, view, option, index);
+  QString text = index.data(Qt::DisplayRole).toString();
+  QVariant font = index.data(Qt::FontRole);
+  QFontMetrics metrics(font.isValid() ? font.value<QFont>() : option.font);
+  if (metrics.horizontalAdvance(text) + 2 > option.rect.width())
+    QToolTip::showText(event->globalPos(), text, view->viewport(), option.rect);
+  else
+    QToolTip::hideText();
+  return true;
 }
 
 QWidget* DwCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {
@@ -201,7 +243,7 @@ void DwCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) co
       combo->show_value(dw_.getitem(row, column->name), QString::fromStdString(dw_.display_text(row, column->name)));
       return;
     }
-    if (QLineEdit* edit = line_edit_of(editor)) edit->setText(edit_text(dw_, row, *column));
+    if (QLineEdit* edit = line_edit_of(editor)) show_text(edit, edit_text(dw_, row, *column));
   } catch (const rt::CallFailed&) {
   }
 }

@@ -5,7 +5,9 @@
 // button opens the column calendar. Checkbox cells need no editor: a click
 // ticks them. Each keystroke goes to the runtime at once (a drop-down then
 // shows the entries the runtime's narrowing left); how the editor ended is
-// kept as a CellInput for the grid to run once the editor has closed.
+// kept as a CellInput for the grid to run once the editor has closed. The
+// current cell is framed in its text colour, which stands out on the
+// cell's own colour; a text its cell cuts short shows whole as a tooltip.
 #pragma once
 
 #include <QStyledItemDelegate>
@@ -40,6 +42,8 @@ class DwCellDelegate : public QStyledItemDelegate {
 
   // A checkbox cell's box stands where the column's alignment puts it.
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+  bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                 const QModelIndex& index) override;
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
   void setEditorData(QWidget* editor, const QModelIndex& index) const override;
   void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
@@ -48,6 +52,7 @@ class DwCellDelegate : public QStyledItemDelegate {
   std::optional<CellInput> take_input() { return std::exchange(pending_, std::nullopt); }
 
  private:
+  void paint_checkbox(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
   QWidget* make_combo(QWidget* parent, const rt::dw::Column& column, long row) const;
   QWidget* make_calendar_edit(QWidget* parent, long row, const std::string& column) const;
   QWidget* make_edit(QWidget* parent, const rt::dw::Column& column, long row) const;

@@ -1,7 +1,9 @@
 #include "host/desktop/dw_form_view.h"
 
+#include <QFocusEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <algorithm>
 
 #include "host/render/layout_units.h"
 #include "runtime/call_failed.h"
@@ -12,6 +14,9 @@ using rt::dw::BandKind;
 using rt::dw::ObjectKind;
 
 namespace {
+
+// Set on a field that a mouse press is giving the focus to.
+const char* const kFocusedByPress = "focused_by_press";
 
 Qt::Alignment alignment_of(rt::dw::Align a) {
   if (a == rt::dw::Align::center) return Qt::AlignHCenter | Qt::AlignVCenter;
@@ -54,9 +59,26 @@ void DwFormView::build() {
     w->setFont(render::font_in_pixels(obj.font.points, obj.font.weight));
     w->installEventFilter(this);
     fields_.push_back({&obj, w});
-    if (auto* edit = qobject_cast<QLineEdit*>(w))
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+      if (dw_.gettaborder(obj.name) == 0) edit->setFocusPolicy(Qt::ClickFocus);
       QObject::connect(edit, &QLineEdit::editingFinished, this, [this, f = fields_.back()] { leave(f); });
+      // The field stays on its value after Enter, ready to be typed over.
+      QObject::connect(edit, &QLineEdit::returnPressed, edit, &QLineEdit::selectAll);
+    }
   }
+}
+
+std::vector<QWidget*> DwFormView::tab_stops() const {
+  std::vector<std::pair<int, QWidget*>> fields;
+  for (const auto& f : fields_) {
+    if (!qobject_cast<QLineEdit*>(f.widget)) continue;
+    int tab = dw_.gettaborder(f.object->name);
+    if (tab > 0 && control().taborder > 0) fields.emplace_back(tab, f.widget);
+  }
+  std::stable_sort(fields.begin(), fields.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<QWidget*> stops;
+  for (const auto& [tab, widget] : fields) stops.push_back(widget);
+  return stops;
 }
 
 void DwFormView::show_content() {
@@ -94,7 +116,12 @@ void DwFormView::leave(const Field& field) {
   act([this, row, column, text](rt::ui::User& user) { return user.cell_type(dw_, row, column, text); });
 }
 
+// A field reached with the mouse has its whole text selected, as Tab leaves
+// it: the press that gave it the focus places no cursor.
 bool DwFormView::eventFilter(QObject* watched, QEvent* event) {
+  auto* edit = qobject_cast<QLineEdit*>(watched);
+  if (edit && event->type() == QEvent::FocusIn)
+    edit->setProperty(kFocusedByPress, static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason);
   bool press = event->type() == QEvent::MouseButtonPress, dbl = event->type() == QEvent::MouseButtonDblClick;
   if (!press && !dbl) return false;
   for (const auto& f : fields_) {
@@ -105,7 +132,10 @@ bool DwFormView::eventFilter(QObject* watched, QEvent* event) {
       return dbl ? user.cell_dblclick(dw_, row, object) : user.cell_click(dw_, row, object);
     });
   }
-  return false;
+  if (!press || !edit || !edit->property(kFocusedByPress).toBool()) return false;
+  edit->setProperty(kFocusedByPress, false);
+  edit->selectAll();
+  return true;
 }
 
 }  // namespace desktop

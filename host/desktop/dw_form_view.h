@@ -16,6 +16,8 @@ namespace desktop {
 class DwFormView : public ControlView {
  public:
   DwFormView(FrontEnd& front, rt::ui::DataWindowControl& dw, QWidget* parent);
+  // The fields of columns in their tab order; those of tab value 0 take only clicks.
+  std::vector<QWidget*> tab_stops() const override;
 
  protected:
   void show_content() override;

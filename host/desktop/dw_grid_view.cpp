@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include "host/desktop/cell_style.h"
@@ -36,9 +37,16 @@ DwGridView::DwGridView(FrontEnd& front, rt::ui::DataWindowControl& dw, QWidget* 
   table_->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
   table_->verticalHeader()->hide();
   table_->horizontalHeader()->setHighlightSections(false);
+  table_->installEventFilter(this);
   table_->viewport()->installEventFilter(this);
-  QObject::connect(table_->horizontalHeader(), &QHeaderView::sectionPressed, this,
-                   [this](int section) { heading_pressed(section); });
+  QObject::connect(table_->horizontalHeader(), &QHeaderView::sectionPressed, this, [this](int section) {
+    std::string heading = heading_at(section);
+    act([this, heading](rt::ui::User& user) { return user.cell_click(dw_, 0, heading); });
+  });
+  QObject::connect(table_->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this, [this](int section) {
+    std::string heading = heading_at(section);
+    act([this, heading](rt::ui::User& user) { return user.cell_dblclick(dw_, 0, heading); });
+  });
   shape_columns();
 }
 
@@ -60,6 +68,10 @@ void DwGridView::shape_columns() {
 }
 
 bool DwGridView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == table_ && event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    return key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier && tick_current_row();
+  }
   if (watched != table_->viewport()) return false;
   bool press_event = event->type() == QEvent::MouseButtonPress;
   if (!press_event && event->type() != QEvent::MouseButtonDblClick) return false;
@@ -89,12 +101,24 @@ void DwGridView::press(const QPoint& at) {
   if (row < 1) return;
   QModelIndex now = table_->indexAt(at);
   if (model_->dw_row(now) != row || model_->object_at(now) != object) return;
+  table_->setCurrentIndex(now);
   if (model_->is_checkbox(now.column())) {
     act([this, row, object](rt::ui::User& user) { return user.cell_tick(dw_, row, object); });
   } else if (model_->flags(now) & Qt::ItemIsEditable) {
-    table_->setCurrentIndex(now);
     table_->edit(now);
   }
+}
+
+// Keys reach the table itself only while no cell editor is open.
+bool DwGridView::tick_current_row() {
+  QModelIndex at = table_->currentIndex();
+  long row = model_->dw_row(at);
+  if (row < 1 || (model_->flags(at) & Qt::ItemIsEditable)) return false;
+  int box = model_->is_checkbox(at.column()) ? at.column() : model_->first_checkbox();
+  if (box < 0) return false;
+  std::string column = model_->column(box).object->name;
+  act([this, row, column](rt::ui::User& user) { return user.cell_tick(dw_, row, column); });
+  return true;
 }
 
 void DwGridView::double_click(const QPoint& at) {
@@ -105,10 +129,11 @@ void DwGridView::double_click(const QPoint& at) {
   act([this, row, object](rt::ui::User& user) { return user.cell_dblclick(dw_, row, object); });
 }
 
-void DwGridView::heading_pressed(int section) {
+// The heading's text object, "" beside the sections.
+std::string DwGridView::heading_at(int section) const {
+  if (section < 0 || section >= model_->columnCount()) return {};
   const auto* heading = model_->column(section).heading;
-  std::string object = heading ? heading->name : std::string();
-  act([this, object](rt::ui::User& user) { return user.cell_click(dw_, 0, object); });
+  return heading ? heading->name : std::string();
 }
 
 // Escape ends the editor without committing: the keystrokes the runtime

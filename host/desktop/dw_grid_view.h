@@ -4,9 +4,11 @@
 // that can be edited in the tab order. A press on a cell is the user
 // action `cell_click` (then the cell's editor opens where the cell can be
 // typed into, or a checkbox ticks), a double click `cell_dblclick`, a press
-// on a heading a click on row 0, a keystroke in an editor `cell_keystroke`,
+// or a double click on a heading a click or a double click on row 0, a keystroke in an editor `cell_keystroke`,
 // and the editor's end `leave_cell` or `cell_pick`, run once it has closed
-// (Escape: `cancel_edit`, and the cell keeps its value).
+// (Escape: `cancel_edit`, and the cell keeps its value). The cell pressed
+// last is the current one; Space on it ticks its row's checkbox unless the
+// cell takes typing.
 #pragma once
 
 #include <QTableView>
@@ -31,8 +33,9 @@ class DwGridView : public ControlView {
  private:
   void finish_editing();
   void press(const QPoint& at);
+  bool tick_current_row();
   void double_click(const QPoint& at);
-  void heading_pressed(int section);
+  std::string heading_at(int section) const;
   void editor_closed(QAbstractItemDelegate::EndEditHint hint);
   void shape_columns();
   DwCellDelegate::Actions cell_actions();

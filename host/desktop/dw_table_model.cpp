@@ -137,6 +137,12 @@ bool DwTableModel::is_checkbox(int section) const {
   return def && def->edit.kind == rt::dw::EditKind::checkbox;
 }
 
+int DwTableModel::first_checkbox() const {
+  for (int c = 0; c < columnCount(); ++c)
+    if (is_checkbox(c)) return c;
+  return -1;
+}
+
 QVariant DwTableModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
   const GridColumn& c = columns_.at(index.column());
@@ -204,8 +210,8 @@ std::vector<int> DwTableModel::tab_stops(int row) const {
   std::vector<int> stops;
   for (int c = 0; c < columnCount(); ++c)
     if (flags(index(row, c)) & Qt::ItemIsEditable) stops.push_back(c);
-  std::stable_sort(stops.begin(), stops.end(),
-                   [this](int a, int b) { return column_definition(a)->tab < column_definition(b)->tab; });
+  auto tab = [this](int section) { return dw_.gettaborder(columns_.at(section).object->name); };
+  std::stable_sort(stops.begin(), stops.end(), [&](int a, int b) { return tab(a) < tab(b); });
   return stops;
 }
 
@@ -213,6 +219,7 @@ QModelIndex DwTableModel::tab_neighbour(const QModelIndex& from, bool forward) c
   if (!from.isValid()) return from;
   std::vector<int> stops = tab_stops(from.row());
   auto at = std::find(stops.begin(), stops.end(), from.column());
+  if (at == stops.end() && forward && !stops.empty()) return index(from.row(), stops.front());
   if (at != stops.end() && forward && at + 1 != stops.end()) return index(from.row(), *(at + 1));
   if (at != stops.end() && !forward && at != stops.begin()) return index(from.row(), *(at - 1));
   for (int row = from.row() + (forward ? 1 : -1); row >= 0 && row < rows_; row += forward ? 1 : -1) {

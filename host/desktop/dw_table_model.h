@@ -42,9 +42,12 @@ class DwTableModel : public QAbstractTableModel {
   // The column's definition when the field is a column, or null.
   const rt::dw::Column* column_definition(int section) const;
   bool is_checkbox(int section) const;
+  // The first section of a checkbox column, or -1.
+  int first_checkbox() const;
   // The cell Tab (or Shift+Tab) moves to from `from`: the next editable cell
   // of the row in tab order, else the first (last) of the next (previous)
-  // row; `from` itself when there is none.
+  // row; from a cell Tab does not stop at, Tab goes to the row's first one;
+  // `from` itself when there is none.
   QModelIndex tab_neighbour(const QModelIndex& from, bool forward) const;
 
  private:

@@ -36,16 +36,16 @@ rt::ui::Window* FrontEnd::open(std::string_view window_class, const rt::Value& p
   rt::ui::Window* opened = nullptr;
   act(nullptr, [&](rt::ui::User& user) {
     opened = user.open(window_class, param);
-    if (opened && param == rt::Value("sh")) show_approval_button(*opened);
     return opened != nullptr;
   });
+  if (opened && param == rt::Value("sh")) show_approval_button(*opened);
   return opened;
 }
 
 // The module only enables its approval toggle for an approver; the
 // application is the one that shows it, so an approver can use it.
 void FrontEnd::show_approval_button(rt::ui::Window& w) {
-  if (rt::ui::Control* toggle = w.find_control("cb_7")) toggle->visible = true;
+  if (auto* view = qobject_cast<WindowView*>(view_of(w))) view->reveal("cb_7");
 }
 
 QWidget* FrontEnd::view_of(const rt::ui::Window& w) const {

@@ -48,7 +48,7 @@ class FrontEnd : public QObject {
   void window_closed();
 
  private:
-  static void show_approval_button(rt::ui::Window& w);
+  void show_approval_button(rt::ui::Window& w);
   void on_window(rt::ui::Window& w, bool opened);
   void show_opened(rt::ui::Window* origin);
   QWidget* make_view(rt::ui::Window& w, rt::ui::Window* origin);

@@ -27,8 +27,8 @@ Launcher::Launcher(DesktopSession& session) : session_(session) {
   mode_ = new QComboBox(this);
   mode_->setObjectName(QStringLiteral("mode"));
   mode_->addItem(QStringLiteral("编辑"), QString());
-  mode_->addItem(QStringLiteral("查看 (visit)"), QStringLiteral("visit"));
-  mode_->addItem(QStringLiteral("审核 (sh)"), QStringLiteral("sh"));
+  mode_->addItem(QStringLiteral("查看"), QStringLiteral("visit"));
+  mode_->addItem(QStringLiteral("审核"), QStringLiteral("sh"));
   layout->addWidget(mode_);
   auto* open = new QPushButton(QStringLiteral("打开"), this);
   open->setObjectName(QStringLiteral("open"));

@@ -1,7 +1,9 @@
 #include "host/desktop/list_box_view.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QSignalBlocker>
+#include <algorithm>
 
 namespace desktop {
 
@@ -15,9 +17,21 @@ ListBoxView::ListBoxView(FrontEnd& front, rt::ui::DropDownListBox& box, QWidget*
 }
 
 bool ListBoxView::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == widget_ && event->type() == QEvent::FocusIn)
-    act([this](rt::ui::User& user) { return user.focus(box_); });
-  return false;
+  if (watched != widget_) return false;
+  if (event->type() == QEvent::FocusIn) act([this](rt::ui::User& user) { return user.focus(box_); });
+  if (event->type() != QEvent::KeyPress || box_.allowedit) return false;
+  int key = static_cast<QKeyEvent*>(event)->key();
+  if (key != Qt::Key_Delete && key != Qt::Key_Backspace) return false;
+  empty_box();
+  return true;
+}
+
+// The search reads an empty box as "all": a list without an empty item can
+// still be emptied.
+void ListBoxView::empty_box() {
+  const auto& items = box_.items();
+  bool listed = std::find(items.begin(), items.end(), "") != items.end();
+  act([this, listed](rt::ui::User& user) { return listed ? user.pick(box_, "") : user.clear(box_); });
 }
 
 void ListBoxView::show_content() {

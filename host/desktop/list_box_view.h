@@ -1,7 +1,8 @@
 // A drop-down list box: its items and text. Getting the focus is the user
 // action `focus` (the box may refill itself on it, before its list opens);
-// choosing an item is `pick`. A text that matches no item shows as the box's
-// placeholder.
+// choosing an item is `pick`. Delete or Backspace empties the box: `pick` of
+// the empty item where the list has one, otherwise `clear`. A text that
+// matches no item shows as the box's placeholder.
 #pragma once
 
 #include <QComboBox>
@@ -21,6 +22,7 @@ class ListBoxView : public ControlView {
 
  private:
   void show_items();
+  void empty_box();
 
   rt::ui::DropDownListBox& box_;
   QComboBox* widget_;

@@ -1,9 +1,9 @@
 // materials: the desktop program. Opens (or first creates) the embedded
 // database, logs in, loads the module, keeps the log of runtime errors and
-// refused statements in the user's data folder and shows the launcher of the
-// bill windows, or one window at once (--window W --mode M). With
-// --screenshot DIR it writes a picture of each bill window into DIR and
-// exits, offscreen.
+// refused statements in the user's data folder and shows, in Chinese
+// whatever the system's locale, the launcher of the bill windows, or one
+// window at once (--window W --mode M). With --screenshot DIR it writes a
+// picture of each bill window into DIR and exits, offscreen.
 #include <QApplication>
 #include <QFontDatabase>
 #include <QMessageBox>
@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "host/desktop/chinese_ui.h"
 #include "host/desktop/desktop_session.h"
 #include "host/desktop/launcher.h"
 #include "host/desktop/screenshots.h"
@@ -36,13 +37,28 @@ int fail(const QString& message) {
   return 2;
 }
 
-// Without the program's CJK font the captions fall back to whatever the system has.
+// Without the program's CJK font the captions fall back to whatever the
+// system has. The family list is read first: until it is, a family known by
+// a localized name (文泉驿正黑 under zh_CN) is not found by its English one.
 void check_font() {
+  QFontDatabase::families();
   if (!QFontDatabase::hasFamily(QString::fromLatin1(render::kFontFamily)))
     std::fprintf(stderr,
                  "materials: the font %s is missing (Debian package fonts-wqy-zenhei); "
                  "Chinese text may not show\n",
                  render::kFontFamily);
+}
+
+// Null when the module or the database cannot be opened; the user is told why.
+std::unique_ptr<desktop::DesktopSession> open_session(const desktop::Options& options, bool screenshots) {
+  using Mode = desktop::ModalDialogs::Mode;
+  try {
+    return std::make_unique<desktop::DesktopSession>(options, screenshots ? Mode::take_default : Mode::ask);
+  } catch (const std::exception& e) {
+    if (!screenshots) QMessageBox::critical(nullptr, QStringLiteral("材料管理"), QString::fromUtf8(e.what()));
+    fail(QString::fromUtf8(e.what()));
+    return nullptr;
+  }
 }
 
 int take_screenshots(desktop::DesktopSession& session, const QString& folder) {
@@ -78,14 +94,13 @@ int main(int argc, char** argv) {
   QString error;
   auto options = desktop::parse_options(QApplication::arguments(), settings, error);
   if (!options) return fail(error);
-  using Mode = desktop::ModalDialogs::Mode;
-  std::unique_ptr<desktop::DesktopSession> session;
-  try {
-    session = std::make_unique<desktop::DesktopSession>(*options, screenshots ? Mode::take_default : Mode::ask);
-  } catch (const std::exception& e) {
-    if (!screenshots) QMessageBox::critical(nullptr, QStringLiteral("材料管理"), QString::fromUtf8(e.what()));
-    return fail(QString::fromUtf8(e.what()));
-  }
+  desktop::ChineseUi chinese;
+  if (!chinese.translated())
+    std::fprintf(stderr,
+                 "materials: Qt's Chinese translations are missing (Debian package qt6-translations-l10n); "
+                 "the standard dialogs show in English\n");
+  std::unique_ptr<desktop::DesktopSession> session = open_session(*options, screenshots);
+  if (!session) return 2;
   host::ErrorLog log(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString() +
                      "/materials.log");
   log.attach(session->app());

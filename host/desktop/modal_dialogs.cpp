@@ -1,6 +1,7 @@
 #include "host/desktop/modal_dialogs.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -39,6 +40,20 @@ QStringList captions_of(rt::ui::Buttons buttons) {
   return {QStringLiteral("确定")};
 }
 
+// Pixels a window manager's title bar gives its icon and buttons.
+constexpr int kTitleBarButtons = 160;
+
+// The title bar shows the title beside its icon and buttons: a box narrower
+// than they are cuts the title short ("信…").
+void widen_for_title(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (!grid) return;
+  QFont title_font = box.font();
+  title_font.setBold(true);
+  int width = QFontMetrics(title_font).horizontalAdvance(box.windowTitle()) + kTitleBarButtons;
+  grid->addItem(new QSpacerItem(width, 0), grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 }  // namespace
 
 void ModalDialogs::notice(const std::string& title, const std::string& text, rt::ui::Icon icon) {
@@ -65,6 +80,7 @@ int ModalDialogs::ask(const std::string& title, const std::string& text, rt::ui:
       new QMessageBox(icon_of(icon), QString::fromStdString(title), QString::fromStdString(text), QMessageBox::NoButton,
                       over && over->isVisible() ? over : nullptr);
   box->setObjectName(QStringLiteral("runtime_dialog"));
+  widen_for_title(*box);
   std::vector<QPushButton*> choices;
   for (const QString& caption : captions_of(buttons))
     choices.push_back(box->addButton(caption, choices.empty() ? QMessageBox::AcceptRole : QMessageBox::RejectRole));

@@ -25,19 +25,24 @@ QStringList Screenshots::run(QStringList& failures) {
     failures << QStringLiteral("cannot make the folder %1").arg(folder_.path());
     return written;
   }
-  for (const auto& w : session_.bill_windows()) shoot_window(w.name, written, failures);
+  for (const auto& w : session_.bill_windows()) {
+    shoot_window(w.name, "", written, failures);
+    shoot_window(w.name, "sh", written, failures);
+  }
   return written;
 }
 
-void Screenshots::shoot_window(const std::string& name, QStringList& written, QStringList& failures) {
-  rt::ui::Window* w = session_.front().open(name, rt::Value(""));
+void Screenshots::shoot_window(const std::string& name, const std::string& mode, QStringList& written,
+                               QStringList& failures) {
+  QString file = QString::fromStdString(mode.empty() ? name : name + "_" + mode);
+  rt::ui::Window* w = session_.front().open(name, rt::Value(mode));
   if (!w) {
-    failures << QStringLiteral("%1 did not open").arg(QString::fromStdString(name));
+    failures << QStringLiteral("%1 did not open").arg(file);
     return;
   }
   search_and_load(*w);
-  save(*w, written, failures);
-  if (name == "w_clrk") shoot_picker(*w, written, failures);
+  save(*w, file, written, failures);
+  if (name == "w_clrk" && mode.empty()) shoot_picker(*w, written, failures);
   act(*w, [w](rt::ui::User& user) { return user.close(*w); });
 }
 
@@ -59,13 +64,13 @@ void Screenshots::shoot_picker(rt::ui::Window& bill_window, QStringList& written
     failures << QStringLiteral("the order-line picker did not open");
     return;
   }
-  save(*picker, written, failures);
+  save(*picker, QString::fromStdString(picker->class_name()), written, failures);
   act(*picker, [picker](rt::ui::User& user) { return user.close(*picker); });
 }
 
-bool Screenshots::save(rt::ui::Window& w, QStringList& written, QStringList& failures) {
+bool Screenshots::save(rt::ui::Window& w, const QString& name, QStringList& written, QStringList& failures) {
   QWidget* view = session_.front().view_of(w);
-  QString file = folder_.filePath(QString::fromStdString(w.class_name()) + QStringLiteral(".png"));
+  QString file = folder_.filePath(name + QStringLiteral(".png"));
   QApplication::processEvents();
   if (!view || !view->grab().save(file, "PNG")) {
     failures << QStringLiteral("cannot write %1").arg(file);

@@ -1,9 +1,10 @@
 // The screenshot run: opens each bill window of the module on the data at
 // hand, searches so its bill list shows rows, loads the first bill, and
-// writes the window as <window>.png into a folder; for the purchase-receipt
-// window it also opens the order-line picker for that bill's supplier and
-// writes it as w_clrk_xz.png. Every step is a user action, as a clerk would
-// take it. Works offscreen.
+// writes the window as <window>.png into a folder, then does the same in the
+// approver's mode (审核, with its approval button) as <window>_sh.png; for
+// the purchase-receipt window it also opens the order-line picker for that
+// bill's supplier and writes it as w_clrk_xz.png. Every step is a user
+// action, as a clerk would take it. Works offscreen.
 #pragma once
 
 #include <QDir>
@@ -21,9 +22,9 @@ class Screenshots {
   QStringList run(QStringList& failures);
 
  private:
-  void shoot_window(const std::string& name, QStringList& written, QStringList& failures);
+  void shoot_window(const std::string& name, const std::string& mode, QStringList& written, QStringList& failures);
   void shoot_picker(rt::ui::Window& bill_window, QStringList& written, QStringList& failures);
-  bool save(rt::ui::Window& w, QStringList& written, QStringList& failures);
+  bool save(rt::ui::Window& w, const QString& name, QStringList& written, QStringList& failures);
   void search_and_load(rt::ui::Window& w);
   bool act(rt::ui::Window& w, const FrontEnd::Action& action);
 

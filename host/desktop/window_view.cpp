@@ -2,7 +2,9 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
 
 #include "host/desktop/button_view.h"
@@ -17,14 +19,42 @@
 
 namespace desktop {
 
+namespace {
+
+// The space between neighbours of a column of controls (the widgets with
+// the same left edge), in pixels; a few pixels when the column has none.
+int column_gap(const QRect& own, const std::vector<QRect>& others) {
+  std::vector<QRect> column;
+  for (const QRect& r : others)
+    if (r.left() == own.left()) column.push_back(r);
+  std::sort(column.begin(), column.end(), [](const QRect& a, const QRect& b) { return a.top() < b.top(); });
+  int gap = 0;
+  for (size_t i = 1; i < column.size(); ++i) {
+    int between = column[i].top() - column[i - 1].bottom() - 1;
+    if (between > 0 && (gap == 0 || between < gap)) gap = between;
+  }
+  return gap > 0 ? gap : 8;
+}
+
+}  // namespace
+
+// A window over its opener is a dialog of it, so the window manager keeps
+// it above the window it blocks.
 WindowView::WindowView(FrontEnd& front, rt::ui::Window& window, QWidget* opener)
-    : QWidget(opener, Qt::Window), front_(front), window_(&window) {
+    : QWidget(opener, opener ? Qt::Dialog | Qt::WindowMaximizeButtonHint : Qt::Window),
+      front_(front),
+      window_(&window) {
   setObjectName(QString::fromStdString(window.class_name()));
   setAutoFillBackground(true);
   make_views();
   resize(render::to_pixels(window.width), render::to_pixels(window.height));
-  place();
   refresh();
+  opened_ = opening_size();
+  setMinimumSize(opened_);
+  resize(opened_);
+  plan_following();
+  place();
+  focus_first(chain_tab_order());
 }
 
 void WindowView::make_views() {
@@ -45,6 +75,75 @@ ControlView* WindowView::make_view(rt::ui::Control& c) {
   if (auto* l = dynamic_cast<DropDownListBox*>(&c)) return new ListBoxView(front_, *l, this);
   if (auto* d = dynamic_cast<DatePicker*>(&c)) return new DatePickerView(front_, *d, this);
   return nullptr;  // user objects have nothing to show
+}
+
+// The window's own size, widened and heightened where a shown control
+// stands past its edge, by the margin of the leftmost (topmost) control.
+QSize WindowView::opening_size() const {
+  QRect controls;
+  for (const auto& v : views_)
+    if (v->widget()->isVisibleTo(this)) controls |= v->widget()->geometry();
+  if (controls.isEmpty()) return size();
+  return size().expandedTo(QSize(controls.right() + 1 + controls.left(), controls.bottom() + 1 + controls.top()));
+}
+
+// The shown DataWindows grow with the window; a control at or past the right
+// (bottom) edge of one moves right (down) with it.
+void WindowView::plan_following() {
+  std::vector<const rt::ui::Control*> growing;
+  for (const auto& v : views_)
+    if (v->control().visible && dynamic_cast<rt::ui::DataWindowControl*>(&v->control()))
+      growing.push_back(&v->control());
+  for (auto& v : views_) {
+    const rt::ui::Control& c = v->control();
+    ControlView::Follow follow;
+    follow.grows = std::find(growing.begin(), growing.end(), &c) != growing.end();
+    for (const rt::ui::Control* g : growing) {
+      follow.moves_right = follow.moves_right || c.x >= g->x + g->width;
+      follow.moves_down = follow.moves_down || c.y >= g->y + g->height;
+    }
+    v->set_follow(follow);
+  }
+}
+
+std::vector<long> WindowView::control_layout() const {
+  std::vector<long> layout;
+  for (const rt::ui::Control* c : window_->control) layout.insert(layout.end(), {c->x, c->y, c->width, c->height});
+  return layout;
+}
+
+void WindowView::follow(QSize growth) {
+  for (auto& v : views_)
+    if (v) v->set_growth(growth.expandedTo(QSize(0, 0)));
+  refresh();
+}
+
+// Tab goes through the controls by their tab values, equal values in the
+// order of creation; a control of tab value 0 takes the focus by a click only.
+std::vector<QWidget*> WindowView::chain_tab_order() {
+  std::vector<ControlView*> ordered;
+  for (auto& v : views_) {
+    if (v->control().taborder > 0) ordered.push_back(v);
+    QWidget* w = v->widget();
+    if (v->control().taborder == 0) w->setFocusPolicy(Qt::FocusPolicy(w->focusPolicy() & ~Qt::TabFocus));
+  }
+  std::stable_sort(ordered.begin(), ordered.end(),
+                   [](ControlView* a, ControlView* b) { return a->control().taborder < b->control().taborder; });
+  std::vector<QWidget*> stops;
+  for (ControlView* v : ordered)
+    for (QWidget* stop : v->tab_stops()) stops.push_back(stop);
+  for (size_t i = 1; i < stops.size(); ++i) QWidget::setTabOrder(stops[i - 1], stops[i]);
+  return stops;
+}
+
+// The window opens with the focus on the first control Tab reaches.
+void WindowView::focus_first(const std::vector<QWidget*>& stops) {
+  for (QWidget* stop : stops) {
+    if (stop->isVisibleTo(this) && stop->isEnabled()) {
+      stop->setFocus(Qt::TabFocusReason);
+      return;
+    }
+  }
 }
 
 // Centred when the window asks for it; afterwards wherever its handlers put it.
@@ -72,6 +171,36 @@ void WindowView::refresh() {
   }
   for (auto& v : views_)
     if (v) v->refresh();
+  for (auto& v : revealed_)
+    if (v) v->widget()->setGeometry(free_place(v->widget()));
+}
+
+void WindowView::reveal(std::string_view name) {
+  ControlView* v = control_view(name);
+  if (!v) return;
+  v->control().visible = true;
+  revealed_.push_back(v);
+  refresh();
+}
+
+// Group boxes stand behind the controls they frame and are no obstacle.
+QRect WindowView::free_place(const QWidget* widget) const {
+  QRect own = widget->geometry();
+  std::vector<QRect> others;
+  for (const auto& v : views_) {
+    if (!v || v->widget() == widget || !v->control().visible) continue;
+    if (!dynamic_cast<rt::ui::GroupBox*>(&v->control())) others.push_back(v->widget()->geometry());
+  }
+  int gap = column_gap(own, others);
+  std::vector<int> tops{own.top()};
+  for (const QRect& r : others) tops.push_back(r.bottom() + 1 + gap);
+  std::sort(tops.begin(), tops.end());
+  for (int top : tops) {
+    QRect at(own.left(), top, own.width(), own.height());
+    bool covers = std::any_of(others.begin(), others.end(), [&](const QRect& r) { return r.intersects(at); });
+    if (top >= own.top() && rect().contains(at) && !covers) return at;
+  }
+  return own;
 }
 
 void WindowView::detach() {
@@ -102,7 +231,9 @@ void WindowView::resizeEvent(QResizeEvent* event) {
   long w = runtime_size ? window_->width : std::lround(width() / render::kPixelsPerUnit);
   long h = runtime_size ? window_->height : std::lround(height() / render::kPixelsPerUnit);
   rt::ui::Window* target = window_;
+  std::vector<long> before = control_layout();
   front_.act(target, [target, w, h](rt::ui::User& user) { return user.resize(*target, w, h); });
+  if (window_) follow(control_layout() == before ? size() - opened_ : QSize(0, 0));
 }
 
 void WindowView::closeEvent(QCloseEvent* event) {
@@ -114,6 +245,13 @@ void WindowView::closeEvent(QCloseEvent* event) {
     event->ignore();
   else
     event->accept();
+}
+
+// Escape that a control did not take (a cell's edit takes it back) closes a
+// window standing over its opener, as its close button does.
+void WindowView::keyPressEvent(QKeyEvent* event) {
+  if (event->key() != Qt::Key_Escape || !parentWidget() || !window_) return QWidget::keyPressEvent(event);
+  close();
 }
 
 void WindowView::changeEvent(QEvent* event) {

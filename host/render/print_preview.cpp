@@ -3,17 +3,25 @@
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QScrollArea>
+#include <QScrollBar>
+#include <QShortcut>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "host/render/printed_document.h"
 
 namespace render {
+
+namespace {
+
+constexpr double kZoomStep = 1.25;
+constexpr double kMinZoom = 0.25, kMaxZoom = 4.0;
+
+}  // namespace
 
 PrintPreview::PrintPreview(const rt::dw::Definition& def, PrintSource::Snapshot snapshot, const QString& title,
                            QWidget* parent)
@@ -21,9 +29,13 @@ PrintPreview::PrintPreview(const rt::dw::Definition& def, PrintSource::Snapshot 
   setWindowTitle(title);
   setObjectName(QStringLiteral("print_preview"));
   auto* layout = new QVBoxLayout(this);
+  scroll_ = make_pages();
   layout->addWidget(make_toolbar());
-  layout->addWidget(make_pages(), 1);
+  layout->addWidget(scroll_, 1);
+  connect(scroll_->verticalScrollBar(), &QScrollBar::valueChanged, this, &PrintPreview::show_page_number);
+  connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, &QWidget::close);
   resize(880, 900);
+  show_page_number();
 }
 
 QWidget* PrintPreview::make_toolbar() {
@@ -38,25 +50,53 @@ QWidget* PrintPreview::make_toolbar() {
   };
   add("print", QStringLiteral("打印"), &PrintPreview::print);
   add("save_pdf", QStringLiteral("另存为PDF"), &PrintPreview::save_pdf);
-  add("close", QStringLiteral("关闭"), &QWidget::close);
+  add("fit_width", QStringLiteral("适合宽度"), &PrintPreview::fit_width);
+  add("fit_page", QStringLiteral("适合页面"), &PrintPreview::fit_page);
+  add("zoom_in", QStringLiteral("放大"), &PrintPreview::zoom_in);
+  add("zoom_out", QStringLiteral("缩小"), &PrintPreview::zoom_out);
+  page_number_ = new QLabel(bar);
+  page_number_->setObjectName(QStringLiteral("page_number"));
+  row->addWidget(page_number_);
   row->addStretch(1);
+  add("close", QStringLiteral("关闭"), &QWidget::close);
   return bar;
 }
 
-QWidget* PrintPreview::make_pages() {
-  auto* sheets = new QWidget;
-  auto* column = new QVBoxLayout(sheets);
-  for (const QImage& image : page_images(source_)) {
-    auto* page = new QLabel(sheets);
-    page->setPixmap(QPixmap::fromImage(image));
-    page->setFrameShape(QFrame::Box);
-    column->addWidget(page, 0, Qt::AlignHCenter);
-    ++pages_;
-  }
+QScrollArea* PrintPreview::make_pages() {
   auto* scroll = new QScrollArea(this);
   scroll->setBackgroundRole(QPalette::Dark);
-  scroll->setWidget(sheets);
+  scroll->setAlignment(Qt::AlignHCenter);
+  sheets_ = new PageSheets(source_, scroll);
+  scroll->setWidget(sheets_);
   return scroll;
+}
+
+void PrintPreview::set_zoom(double zoom) {
+  int page = sheets_->page_at(scroll_->verticalScrollBar()->value());
+  sheets_->set_zoom(std::clamp(zoom, kMinZoom, kMaxZoom));
+  scroll_->verticalScrollBar()->setValue(sheets_->page_rect(page).top() - PageSheets::kGap);
+  show_page_number();
+}
+
+void PrintPreview::fit_width() {
+  int room = scroll_->viewport()->width() - 2 * PageSheets::kGap;
+  set_zoom(double(room) / sheets_->sheet_size().width());
+}
+
+void PrintPreview::fit_page() {
+  QSize room = scroll_->viewport()->size() - QSize(2 * PageSheets::kGap, 2 * PageSheets::kGap);
+  set_zoom(std::min(double(room.width()) / sheets_->sheet_size().width(),
+                    double(room.height()) / sheets_->sheet_size().height()));
+}
+
+void PrintPreview::zoom_in() { set_zoom(zoom() * kZoomStep); }
+
+void PrintPreview::zoom_out() { set_zoom(zoom() / kZoomStep); }
+
+// The page in sight is the one across the middle of the view.
+void PrintPreview::show_page_number() {
+  int middle = scroll_->verticalScrollBar()->value() + scroll_->viewport()->height() / 2;
+  page_number_->setText(QStringLiteral("第 %1 页 / 共 %2 页").arg(sheets_->page_at(middle) + 1).arg(page_count()));
 }
 
 void PrintPreview::print() {
@@ -68,8 +108,9 @@ void PrintPreview::print() {
 }
 
 void PrintPreview::save_pdf() {
+  // Qt's own dialog, in the program's language whatever the desktop's.
   QString path = QFileDialog::getSaveFileName(this, QStringLiteral("另存为PDF"), QStringLiteral("printout.pdf"),
-                                              QStringLiteral("PDF (*.pdf)"));
+                                              QStringLiteral("PDF (*.pdf)"), nullptr, QFileDialog::DontUseNativeDialog);
   if (path.isEmpty()) return;
   QString failure = save_pdf_to(path);
   if (!failure.isEmpty()) report(QStringLiteral("保存失败：") + failure);

@@ -25,11 +25,11 @@ QPageLayout default_page_layout() {
 
 }  // namespace
 
-PrintedDocument::PrintedDocument(const PrintSource& source, Paper paper)
+PrintedDocument::PrintedDocument(const PrintSource& source, Paper paper, PagePainter::Text text)
     : scale_(scale_for(source.definition(), paper)),
       plan_(source.definition(), source.rowcount(), source.group_values(),
             PageGeometry{static_cast<long>(paper.height / scale_)}),
-      painter_(source) {}
+      painter_(source, text) {}
 
 double PrintedDocument::scale_for(const rt::dw::Definition& def, Paper paper) {
   double natural = kPixelsPerUnit / kScreenDpi * paper.dpi;
@@ -72,22 +72,8 @@ QString write_pdf(const PrintSource& source, const QString& path) {
   return {};
 }
 
-std::vector<QImage> page_images(const PrintSource& source) {
-  QPageLayout layout = default_page_layout();
-  QRect sheet = layout.fullRectPixels(static_cast<int>(kScreenDpi));
-  QRect printable = layout.paintRectPixels(static_cast<int>(kScreenDpi));
-  PrintedDocument doc(source, Paper{double(printable.width()), double(printable.height()), kScreenDpi});
-  std::vector<QImage> images;
-  for (int i = 0; i < doc.page_count(); ++i) {
-    QImage image(sheet.size(), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate(printable.topLeft());
-    doc.paint_page(painter, i);
-    images.push_back(std::move(image));
-  }
-  return images;
-}
+QRect sheet_on_screen() { return default_page_layout().fullRectPixels(static_cast<int>(kScreenDpi)); }
+
+QRect printable_on_screen() { return default_page_layout().paintRectPixels(static_cast<int>(kScreenDpi)); }
 
 }  // namespace render

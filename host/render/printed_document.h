@@ -1,11 +1,10 @@
 // A printout laid out on pages of one paint device: it measures the layout,
 // scales it from layout units to the device (the screen scale, or smaller
 // when the layout is wider than the printable width), plans the pages and
-// paints each one. Printers, PDF files and the preview's page images all go
+// paints each one. Printers, PDF files and the preview's pages all go
 // through it. It reads the print source, which must outlive it.
 #pragma once
 
-#include <QImage>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QString>
@@ -23,7 +22,7 @@ struct Paper {
 
 class PrintedDocument {
  public:
-  PrintedDocument(const PrintSource& source, Paper paper);
+  PrintedDocument(const PrintSource& source, Paper paper, PagePainter::Text text = PagePainter::Text::as_text);
 
   int page_count() const { return static_cast<int>(plan_.pages().size()); }
   // Paints page `index` (0-based) with the painter's origin at the top left
@@ -50,7 +49,9 @@ bool print_pages(const PrintSource& source, QPagedPaintDevice& device);
 // otherwise why it failed.
 QString write_pdf(const PrintSource& source, const QString& path);
 
-// Page images for the screen: A4 at 96 dpi, the whole sheet with its margins.
-std::vector<QImage> page_images(const PrintSource& source);
+// The default paper on the screen at 96 dots per inch: the whole sheet, and
+// the printable area within it.
+QRect sheet_on_screen();
+QRect printable_on_screen();
 
 }  // namespace render

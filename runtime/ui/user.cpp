@@ -84,6 +84,12 @@ bool User::pick(DropDownListBox& box, const std::string& item) {
   return true;
 }
 
+bool User::clear(DropDownListBox& box) {
+  if (!usable(box)) return false;
+  box.text = "";
+  return true;
+}
+
 bool User::type(SingleLineEdit& edit, const std::string& text) {
   if (!usable(edit)) return false;
   edit.text = edit.limit > 0 ? text.substr(0, utf8::offset_of(text, edit.limit)) : text;

@@ -41,6 +41,8 @@ class User {
   bool focus(Control& c);  // getfocus (list boxes refill on it); no losefocus is kept
   // Shows a listed item as the text, then selectionchanged (row = the item's index).
   bool pick(DropDownListBox& box, const std::string& item);
+  // Empties the text (Delete or Backspace in the box); no item is chosen, so no event.
+  bool clear(DropDownListBox& box);
   bool type(SingleLineEdit& edit, const std::string& text);  // cut to the limit, then modified
   bool set_date(DatePicker& picker, const Value& date);      // its day; no event
 

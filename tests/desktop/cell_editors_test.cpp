@@ -1,12 +1,15 @@
-// Typing into grid cells with the keyboard: Escape takes back what was typed,
-// an edit mask refuses what it cannot hold, Tab walks the editable cells in
-// tab order, an edit box stops at the column's limit and a code-table column
-// offers its entries and stores the chosen entry's value.
+// Typing into DataWindow cells with the keyboard: what is typed replaces the
+// value of a cell however it was reached, in grids and free forms; Escape
+// takes back what was typed, an edit mask refuses what it cannot hold, Tab
+// walks the editable cells in tab order, an edit box stops at the column's
+// limit and a code-table column offers its entries and stores the chosen
+// entry's value.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "tests/desktop/form_window.h"
 #include "tests/desktop/widget_driver.h"
 #include "tests/runtime/ui/grid_window.h"
 
@@ -53,6 +56,22 @@ TEST_F(LoadedReceiptTest, EscapeTakesBackWhatWasTypedIntoACell) {
   EXPECT_TRUE(driver.dialogs().seen().isEmpty());
 }
 
+// Reached by a click, by Tab from the cell before, and again after Enter.
+TEST_F(LoadedReceiptTest, TypingReplacesTheValueOfACellHoweverItWasReached) {
+  WidgetDriver::click_cell(lines(), 1, "cl_rk_qty");
+  WidgetDriver::type_at_focus(QStringLiteral("7"));
+  QTest::keyClick(editor(), Qt::Key_Tab);
+  WidgetDriver::type_at_focus(QStringLiteral("50"));
+  QTest::keyClick(editor(), Qt::Key_Tab);
+  WidgetDriver::type_at_focus(QStringLiteral("45"));
+  WidgetDriver::enter(editor());
+  WidgetDriver::type_at_focus(QStringLiteral("46"));
+  WidgetDriver::enter(QApplication::focusWidget());
+  EXPECT_EQ(dw_2().getitem(1, "cl_rk_qty").debug(), "7");
+  EXPECT_EQ(dw_2().getitem(1, "cl_rk_pf").debug(), "50") << "typed after 42,970.20";
+  EXPECT_EQ(dw_2().getitem(1, "cl_rk_dj").debug(), "46") << "typed after 45";
+}
+
 TEST_F(LoadedReceiptTest, TheAreaMaskRefusesLettersAndAThirdDecimal) {
   WidgetDriver::click_cell(lines(), 1, "cl_rk_pf");
   ASSERT_NE(editor(), nullptr);
@@ -76,6 +95,16 @@ TEST_F(LoadedReceiptTest, TabWalksTheEditableCellsInTabOrder) {
   QTest::keyClick(editor(), Qt::Key_Backtab);
   EXPECT_EQ(current_field(), "cl_rk_bz");
   EXPECT_EQ(lines()->table()->currentIndex().row(), 0);
+}
+
+TEST_F(LoadedReceiptTest, TabFromACellThatTakesNoTypingGoesToTheFirstCellOfItsRow) {
+  WidgetDriver::click_cell(lines(), 2, "dzyj_name");
+  ASSERT_EQ(editor(), nullptr) << "the material name takes no typing";
+  QTest::keyClick(lines()->table(), Qt::Key_Tab);
+  EXPECT_EQ(current_field() + "@" + std::to_string(lines()->table()->currentIndex().row() + 1), "cl_rk_qty@2");
+  WidgetDriver::type_at_focus(QStringLiteral("9"));
+  WidgetDriver::enter(QApplication::focusWidget());
+  EXPECT_EQ(dw_2().getitem(2, "cl_rk_qty").debug(), "9");
 }
 
 // A probe grid whose name column stops at four characters and whose zt
@@ -129,6 +158,58 @@ TEST_F(ProbeCellsTest, ACodeTableColumnOffersItsEntriesAndStoresTheValue) {
   WidgetDriver::enter(combo);
   EXPECT_EQ(dw->getitem(1, "zt").debug(), "1");
   EXPECT_EQ(WidgetDriver::shown(grid, 0, "zt").toString(), "结算中");
+}
+
+// The probe form's fields over its own table, its row holding 甲, 1.50 and 注.
+class ProbeFormTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    driver.app().register_window(desktop_tests::getVtableInfo_w_form());
+    ASSERT_TRUE(desktop_tests::make_part_table(driver.session().sqlca()));
+    rt::ui::Window* w = driver.session().front().open("w_form", rt::Value(""));
+    ASSERT_NE(w, nullptr);
+    dw = static_cast<rt::ui::DataWindowControl*>(w->find_control("dw_1"));
+    QWidget* form = driver.view("w_form")->control_widget("dw_1");
+    name = form->findChild<QLineEdit*>("name");
+    qty = form->findChild<QLineEdit*>("qty");
+    note = form->findChild<QLineEdit*>("note");
+    ASSERT_TRUE(name && qty && note);
+  }
+
+  WidgetDriver driver{WidgetDriver::Data::blank};
+  rt::ui::DataWindowControl* dw = nullptr;
+  QLineEdit* name = nullptr;
+  QLineEdit* qty = nullptr;
+  QLineEdit* note = nullptr;
+};
+
+TEST_F(ProbeFormTest, TypingReplacesTheValueOfAFieldHoweverItWasReached) {
+  QTest::mouseClick(qty, Qt::LeftButton);
+  ASSERT_EQ(QApplication::focusWidget(), qty);
+  WidgetDriver::type_at_focus(QStringLiteral("3"));
+  WidgetDriver::enter(qty);
+  WidgetDriver::type_at_focus(QStringLiteral("4"));
+  WidgetDriver::enter(qty);
+  EXPECT_EQ(dw->getitem(1, "qty").debug(), "4") << "typed after a click on 1.50 and after Enter on 3";
+  QTest::mouseClick(name, Qt::LeftButton);
+  WidgetDriver::type_at_focus(QStringLiteral("乙"));
+  QTest::keyClick(name, Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), note);
+  WidgetDriver::type_at_focus(QStringLiteral("丙"));
+  WidgetDriver::enter(note);
+  EXPECT_EQ(dw->getitem(1, "name").debug(), "乙") << "typed after a click on 甲";
+  EXPECT_EQ(dw->getitem(1, "note").debug(), "丙") << "typed after Tab to 注";
+}
+
+TEST_F(ProbeFormTest, TabGoesThroughTheFieldsByTheirColumnsTabValues) {
+  QTest::mouseClick(name, Qt::LeftButton);
+  QStringList walked{QApplication::focusWidget()->objectName()};
+  for (int i = 0; i < 3; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    walked << QApplication::focusWidget()->objectName();
+  }
+  EXPECT_EQ(walked.join(' ').toStdString(), "name note qty name")
+      << "the identity field, of tab value 0, is passed over";
 }
 
 }  // namespace

@@ -2,15 +2,24 @@
 // click on a bill: headings from the header band, widths from the layout,
 // hidden columns left out, the clicked bill highlighted, approved bills in
 // their colour, display formats and drop-down names, a protected cell, the
-// totals row; the order-line picker standing modal over the window; and the
-// print slip in free form at its objects' positions.
+// totals row; the current cell's frame, tooltips of clipped texts, the
+// heading's double click; the print slip in free form at its objects'
+// positions; and
+// the order-line picker: a dialog of the receipt window that Escape closes,
+// shown whole, its list growing with it, its ticks visible, Space ticking.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QTableView>
+#include <QToolTip>
+#include <QWindow>
+#include <algorithm>
 
 #include "host/render/layout_units.h"
 #include "tests/desktop/widget_driver.h"
@@ -126,19 +135,6 @@ TEST_F(GridViewTest, TheWindowIsCentredOnItsBackgroundWithDatePickers) {
   EXPECT_EQ(grid("dw_1")->model()->rowCount(), 3) << "the search takes the date set in the picker";
 }
 
-TEST_F(GridViewTest, ThePickerStandsModalOverTheReceiptWindow) {
-  search_and_load();
-  WidgetDriver::double_click_cell(grid("dw_2"), 0, "");
-  desktop::WindowView* picker = driver.view("w_clrk_xz");
-  ASSERT_NE(picker, nullptr) << "the order-line picker did not open";
-  EXPECT_EQ(picker->parentWidget(), receipt);
-  EXPECT_EQ(picker->windowModality(), Qt::WindowModal);
-  EXPECT_EQ(QApplication::activeModalWidget(), picker);
-  EXPECT_EQ(picker->windowTitle(), "订单材料选择");
-  driver.click(picker, "cb_2");
-  EXPECT_EQ(driver.app().find_open("w_clrk_xz"), nullptr) << "退出 closes the picker";
-}
-
 TEST_F(GridViewTest, TheSlipFormShowsItsObjectsWhereTheLayoutPutsThem) {
   search_and_load();
   driver.dialogs().queue(Qt::Key_Return);
@@ -161,6 +157,160 @@ TEST_F(GridViewTest, TheSlipFormShowsItsObjectsWhereTheLayoutPutsThem) {
   EXPECT_EQ(material->text(), "铜版纸");
   EXPECT_EQ(material->y(), render::to_pixels(456 + 4)) << "the detail band starts below the header band";
   EXPECT_FALSE(form->findChild<QLabel*>("cl_rk_clys_t")->isVisible()) << "颜色 is hidden";
+}
+
+// The order-line picker opened from the loaded bill's line grid: the three
+// approved order lines of its supplier, none ticked.
+class PickerTest : public GridViewTest {
+ protected:
+  void SetUp() override {
+    GridViewTest::SetUp();
+    search_and_load();
+    WidgetDriver::double_click_cell(grid("dw_2"), 0, "");
+    picker = driver.view("w_clrk_xz");
+    ASSERT_NE(picker, nullptr) << "the order-line picker did not open";
+    ASSERT_EQ(list()->model()->rowCount(), 4) << "three lines and the totals row";
+  }
+
+  desktop::DwGridView* list() { return WidgetDriver::grid(picker, "dw_1"); }
+  rt::ui::DataWindowControl& order_lines() {
+    return static_cast<rt::ui::DataWindowControl&>(*driver.app().find_open("w_clrk_xz")->find_control("dw_1"));
+  }
+  long receipt_lines() {
+    return static_cast<rt::ui::DataWindowControl*>(driver.app().find_open("w_clrk")->find_control("dw_2"))->rowcount();
+  }
+  // What a row's cell looks like on the screen.
+  QImage cell_image(int model_row, const char* object) {
+    QTableView* table = list()->table();
+    QRect cell = table->visualRect(list()->model()->index(model_row, WidgetDriver::section(list(), object)));
+    return table->viewport()->grab(cell).toImage();
+  }
+
+  // Pixels darker than the highlight's navy: a tick mark's ink.
+  static int dark_pixels(const QImage& image) {
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) {
+        QColor c = image.pixelColor(x, y);
+        if (std::max({c.red(), c.green(), c.blue()}) < 100) ++dark;
+      }
+    return dark;
+  }
+
+  desktop::WindowView* picker = nullptr;
+};
+
+// What a cell shows on the screen, as an image of the viewport.
+QImage viewport_image(desktop::DwGridView* g) { return g->table()->viewport()->grab().toImage(); }
+
+QRect cell_rect(desktop::DwGridView* g, int model_row, const char* object) {
+  return g->table()->visualRect(g->model()->index(model_row, WidgetDriver::section(g, object)));
+}
+
+// The current cell is framed in its row's text colour, whatever the row's colour.
+TEST_F(GridViewTest, TheCurrentCellIsFramedInTheColourOfItsText) {
+  search_and_load();
+  desktop::DwGridView* list = grid("dw_1");
+  const struct {
+    int model_row;
+    const char* row;
+    QColor frame;
+  } cases[] = {{0, "highlighted", Qt::white}, {1, "plain", Qt::black}, {2, "approved", kBrightGreen}};
+  for (const auto& c : cases) {
+    if (c.model_row > 0) QTest::keyClick(list->table(), Qt::Key_Down);
+    ASSERT_EQ(list->table()->currentIndex().row(), c.model_row);
+    QRect cell = cell_rect(list, c.model_row, "lsh");
+    QColor at_edge = viewport_image(list).pixelColor(cell.left() + 1, cell.center().y());
+    EXPECT_EQ(at_edge, c.frame) << "the current cell of the " << c.row << " row shows no frame";
+  }
+}
+
+// The totals row's area under 采购平方 is wider than its column.
+TEST_F(GridViewTest, AClippedCellShowsItsWholeTextAsATooltip) {
+  search_and_load();
+  desktop::DwGridView* lines = grid("dw_2");
+  auto tooltip_over = [&](int model_row, const char* object) {
+    QPoint at = cell_rect(lines, model_row, object).center();
+    QHelpEvent help(QEvent::ToolTip, at, lines->table()->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(lines->table()->viewport(), &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+  };
+  EXPECT_EQ(tooltip_over(2, "cgd_sl"), "") << "300.00 fits its cell";
+  QString total = WidgetDriver::shown(lines, 2, "cgd_zs").toString();
+  QFontMetrics metrics(WidgetDriver::shown(lines, 2, "cgd_zs", Qt::FontRole).value<QFont>());
+  ASSERT_GT(metrics.horizontalAdvance(total), cell_rect(lines, 2, "cgd_zs").width()) << total.toStdString();
+  EXPECT_EQ(tooltip_over(2, "cgd_zs"), total);
+  QToolTip::hideText();
+}
+
+// The scripted host's row 0 of the line grid: the double click opens the picker.
+TEST_F(GridViewTest, ADoubleClickOnAHeadingReachesTheWindow) {
+  search_and_load();
+  QHeaderView* headings = grid("dw_2")->table()->horizontalHeader();
+  int section = WidgetDriver::section(grid("dw_2"), "dzyj_name");
+  QPoint at(headings->sectionViewportPosition(section) + headings->sectionSize(section) / 2, headings->height() / 2);
+  QTest::mouseDClick(headings->viewport(), Qt::LeftButton, {}, at);
+  EXPECT_NE(driver.app().find_open("w_clrk_xz"), nullptr) << "the order-line picker did not open";
+}
+
+// A dialog of the receipt window (the window manager keeps such a window
+// above its parent; a plain window with a parent it may cover), modal over it.
+TEST_F(PickerTest, ThePickerStandsModalOverTheReceiptWindowAsItsDialog) {
+  EXPECT_EQ(picker->parentWidget(), receipt);
+  EXPECT_EQ(picker->windowType(), Qt::Dialog);
+  ASSERT_NE(picker->windowHandle(), nullptr);
+  EXPECT_EQ(picker->windowHandle()->transientParent(), receipt->windowHandle());
+  EXPECT_EQ(picker->windowModality(), Qt::WindowModal);
+  EXPECT_EQ(QApplication::activeModalWidget(), picker);
+  EXPECT_EQ(picker->windowTitle(), "订单材料选择");
+  driver.click(picker, "cb_2");
+  EXPECT_EQ(driver.app().find_open("w_clrk_xz"), nullptr) << "退出 closes the picker";
+}
+
+TEST_F(PickerTest, EscapeClosesThePickerAndAppendsNothing) {
+  WidgetDriver::click_cell(list(), 3, "xz");
+  ASSERT_EQ(order_lines().getitem(3, "xz").debug(), "1");
+  QTest::keyClick(list()->table(), Qt::Key_Escape);
+  EXPECT_EQ(driver.app().find_open("w_clrk_xz"), nullptr);
+  EXPECT_EQ(receipt_lines(), 2);
+}
+
+TEST_F(PickerTest, EveryControlShowsWholeAtTheSizeThePickerOpensAt) {
+  for (const char* name : {"cb_1", "cb_2", "dw_1"})
+    EXPECT_TRUE(picker->rect().contains(picker->control_widget(name)->geometry())) << name << " is cut off";
+}
+
+// The picker's resize handler moves no control: the view lets the list grow
+// with the window and keeps the buttons at its right, as the module left them.
+TEST_F(PickerTest, TheListGrowsWithTheWindowAndTheButtonsStayAtItsRight) {
+  QSize list = picker->control_widget("dw_1")->size();
+  int confirm = picker->control_widget("cb_1")->x(), exit = picker->control_widget("cb_2")->x();
+  picker->resize(picker->size() + QSize(400, 200));
+  QApplication::processEvents();
+  EXPECT_EQ(picker->control_widget("dw_1")->size(), list + QSize(400, 200));
+  EXPECT_EQ(picker->control_widget("cb_1")->x(), confirm + 400);
+  EXPECT_EQ(picker->control_widget("cb_2")->x(), exit + 400);
+  EXPECT_EQ(order_lines().width, 4009) << "the module's own layout is left as it is";
+}
+
+// A click on the tick column ticks the line and highlights it.
+TEST_F(PickerTest, TheTickShowsOnTheHighlightedRow) {
+  WidgetDriver::click_cell(list(), 1, "xz");
+  ASSERT_EQ(order_lines().getitem(1, "xz").debug(), "1");
+  ASSERT_TRUE(order_lines().isselected(1));
+  int ticked = dark_pixels(cell_image(0, "xz"));
+  WidgetDriver::click_cell(list(), 1, "xz");
+  ASSERT_EQ(order_lines().getitem(1, "xz").debug(), "0");
+  ASSERT_TRUE(order_lines().isselected(1));
+  EXPECT_GE(ticked - dark_pixels(cell_image(0, "xz")), 10) << "no dark tick mark on the highlighted row";
+}
+
+TEST_F(PickerTest, SpaceTicksTheCurrentRow) {
+  WidgetDriver::click_cell(list(), 2, "dzyj_name");
+  QTest::keyClick(list()->table(), Qt::Key_Space);
+  EXPECT_EQ(order_lines().getitem(2, "xz").debug(), "1");
+  QTest::keyClick(list()->table(), Qt::Key_Space);
+  EXPECT_EQ(order_lines().getitem(2, "xz").debug(), "0");
 }
 
 }  // namespace

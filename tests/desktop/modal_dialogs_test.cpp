@@ -59,6 +59,19 @@ TEST(ModalDialogsTest, TheBoxShowsItsIconButtonsAndPreselectedDefault) {
   EXPECT_EQ(answerer.looks(), QStringList{QStringLiteral("icon 1, 确定, default 确定")});
 }
 
+// The title bar shows the title beside its icon and three buttons, some
+// 40 pixels each; a narrower box cuts the title short.
+TEST(ModalDialogsTest, TheBoxIsWideEnoughForItsTitle) {
+  desktop_tests::qt_app();
+  desktop_tests::DialogAnswerer answerer;
+  answerer.queue(Qt::Key_Return);
+  desktop::ModalDialogs().notice("信息提示", "存盘成功！", rt::ui::Icon::information);
+  ASSERT_EQ(answerer.widths().size(), 1u);
+  QFont title_font = QApplication::font();
+  title_font.setBold(true);
+  EXPECT_GE(answerer.widths()[0], QFontMetrics(title_font).horizontalAdvance(QStringLiteral("信息提示")) + 4 * 40);
+}
+
 TEST(ModalDialogsTest, ABoxWhoseWindowGoesAwayAnswersTheSecondButton) {
   desktop_tests::qt_app();
   auto* window = new QWidget;

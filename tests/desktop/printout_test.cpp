@@ -1,14 +1,25 @@
 // A printed receipt as a PDF: the firm's title, the bill number, the material
 // names and the note come out as text a reader can copy, on A4 portrait;
 // thirteen rows go to a page, and each page's header shows the fields of its
-// own first row; the preview shows the same pages with its buttons.
+// own first row; the preview shows the same pages, their texts inked as a PDF
+// viewer inks them, with its buttons, zoom, page number, and Escape to close.
 #include <gtest/gtest.h>
 
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <algorithm>
 
+#include "host/desktop/chinese_ui.h"
+#include "host/render/page_sheets.h"
 #include "host/render/print_preview.h"
 #include "host/render/print_source.h"
 #include "host/render/printed_document.h"
@@ -43,6 +54,15 @@ Snapshot receipt(const rt::dw::Definition& def, int rows) {
   for (auto& o : s.objects)
     if (o.name == "t_3") o.text = "示范印刷有限公司";  // the title the print handler sets
   return s;
+}
+
+// Pixels darker than mid grey within `area`: the ink of texts and lines.
+int dark_pixels(const QImage& image, const QRect& area) {
+  int dark = 0;
+  for (int y = area.top(); y <= area.bottom() && y < image.height(); ++y)
+    for (int x = area.left(); x <= area.right() && x < image.width(); ++x)
+      if (qGray(image.pixel(x, y)) < 128) ++dark;
+  return dark;
 }
 
 class PrintoutTest : public ::testing::Test {
@@ -82,20 +102,102 @@ TEST_F(PrintoutTest, ThirteenLinesToAPageAndEachHeaderShowsItsFirstLine) {
   EXPECT_NE(pages[1].find("示范印刷有限公司"), std::string::npos) << "the header repeats on every page";
 }
 
-TEST_F(PrintoutTest, ThePreviewShowsA4PagesWithPrintAndSaveAsPdf) {
+TEST_F(PrintoutTest, ThePreviewShowsA4PagesWithItsButtonsAndThePageNumber) {
   const auto& def = purchase_receipts::d_clrk_print();
   render::PrintPreview preview(def, receipt(def, 20), QStringLiteral("打印预览"));
   EXPECT_EQ(preview.windowTitle(), "打印预览");
   EXPECT_EQ(preview.page_count(), 2);
   QStringList captions;
-  for (const char* name : {"print", "save_pdf", "close"}) {
+  for (const char* name : {"print", "save_pdf", "fit_width", "fit_page", "zoom_in", "zoom_out", "close"}) {
     auto* button = preview.findChild<QPushButton*>(name);
     captions << (button ? button->text() : QStringLiteral("(none)"));
   }
-  EXPECT_EQ(captions.join(' '), "打印 另存为PDF 关闭");
-  QList<QLabel*> sheets = preview.findChildren<QLabel*>();
-  ASSERT_EQ(sheets.size(), 2);
-  EXPECT_EQ(sheets[0]->pixmap().size(), QSize(793, 1123)) << "A4 portrait at 96 dots per inch";
+  EXPECT_EQ(captions.join(' ').toStdString(), "打印 另存为PDF 适合宽度 适合页面 放大 缩小 关闭");
+  EXPECT_EQ(preview.findChild<QLabel*>("page_number")->text().toStdString(), "第 1 页 / 共 2 页");
+  auto* sheets = preview.findChild<render::PageSheets*>();
+  ASSERT_NE(sheets, nullptr);
+  EXPECT_EQ(sheets->page_rect(0).size(), QSize(793, 1123)) << "A4 portrait at 96 dots per inch";
+}
+
+// A preview of two pages, shown as the user sees it.
+class ShownPreviewTest : public PrintoutTest {
+ protected:
+  void SetUp() override {
+    PrintoutTest::SetUp();
+    preview.show();
+    preview.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&preview));
+  }
+  void click(const char* button) { QTest::mouseClick(preview.findChild<QPushButton*>(button), Qt::LeftButton); }
+  QSize page() const { return preview.findChild<render::PageSheets*>()->page_rect(0).size(); }
+  QWidget* viewport() const { return preview.findChild<QScrollArea*>()->viewport(); }
+
+  QApplication& qt = desktop_tests::qt_app();  // first: the preview needs it
+  const rt::dw::Definition& def = purchase_receipts::d_clrk_print();
+  render::PrintPreview preview{def, receipt(def, 20), QStringLiteral("打印预览")};
+};
+
+TEST_F(ShownPreviewTest, ZoomFitsTheWidthOrAPageAndStepsInAndOut) {
+  const int gaps = 2 * render::PageSheets::kGap;
+  click("fit_width");
+  EXPECT_EQ(page().width(), viewport()->width() - gaps);
+  click("fit_page");
+  EXPECT_LE(page().width(), viewport()->width() - gaps);
+  EXPECT_LE(page().height(), viewport()->height() - gaps);
+  EXPECT_GE(page().height(), viewport()->height() - gaps - 1) << "a page fits the height of the view";
+  double fitted = preview.zoom();
+  click("zoom_in");
+  EXPECT_DOUBLE_EQ(preview.zoom(), fitted * 1.25);
+  click("zoom_out");
+  click("zoom_out");
+  EXPECT_DOUBLE_EQ(preview.zoom(), fitted / 1.25);
+}
+
+TEST_F(ShownPreviewTest, ThePageNumberFollowsThePageInSight) {
+  auto* number = preview.findChild<QLabel*>("page_number");
+  EXPECT_EQ(number->text().toStdString(), "第 1 页 / 共 2 页");
+  QScrollBar* bar = preview.findChild<QScrollArea*>()->verticalScrollBar();
+  bar->setValue(bar->maximum());
+  EXPECT_EQ(number->text().toStdString(), "第 2 页 / 共 2 页");
+}
+
+TEST_F(ShownPreviewTest, EscapeClosesThePreview) {
+  QSignalSpy closed(&preview, &render::PrintPreview::closed);
+  QTest::keyClick(viewport(), Qt::Key_Escape);
+  EXPECT_EQ(closed.count(), 1);
+  EXPECT_FALSE(preview.isVisible());
+}
+
+TEST_F(ShownPreviewTest, SaveAsPdfAsksInQtsOwnDialogInChinese) {
+  desktop::ChineseUi chinese;
+  QString accept;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    auto* buttons = dialog->findChild<QDialogButtonBox*>();
+    accept = buttons ? buttons->buttons().value(0)->text() : QStringLiteral("(none)");
+    dialog->reject();
+  });
+  poll.start(10);
+  click("save_pdf");
+  EXPECT_TRUE(accept.contains(QRegularExpression(QStringLiteral("\\p{Han}")))) << accept.toStdString();
+}
+
+// The header's bold texts: the screen inks them as the PDF does, not smeared
+// into blots; compared by the dark pixels of the head of the first sheet.
+TEST_F(ShownPreviewTest, TheScreenInksTheTextsAsThePdfDoes) {
+  QImage screen = preview.findChild<render::PageSheets*>()->grab(QRect(QPoint(16, 16), page())).toImage();
+  std::string pdf = folder.filePath("receipt.pdf").toStdString();
+  ASSERT_EQ(render::write_pdf(render::PrintSource(def, receipt(def, 20)), QString::fromStdString(pdf)), QString());
+  std::string png = folder.filePath("page").toStdString();
+  desktop_tests::output_of("pdftoppm -r 96 -f 1 -l 1 -png '" + pdf + "' '" + png + "'");
+  QImage printed(QString::fromStdString(png + "-1.png"));
+  ASSERT_FALSE(printed.isNull()) << "is pdftoppm (poppler-utils) installed?";
+  const QRect head(0, 62, 793, 50);  // 材料入库单, the bill number, supplier and date
+  double ratio = double(dark_pixels(screen, head)) / dark_pixels(printed, head);
+  EXPECT_GT(ratio, 0.85) << "the screen's texts are lighter than the PDF's";
+  EXPECT_LT(ratio, 1.2) << "the screen's texts are heavier than the PDF's";
 }
 
 TEST_F(PrintoutTest, AFileThatCannotBeWrittenIsReported) {

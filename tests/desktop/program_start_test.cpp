@@ -3,15 +3,21 @@
 // folder), the database made with the demo data on first run, the login
 // globals, the window named on the command line opened in its mode, the
 // launcher opening the bill window chosen with the access mode chosen, and
-// the log file of what went wrong.
+// the log file of what went wrong, and Chinese throughout, its font found
+// whatever the locale.
 #include <gtest/gtest.h>
 
+#include <QCalendarWidget>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QDialogButtonBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSettings>
+#include <QToolButton>
 
 #include "host/database.h"
+#include "host/desktop/chinese_ui.h"
 #include "host/desktop/launcher.h"
 #include "host/desktop/options.h"
 #include "outside/app_globals.h"
@@ -151,12 +157,39 @@ TEST_F(ProgramStartTest, TheLauncherOpensTheChosenWindowInTheChosenMode) {
   ASSERT_TRUE(windows && mode);
   ASSERT_GE(windows->count(), 1);
   EXPECT_EQ(windows->item(0)->text(), "采购入库管理");
+  QStringList modes;
+  for (int i = 0; i < mode->count(); ++i) modes << mode->itemText(i);
+  EXPECT_EQ(modes.join(' ').toStdString(), "编辑 查看 审核");
   mode->setCurrentIndex(mode->findData(QStringLiteral("sh")));
   QTest::mouseClick(launcher.findChild<QPushButton*>("open"), Qt::LeftButton);
   desktop::WindowView* view = driver.view("w_clrk");
   ASSERT_NE(view, nullptr) << "打开 opened no window";
   EXPECT_FALSE(view->control_widget("cb_4")->isEnabled()) << "sh: 保存 is off";
   EXPECT_EQ(driver.app().find_open("w_clrk")->variable("is_type").debug(), "sh");
+}
+
+// The test program runs under the build machine's C locale.
+TEST_F(ProgramStartTest, TheProgramSpeaksChineseWhateverTheSystemsLocale) {
+  desktop::ChineseUi chinese;
+  ASSERT_TRUE(chinese.translated()) << "is qt6-translations-l10n installed?";
+  WidgetDriver driver;
+  desktop::WindowView* view = driver.open("w_clrk");
+  ASSERT_NE(view, nullptr);
+  auto* from = qobject_cast<QDateEdit*>(view->control_widget("uo_2"));
+  ASSERT_NE(from, nullptr);
+  auto* month = from->calendarWidget()->findChild<QToolButton*>("qt_calendar_monthbutton");
+  ASSERT_NE(month, nullptr);
+  EXPECT_EQ(month->text().toStdString(), "二月") << "the first day of the demo receipts is in February";
+  QDialogButtonBox buttons(QDialogButtonBox::Save | QDialogButtonBox::Cancel);
+  EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text().toStdString(), "取消");
+}
+
+// Under zh_CN the font is listed by its Chinese name, 文泉驿正黑.
+TEST_F(ProgramStartTest, TheFontIsFoundUnderTheChineseLocale) {
+  auto run = desktop_tests::run_headless(QStringLiteral("materials"), {"--screenshot", folder.filePath("shots")},
+                                         folder.path(), {"LANG=zh_CN.UTF-8"});
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(run.err.find("missing"), std::string::npos) << run.err;
 }
 
 }  // namespace

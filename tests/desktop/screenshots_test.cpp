@@ -1,6 +1,7 @@
 // The screenshot run on the demo data: a picture of each bill window after a
-// search and of the order-line picker, written under the build folder; and
-// the program doing it on a machine without a display, on its first run.
+// search, in the editing and in the approver's mode, and of the order-line
+// picker, written under the build folder; and the program doing it on a
+// machine without a display, on its first run.
 #include "host/desktop/screenshots.h"
 
 #include <gtest/gtest.h>
@@ -23,10 +24,12 @@ TEST(ScreenshotsTest, EachBillWindowAndThePickerArePictured) {
   EXPECT_TRUE(failures.isEmpty()) << failures.join("; ").toStdString();
   ASSERT_TRUE(written.contains(folder.filePath("w_clrk.png")));
   ASSERT_TRUE(written.contains(folder.filePath("w_clrk_xz.png")));
+  ASSERT_TRUE(written.contains(folder.filePath("w_clrk_sh.png")));
   QImage receipt(folder.filePath("w_clrk.png"));
   EXPECT_EQ(receipt.size(), QSize(render::to_pixels(3502), render::to_pixels(2664)));
   QImage picker(folder.filePath("w_clrk_xz.png"));
-  EXPECT_EQ(picker.size(), QSize(render::to_pixels(4389), render::to_pixels(1268)));
+  EXPECT_EQ(picker.height(), render::to_pixels(1268));
+  EXPECT_GT(picker.width(), render::to_pixels(4059 + 338)) << "退出 is cut off";
   EXPECT_TRUE(driver.app().open_windows().empty()) << "the run closes what it opened";
 }
 
@@ -38,7 +41,7 @@ TEST(ScreenshotsTest, TheProgramTakesThemWithoutADisplayOnItsFirstRun) {
   ASSERT_EQ(run.exit_code, 0) << run.err;
   EXPECT_TRUE(QFile::exists(home.filePath("data/materials/materials/materials.db")))
       << "the demo database is made in the user's data folder";
-  for (const char* file : {"w_clrk.png", "w_clrk_xz.png"}) {
+  for (const char* file : {"w_clrk.png", "w_clrk_sh.png", "w_clrk_xz.png"}) {
     EXPECT_FALSE(QImage(QDir(shots).filePath(file)).isNull()) << file;
     EXPECT_NE(run.out.find(file), std::string::npos) << run.out;
   }

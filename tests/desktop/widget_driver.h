@@ -15,6 +15,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "host/desktop/desktop_session.h"
 #include "host/desktop/dw_grid_view.h"
@@ -38,6 +39,8 @@ class DialogAnswerer {
   const QStringList& seen() const { return seen_; }
   // How each box looked: "icon ICON, BUTTON/BUTTON, default BUTTON".
   const QStringList& looks() const { return looks_; }
+  // Each box's width in pixels.
+  const std::vector<int>& widths() const { return widths_; }
 
  private:
   void answer_open_box() {
@@ -45,6 +48,7 @@ class DialogAnswerer {
     if (!box || !box->isVisible()) return;
     seen_ << box->windowTitle() + ": " + box->text();
     looks_ << look_of(*box);
+    widths_.push_back(box->width());
     int key = keys_.empty() ? Qt::Key_Escape : keys_.front();
     if (keys_.empty())
       seen_.back() += " (unexpected)";
@@ -64,6 +68,7 @@ class DialogAnswerer {
   std::deque<int> keys_;
   QStringList seen_;
   QStringList looks_;
+  std::vector<int> widths_;
 };
 
 class WidgetDriver {
@@ -142,6 +147,13 @@ class WidgetDriver {
   // One key event per character, Chinese ones included.
   static void type_keys(QWidget* widget, const QString& text) {
     for (QChar c : text) QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  }
+  // One key event per character, each to the widget that has the keyboard
+  // focus when it is typed (the first key into a grid cell opens its editor).
+  static void type_at_focus(const QString& text) {
+    for (QChar c : text)
+      if (QWidget* focus = QApplication::focusWidget())
+        QTest::sendKeyEvent(QTest::Click, focus, Qt::Key_unknown, QString(c), Qt::NoModifier);
   }
   // Presses Enter; a cell's editor commits on it once the event loop runs, as it does here.
   static void enter(QWidget* widget) {

@@ -41,6 +41,20 @@ TEST_F(ControlInput, PickingAnItemShowsItThenRaisesSelectionchanged) {
   EXPECT_THAT(log, ElementsAre("ddlb_1.getfocus", "ddlb_1.selectionchanged 0002:乙 2"));
 }
 
+TEST_F(ControlInput, ClearingAListBoxEmptiesItsTextAndRaisesNothing) {
+  w_probe& w = open_probe();
+  w.ddlb_1.additem("0001:甲");
+  user.pick(w.ddlb_1, "0001:甲");
+  auto log = log_of([&] { EXPECT_TRUE(user.clear(w.ddlb_1)); });
+  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(w.ddlb_1.text, rt::Value(""));
+  EXPECT_THAT(w.ddlb_1.items(), ElementsAre("0001:甲"));
+  user.pick(w.ddlb_1, "0001:甲");
+  w.ddlb_1.enabled = false;
+  EXPECT_FALSE(user.clear(w.ddlb_1));
+  EXPECT_EQ(w.ddlb_1.text, rt::Value("0001:甲"));
+}
+
 TEST_F(ControlInput, ListItemsKeepInsertionOrderUnlessSorted) {
   rt::ui::DropDownListBox box;
   for (const char* item : {"b", "", "a"}) box.additem(item);
