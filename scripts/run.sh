@@ -18,6 +18,6 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
 else
   demo=$(mktemp -d)
   trap 'rm -rf "$demo"' EXIT
-  build/bin/materials --db "$demo/materials.db" --screenshot build/screenshots "$@"
+  build/bin/materials --create-demo "$demo/materials.db" --screenshot build/screenshots "$@"
   echo "Screenshots written to build/screenshots/"
 fi

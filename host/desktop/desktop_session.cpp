@@ -18,7 +18,7 @@ DesktopSession::DesktopSession(const Options& options, ModalDialogs::Mode dialog
   dialogs_.set_before_show([this] { front_.refresh_views(); });
   outside::set_application(&app_);
   outside::reset_globals();
-  open_database(options.database);
+  open_database(options);
   log_in(options);
 }
 
@@ -29,15 +29,28 @@ DesktopSession::~DesktopSession() {
   sqlca_.disconnect();
 }
 
-void DesktopSession::open_database(const QString& file) {
-  std::string path = QFileInfo(file).absoluteFilePath().toStdString();
-  if (!QFileInfo::exists(file)) {
-    QDir().mkpath(QFileInfo(file).absolutePath());
-    std::string error;
+// The user's own database is made on first run; a named one must exist and
+// --create-demo makes one. Whatever is opened is first checked to be a
+// database of this program, before anything writes to it.
+void DesktopSession::open_database(const Options& options) {
+  std::string path = QFileInfo(options.database).absoluteFilePath().toStdString();
+  std::string error;
+  bool first_run = !options.database_named && !QFileInfo::exists(options.database);
+  if (options.create_demo || first_run) {
+    QDir().mkpath(QFileInfo(options.database).absolutePath());
     if (!host::Database::create(path, host::DatabaseContents::Demo, error))
       throw std::runtime_error("无法创建数据库 " + path + "：" + error);
   }
+  if (!host::Database::check(path, error)) throw std::runtime_error(error);
   if (!sqlca_.connect_sqlite(path)) throw std::runtime_error("无法打开数据库 " + path + "：" + sqlca_.sqlerrtext);
+  sqlca_.on_database_error = [this, path](const rt::sql::DbError& e) { tell_damage(path, e); };
+}
+
+void DesktopSession::tell_damage(const std::string& path, const rt::sql::DbError& error) {
+  if (damage_told_ || !host::Database::is_damage(error)) return;
+  damage_told_ = true;
+  dialogs_.notice("系统提示", "数据库文件已损坏，其中的数据可能不完整：" + path + "\n" + error.text,
+                  rt::ui::Icon::stopsign);
 }
 
 // The demo user unless told otherwise; a user named by code alone gets the

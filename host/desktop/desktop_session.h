@@ -43,13 +43,16 @@ class DesktopSession {
   rt::ui::Window* open_named(const Options& options, QString& error);
 
  private:
-  void open_database(const QString& file);
+  void open_database(const Options& options);
+  // Tells the user once that the database file is damaged, whichever statement meets it first.
+  void tell_damage(const std::string& path, const rt::sql::DbError& error);
   void log_in(const Options& options);
 
   host::ModuleLoader module_;
   ModalDialogs dialogs_;
   rt::ui::SystemClock clock_;
   rt::sql::Transaction sqlca_;
+  bool damage_told_ = false;
   rt::ui::Application app_;
   FrontEnd front_;
 };

@@ -19,7 +19,8 @@ void add_options(QCommandLineParser& parser) {
   parser.setApplicationDescription(QStringLiteral("Materials management: the bill windows of a printing works."));
   parser.addHelpOption();
   parser.addOptions({
-      {"db", "Database file (created with the demo data when missing).", "FILE"},
+      {"db", "Database file (it must exist; without this option the user's own, made on first run).", "FILE"},
+      {"create-demo", "Make a new database file with the demo data and use it.", "FILE"},
       {"user", "Login user code (an employee code).", "CODE"},
       {"user-name", "Login user name.", "NAME"},
       {"firm", "Firm name printed at the head of bills.", "NAME"},
@@ -53,6 +54,15 @@ std::optional<Options> parse_options(const QStringList& arguments, QSettings& se
   }
   Options o;
   o.database = pick(parser, "db", settings, default_database());
+  o.database_named = parser.isSet(QStringLiteral("db")) || settings.contains(QStringLiteral("db"));
+  if (parser.isSet(QStringLiteral("create-demo"))) {
+    if (parser.isSet(QStringLiteral("db"))) {
+      error = QStringLiteral("--create-demo and --db name two databases; give one");
+      return std::nullopt;
+    }
+    o.database = parser.value(QStringLiteral("create-demo"));
+    o.create_demo = true;
+  }
   o.user_code = pick(parser, "user", settings, {});
   o.user_name = pick(parser, "user-name", settings, {});
   o.firm = pick(parser, "firm", settings, QString::fromUtf8(kDefaultFirm));

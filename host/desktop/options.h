@@ -13,13 +13,15 @@
 namespace desktop {
 
 struct Options {
-  QString database;        // the file; created with the demo data when missing
-  QString user_code;       // empty: the demo user
-  QString user_name;       // empty: the employee's name from the database
-  QString firm;            // the firm name printed at the head of bills
-  QString window;          // open this window at once instead of the launcher
-  QString mode;            // its access mode
-  QString screenshot_dir;  // write screenshots there and exit
+  QString database;             // the file
+  bool database_named = false;  // named by --db or a setting: never created, must exist
+  bool create_demo = false;     // --create-demo: make the file with the demo data first
+  QString user_code;            // empty: the demo user
+  QString user_name;            // empty: the employee's name from the database
+  QString firm;                 // the firm name printed at the head of bills
+  QString window;               // open this window at once instead of the launcher
+  QString mode;                 // its access mode
+  QString screenshot_dir;       // write screenshots there and exit
 };
 
 // Nullopt with a message in `error` for a command line that makes no sense.

@@ -16,10 +16,13 @@ ScriptSession::ScriptSession(std::ostream& out, const std::optional<std::filesys
   app_.on_window = [this](rt::ui::Window& w, bool opened) { window_changed(w, opened); };
   outside::set_application(&app_);
   outside::reset_globals();
-  if (database)
+  if (database) {
+    std::string refused;
+    if (!Database::check(database->string(), refused)) throw std::runtime_error(refused);
     connect(*database);
-  else
+  } else {
     fresh_database(true);
+  }
   log_in(demo_user());
 }
 

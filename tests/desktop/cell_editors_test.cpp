@@ -118,8 +118,8 @@ class ProbeCellsTest : public ::testing::Test {
          {"CREATE TABLE item (id INTEGER PRIMARY KEY, name VARCHAR(20), qty DECIMAL(10,2), zt CHAR(1),"
           " unit VARCHAR(2), rq DATETIME, ok CHAR(1), note VARCHAR(20))",
           "INSERT INTO item VALUES (1, '甲', '1.50', '0', '01', NULL, 'N', 'x')",
-          "CREATE TABLE unit (code VARCHAR(2), label VARCHAR(10))",
-          "INSERT INTO unit VALUES ('01', '张'), ('02', '令')"}) {
+          "CREATE TABLE probe_unit (code VARCHAR(2), label VARCHAR(10))",
+          "INSERT INTO probe_unit VALUES ('01', '张'), ('02', '令')"}) {
       ASSERT_EQ(driver.session().sqlca().execute(sql), 0) << sql;
     }
     driver.session().sqlca().commit();

@@ -24,6 +24,7 @@
 #include "runtime/sql/transaction.h"
 #include "tests/desktop/headless_run.h"
 #include "tests/desktop/widget_driver.h"
+#include "tests/support/demo_db.h"
 
 namespace {
 
@@ -101,6 +102,78 @@ TEST_F(ProgramStartTest, FirstRunMakesTheDemoDatabaseAndLogsIn) {
   EXPECT_EQ(outside::gsmc.debug(), "东方印刷厂");
 }
 
+// What the session opens: the user's own database is made on first run, a
+// named one must exist and be a database of this program, --create-demo
+// makes a new one; every refusal names the path.
+TEST_F(ProgramStartTest, OnlyADatabaseOfThisProgramIsOpened) {
+  std::string error;
+  std::string ours = folder.filePath("ours.db").toStdString();
+  ASSERT_TRUE(host::Database::create(ours, host::DatabaseContents::Demo, error)) << error;
+  QFile foreign(folder.filePath("notes.db"));
+  ASSERT_TRUE(foreign.open(QIODevice::WriteOnly));
+  foreign.write("SQLite format 3 is what this file only pretends to be");
+  foreign.close();
+  const struct {
+    QStringList arguments;
+    const char* refusal;  // "" when it opens
+    const char* file;
+  } cases[] = {
+      {{"--db", QString::fromStdString(ours)}, "", "ours.db"},
+      {{"--db", folder.filePath("missing.db")}, "数据库文件不存在", "missing.db"},
+      {{"--db", folder.filePath("notes.db")}, "无法读取数据库文件", "notes.db"},
+      {{"--create-demo", folder.filePath("made.db")}, "", "made.db"},
+      {{"--create-demo", QString::fromStdString(ours)}, "exists already", "ours.db"},
+  };
+  for (const auto& c : cases) {
+    QString parse_error;
+    std::optional<desktop::Options> options = parse(c.arguments, parse_error);
+    ASSERT_TRUE(options) << c.arguments.join(' ').toStdString();
+    std::string told;
+    try {
+      desktop::DesktopSession session(*options, desktop::ModalDialogs::Mode::take_default);
+    } catch (const std::runtime_error& e) {
+      told = e.what();
+    }
+    SCOPED_TRACE(c.arguments.join(' ').toStdString() + ": " + told);
+    EXPECT_EQ(told.empty(), *c.refusal == '\0');
+    EXPECT_NE(told.find(c.refusal), std::string::npos);
+    if (!told.empty()) {
+      EXPECT_NE(told.find(folder.filePath(c.file).toStdString()), std::string::npos);
+    }
+  }
+  EXPECT_FALSE(QFile::exists(folder.filePath("missing.db"))) << "a named database is never made";
+  EXPECT_EQ(QFileInfo(folder.filePath("notes.db")).size(), 53) << "another file is left as it was";
+}
+
+// A database whose receipt table's pages were overwritten: the first
+// statement that meets the damage tells the user, with the path, and only
+// once however many statements meet it after.
+TEST_F(ProgramStartTest, ADamagedDatabaseIsToldOnceWithItsPath) {
+  std::string path = folder.filePath("damaged.db").toStdString(), error;
+  ASSERT_TRUE(host::Database::create(path, host::DatabaseContents::Demo, error)) << error;
+  long root = 0;
+  {
+    rt::sql::Transaction tx;
+    ASSERT_TRUE(tx.connect_sqlite(path));
+    root = test_support::query_value(tx, "SELECT rootpage FROM sqlite_master WHERE name = 'cl_rk'", {}, rt::Type::Long)
+               .as_long();
+  }
+  QFile file(QString::fromStdString(path));
+  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(file.seek((root - 1) * 4096));
+  file.write(QByteArray(4096, '\xA5'));
+  file.close();
+  desktop::Options options;
+  options.database = QString::fromStdString(path);
+  options.database_named = true;
+  desktop::DesktopSession session(options, desktop::ModalDialogs::Mode::take_default);
+  rt::Value n = rt::Value::null(rt::Type::String);
+  for (int twice = 0; twice < 2; ++twice) session.sqlca().select_into("SELECT max(bz) FROM cl_rk", {}, {&n});
+  ASSERT_EQ(session.dialogs().shown().size(), 1u);
+  EXPECT_NE(session.dialogs().shown()[0].text.find("数据库文件已损坏"), std::string::npos);
+  EXPECT_NE(session.dialogs().shown()[0].text.find(path), std::string::npos);
+}
+
 TEST_F(ProgramStartTest, ADatabaseThatCannotBeMadeIsReported) {
   desktop::Options options;
   options.database = folder.path();  // a folder, not a file
@@ -112,14 +185,21 @@ TEST_F(ProgramStartTest, ADatabaseThatCannotBeMadeIsReported) {
   }
 }
 
-// The bill list's search cannot read its table: the refused statement goes
-// to the log file in the user's data folder, reason and all.
+// The bill list's search is refused by the database (its receipts come
+// through a view that fails as it is read): the refused statement goes to
+// the log file in the user's data folder, reason and all.
 TEST_F(ProgramStartTest, TheProgramLogsARefusedStatementInTheUsersDataFolder) {
   std::string database = folder.filePath("broken.db").toStdString(), error;
   ASSERT_TRUE(host::Database::create(database, host::DatabaseContents::Demo, error)) << error;
   rt::sql::Transaction tx;
   ASSERT_TRUE(tx.connect_sqlite(database));
-  ASSERT_EQ(tx.execute("DROP TABLE cl_rk"), 0) << tx.sqlerrtext;
+  std::string columns =
+      test_support::query_value(tx, "SELECT group_concat(name, ', ') FROM pragma_table_info('cl_rk')").debug();
+  for (std::string statement :
+       {std::string("ALTER TABLE cl_rk RENAME TO cl_rk_rows"),
+        "CREATE VIEW cl_rk AS SELECT " + columns + " FROM cl_rk_rows WHERE json('refused') IS NOT NULL"}) {
+    ASSERT_EQ(tx.execute(statement), 0) << statement << ": " << tx.sqlerrtext;
+  }
   ASSERT_EQ(tx.commit(), 0);
   tx.disconnect();
   desktop_tests::run_headless(QStringLiteral("materials"),
@@ -129,7 +209,7 @@ TEST_F(ProgramStartTest, TheProgramLogsARefusedStatementInTheUsersDataFolder) {
   ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << log.fileName().toStdString();
   std::string text = log.readAll().toStdString();
   EXPECT_NE(text.find("| window w_clrk | event dw_1.dberror\n  statement: SELECT"), std::string::npos) << text;
-  EXPECT_NE(text.find("  message: no such table: cl_rk"), std::string::npos) << text;
+  EXPECT_NE(text.find("  message: malformed JSON"), std::string::npos) << text;
 }
 
 TEST_F(ProgramStartTest, TheWindowNamedOnTheCommandLineOpensInItsMode) {

@@ -14,9 +14,11 @@
 #include <QTimer>
 #include <deque>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "host/database.h"
 #include "host/desktop/desktop_session.h"
 #include "host/desktop/dw_grid_view.h"
 #include "host/desktop/window_view.h"
@@ -73,14 +75,18 @@ class DialogAnswerer {
 
 class WidgetDriver {
  public:
-  // A blank database is an empty file the session finds and opens as it is,
-  // for a test window that brings its own tables.
+  // A blank database holds the schema and no rows, for a test window that
+  // brings its own tables beside them.
   enum class Data { demo, blank };
 
   explicit WidgetDriver(Data data = Data::demo) {
     desktop::Options options;
     options.database = folder_.filePath("materials.db");
-    if (data == Data::blank) QFile(options.database).open(QIODevice::WriteOnly);
+    if (data == Data::blank) {
+      std::string error;
+      if (!host::Database::create(options.database.toStdString(), host::DatabaseContents::Empty, error))
+        throw std::runtime_error(error);
+    }
     options.firm = QStringLiteral("示范印刷有限公司");
     session_ = std::make_unique<desktop::DesktopSession>(options, desktop::ModalDialogs::Mode::ask);
   }

@@ -25,8 +25,8 @@ class CellActions : public UiFixture {
           " unit VARCHAR(2), rq DATETIME, ok CHAR(1), note VARCHAR(20))",
           "INSERT INTO item VALUES (1, '甲', '1.50', '0', '01', '2024-05-01 10:20:30', 'N', 'x')",
           "INSERT INTO item VALUES (2, '乙', '2', '1', '02', NULL, 'Y', 'y')",
-          "CREATE TABLE unit (code VARCHAR(2), label VARCHAR(10))",
-          "INSERT INTO unit VALUES ('01', '张'), ('02', '令'), ('03', '吨')", "COMMIT"}) {
+          "CREATE TABLE probe_unit (code VARCHAR(2), label VARCHAR(10))",
+          "INSERT INTO probe_unit VALUES ('01', '张'), ('02', '令'), ('03', '吨')", "COMMIT"}) {
       EXPECT_EQ(sqlca.execute(sql), 0) << sql << ": " << sqlca.sqlerrtext;
     }
     app.register_window(getVtableInfo_w_grid());

@@ -41,7 +41,7 @@ inline const rt::dw::Definition& d_probe_unit() {
   static const rt::dw::Definition def = [] {
     rt::dw::Definition d;
     d.name = "d_probe_unit";
-    d.select = "SELECT code, label FROM unit ORDER BY code";
+    d.select = "SELECT code, label FROM probe_unit ORDER BY code";
     d.columns = {grid_column("code", rt::Type::String, 0), grid_column("label", rt::Type::String, 0)};
     return d;
   }();
