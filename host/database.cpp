@@ -11,6 +11,7 @@
 #include <sstream>
 #include <utility>
 
+#include "runtime/sql/sqlite_backend.h"
 #include "runtime/sql/transaction.h"
 
 namespace host {
@@ -50,7 +51,11 @@ void remove_database_files(const std::string& path) {
 // changes none of its settings.
 class ReadConnection {
  public:
-  ReadConnection(const std::string& path, int flags) { rc_ = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr); }
+  // A file another program holds locked is waited for as the program's own connections wait.
+  ReadConnection(const std::string& path, int flags) {
+    rc_ = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
+    if (db_) sqlite3_busy_timeout(db_, rt::sql::SqliteBackend::kDefaultBusyTimeoutMs);
+  }
   ~ReadConnection() { sqlite3_close(db_); }
   ReadConnection(const ReadConnection&) = delete;
   ReadConnection& operator=(const ReadConnection&) = delete;
