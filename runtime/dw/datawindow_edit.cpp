@@ -87,8 +87,10 @@ long DataWindow::accepttext() {
   args.data = edit_text_;
   const auto& mask = impl().object.rules(current_column_).mask;
   int places = col.type == Type::Decimal ? col.places : -1;
-  auto value = mask ? mask->parse(edit_text_, col.type, places) : parse_as(col.type, edit_text_, places);
-  if (!value) return typing_ ? -1 : refuse_edit(1, args);
+  // Typed without a mask, a decimal is taken as typed, so that more places
+  // than the column keeps are refused rather than rounded away.
+  auto value = mask ? mask->parse(edit_text_, col.type, places) : parse_as(col.type, edit_text_);
+  if (!value || !fits_column(*value, places, col.width)) return typing_ ? -1 : refuse_edit(1, args);
   const Value& now = row_or_fail(current_row_).get(current_column_);
   bool unchanged = edit_text_ == edit_text_of(current_row_, col.name) || (compare_values(*value, now) == 0);
   if (unchanged) {

@@ -149,6 +149,34 @@ std::optional<Value> convert_to(Type t, const Value& v, int places) {
   return std::nullopt;
 }
 
+namespace {
+
+// Digits from the first non-zero one on, trailing zeros of a fraction left out.
+int significant_digits(const Decimal& d) {
+  std::string digits;
+  for (char c : d.normalized().str()) {
+    if (c >= '0' && c <= '9' && !(digits.empty() && c == '0')) digits += c;
+  }
+  return static_cast<int>(digits.size());
+}
+
+int places_of(const Decimal& d) {
+  std::string text = d.normalized().str();
+  size_t point = text.find('.');
+  return point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
+}
+
+}  // namespace
+
+bool fits_column(const Value& v, int places, int width) {
+  if (v.is_null()) return true;
+  if (v.type() == Type::Decimal) {
+    const Decimal& d = v.as_decimal();
+    return significant_digits(d) <= kMaxSignificantDigits && (places < 0 || places_of(d) <= places);
+  }
+  return v.type() != Type::String || width <= 0 || text_length(v.as_string()) <= width;
+}
+
 std::optional<Value> parse_as(Type t, std::string_view text, int places) {
   if (t != Type::String && trimmed(text).empty()) return Value::null(t);
   return convert_to(t, Value(std::string(text)), places);

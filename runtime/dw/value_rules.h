@@ -22,6 +22,15 @@ std::optional<Value> parse_as(Type t, std::string_view text, int places = -1);
 
 bool is_number(const Value& v);  // integer, long or decimal (null included)
 
+// The most significant digits a decimal may carry: what the embedded
+// database stores exactly.
+inline constexpr int kMaxSignificantDigits = 15;
+
+// Whether a value typed into a column is one the column stores as it is: a
+// decimal within the column's places and within kMaxSignificantDigits, a
+// text within the column's width in characters (0: no width).
+bool fits_column(const Value& v, int places, int width);
+
 // <0, 0, >0. Nulls come first; values of unrelated types order by type.
 int compare_values(const Value& a, const Value& b);
 
