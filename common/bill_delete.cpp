@@ -17,7 +17,7 @@ void BillDelete::run() {
   if (BillWrite::write(lines_, sqlca(), [this] { return write_derived(); })) {
     BillWrite::report_saved(window_.dialogs(), after_commit(bill_row));
   } else {
-    BillWrite::roll_back(sqlca(), window_.dialogs());
+    BillWrite::roll_back(window_, bill_list_.getitemstring(bill_row, "lsh"));
   }
 }
 

@@ -62,7 +62,7 @@ void BillSave::succeed() {
 }
 
 std::optional<long> BillSave::fail() {
-  BillWrite::roll_back(sqlca(), window_.dialogs());
+  BillWrite::roll_back(window_, current_bill());
   return result_;
 }
 

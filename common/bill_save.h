@@ -44,6 +44,8 @@ class BillSave {
   // The pruning rule: a line that is dropped before the bill is written.
   virtual bool receives_nothing(long line) const = 0;
   virtual bool is_new() const = 0;
+  // The window's current bill: the one saved, and named in the log when it fails.
+  virtual const rt::Value& current_bill() const = 0;
   // Gives the window's current bill the new number.
   virtual void set_number(const std::string& number) = 0;
   // Runs each time the new bill is given a number (the operation-log row of

@@ -1,6 +1,7 @@
 #include "common/bill_write.h"
 
 #include "common/message_texts.h"
+#include "runtime/ui/application.h"
 
 namespace common {
 
@@ -20,9 +21,11 @@ void BillWrite::report_saved(rt::ui::Dialogs& dialogs, const std::optional<std::
   if (warning) dialogs.notice(texts::kTitleError, *warning, rt::ui::Icon::exclamation);
 }
 
-void BillWrite::roll_back(rt::sql::Transaction& sqlca, rt::ui::Dialogs& dialogs) {
+void BillWrite::roll_back(rt::ui::Window& window, const rt::Value& bill) {
+  rt::sql::Transaction& sqlca = window.sqlca();
+  window.app().log("单据 " + rt::totext(bill).debug() + " 未能存盘：" + sqlca.sqlerrtext);
   sqlca.rollback();
-  dialogs.notice(texts::kTitleError, texts::kSaveFailed, rt::ui::Icon::stopsign);
+  window.dialogs().notice(texts::kTitleError, texts::kSaveFailed, rt::ui::Icon::stopsign);
 }
 
 }  // namespace common

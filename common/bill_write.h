@@ -13,6 +13,8 @@
 #include "runtime/dw/datawindow.h"
 #include "runtime/sql/transaction.h"
 #include "runtime/ui/dialogs.h"
+#include "runtime/ui/window.h"
+#include "runtime/value/value.h"
 
 namespace common {
 
@@ -26,8 +28,8 @@ class BillWrite {
   static bool write(rt::dw::DataWindow& lines, rt::sql::Transaction& sqlca, const std::function<bool()>& derived = {});
   // "存盘成功！", then the warning under "出错提示" when there is one.
   static void report_saved(rt::ui::Dialogs& dialogs, const std::optional<std::string>& warning);
-  // ROLLBACK, then "存盘失败！".
-  static void roll_back(rt::sql::Transaction& sqlca, rt::ui::Dialogs& dialogs);
+  // Logs the database's reason with the bill, ROLLBACK, then "存盘失败！".
+  static void roll_back(rt::ui::Window& window, const rt::Value& bill);
 };
 
 }  // namespace common

@@ -39,7 +39,7 @@ class ReceiptSave : public BillSave {
   void refresh() override;
 
   const BillWindowParts& view() const { return parts_.frame; }
-  const rt::Value& current_bill() const { return parts_.frame.lsh; }
+  const rt::Value& current_bill() const override { return parts_.frame.lsh; }
 
  private:
   void take_header(long row);

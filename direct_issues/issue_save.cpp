@@ -49,6 +49,8 @@ bool IssueSave::receives_nothing(long line) const {
 
 void IssueSave::set_number(const std::string& number) { w_.lsh = number; }
 
+const rt::Value& IssueSave::current_bill() const { return w_.lsh; }
+
 // Committed at once, so the row stays when the lines are then refused.
 void IssueSave::after_numbering() { statements::kLog.write(sqlca(), common::LogAction::added, w_.lsh); }
 

@@ -27,6 +27,7 @@ class IssueSave : public common::BillSave {
   bool check() override;
   bool receives_nothing(long line) const override;
   bool is_new() const override;
+  const rt::Value& current_bill() const override;
   void set_number(const std::string& number) override;
   void after_numbering() override;
   void copy_header(long line) override;

@@ -191,6 +191,10 @@ void Application::runtime_error(const std::string& where, const std::string& wha
   if (report) dialogs_.notice(kRuntimeErrorTitle, what + "\n位置：" + where, Icon::stopsign);
 }
 
+void Application::log(const std::string& what, const std::string& statement) {
+  if (on_logged) on_logged({current_event(), what, statement, clock_.now()});
+}
+
 void Application::register_calendar(CalendarPopup& c) {
   if (std::find(calendars_.begin(), calendars_.end(), &c) == calendars_.end()) calendars_.push_back(&c);
 }

@@ -111,6 +111,9 @@ class Application {
   // A runtime error: logged, and shown when `report` is set.
   void runtime_error(const std::string& where, const std::string& what, bool report);
   const std::vector<RuntimeError>& runtime_errors() const { return errors_; }
+  // A problem for the host's log alone (no runtime error): what a handler
+  // records of a failure the user is told of in its own words.
+  void log(const std::string& what, const std::string& statement = {});
   // The place of the innermost event running now ("w_clrk.cb_4.clicked"),
   // "" outside any event: where a handler's own report says it happened.
   std::string current_event() const { return running_.empty() ? std::string() : running_.back(); }

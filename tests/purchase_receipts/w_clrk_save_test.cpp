@@ -234,6 +234,21 @@ TEST_F(WClrkSave, ARefusedQuantityIsToldAndTheSaveStoresTheOldOne) {
   }
 }
 
+// The user reads "存盘失败！"; the log keeps why, naming the bill.
+TEST_F(WClrkSave, TheDatabasesReasonForAFailedSaveIsLoggedWithTheBill) {
+  std::vector<rt::ui::RuntimeError> logged;
+  app.on_logged = [&](const rt::ui::RuntimeError& problem) { logged.push_back(problem); };
+  faulty_connection().fail_commit();
+  w_clrk& w = new_receipt("G001");
+  pick(w, {3});
+  ASSERT_TRUE(user.click(w.cb_4));
+  EXPECT_EQ(told(), kFailed);
+  ASSERT_FALSE(logged.empty());
+  EXPECT_EQ(logged.back().where, "w_clrk.cb_4.clicked");
+  EXPECT_NE(logged.back().what.find("单据 0000000007 未能存盘："), std::string::npos) << logged.back().what;
+  EXPECT_GT(logged.back().what.size(), std::string("单据 0000000007 未能存盘：").size()) << "with the reason";
+}
+
 TEST_F(WClrkSave, AFailedUpdateKeepsTheNewBillItsNumberAndItsLines) {
   sql("CREATE TRIGGER refuse_lines BEFORE INSERT ON cl_rk BEGIN SELECT RAISE(ABORT, 'disk full'); END");
   w_clrk& w = new_receipt("G003");
