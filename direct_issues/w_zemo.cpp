@@ -6,7 +6,7 @@
 #include "common/approval_toggle.h"
 #include "common/bill_print.h"
 #include "common/day_bounds.h"
-#include "common/message_texts.h"
+#include "common/line_grid.h"
 #include "common/region_rule.h"
 #include "common/window_layout.h"
 #include "direct_issues/d_zemo1.h"
@@ -24,6 +24,10 @@ namespace direct_issues {
 
 using namespace common::window_layout;
 namespace frame = common::frame;
+namespace line_grid = common::line_grid;
+
+// The line grid's columns the shared line handlers touch.
+constexpr line_grid::Columns kLineColumns{"cl_ck_clbh", "cl_ck_jgcs", "cl_ck_qty", "cl_ck_dj", "cl_ck_je"};
 
 w_zemo::w_zemo() {
   bill_window(*this, kTitle);
@@ -207,16 +211,9 @@ long w_zemo::dw_1_itemchanged(const rt::EventArgs& a) {
 // or not, whatever its status.
 long w_zemo::dw_2_clicked(const rt::EventArgs& a) {
   dw_2.super(rt::Event::clicked, a);
-  if (a.row < 1) return message().eventresult;
-  dw_2.selectrow(0, false);
-  dw_2.selectrow(a.row, true);
-  dw_2.accepttext();
-  if (is_type == rt::Value("visit")) return message().eventresult;
-  if (a.dwo == "compute_1" && dialogs().confirm(common::texts::kTitleSystem, common::texts::kDeleteQuestion,
-                                                rt::ui::Icon::question, rt::ui::Buttons::yesno, 1) == 1) {
-    dw_2.deleterow(a.row);
-  }
-  narrow_line_list(a.row, a.dwo);
+  if (!line_grid::take_click(parts(), a)) return message().eventresult;
+  line_grid::delete_on_cross(parts(), a);
+  line_grid::narrow_lists(dw_2, a.row, a.dwo, kLineColumns);
   return message().eventresult;
 }
 
@@ -246,19 +243,8 @@ long w_zemo::dw_2_itemchanged(const rt::EventArgs& a) {
 long w_zemo::dw_2_editchanged(const rt::EventArgs& a) {
   dw_2.super(rt::Event::editchanged, a);
   dw_2.accepttext();
-  if (a.row < 1) return message().eventresult;
-  if (a.dwo == "cl_ck_qty" || a.dwo == "cl_ck_dj") {
-    dw_2.setitem(a.row, "cl_ck_je", dw_2.getitemdecimal(a.row, "compute_2"));
-  }
-  narrow_line_list(a.row, a.dwo);
+  line_grid::follow_keystroke(dw_2, a, kLineColumns);
   return message().eventresult;
-}
-
-void w_zemo::narrow_line_list(long row, const std::string& dwo) {
-  if (dwo == "cl_ck_clbh") frame::narrow(dw_2, "cl_ck_clbh", {"bh", "name", "name_py"}, dw_2.object(dwo, row));
-  if (dwo == "cl_ck_jgcs") {
-    frame::narrow(dw_2, "cl_ck_jgcs", {"suppliercode", "suppname", "suppname_py"}, dw_2.object(dwo, row));
-  }
 }
 
 // An unknown code gives an empty name and unit; a null specification or

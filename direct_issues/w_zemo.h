@@ -111,7 +111,6 @@ class w_zemo : public rt::ui::Window {
   void init_datawindows();
   // The drop-down of the material code or the using unit, narrowed to the
   // cell's value; other objects narrow nothing.
-  void narrow_line_list(long row, const std::string& dwo);
   void look_up_material(long row, const rt::Value& clbh);
   void look_up_stock(long row, const rt::Value& clbh);
 };

@@ -5,7 +5,7 @@
 #include "common/approval_toggle.h"
 #include "common/bill_print.h"
 #include "common/day_bounds.h"
-#include "common/message_texts.h"
+#include "common/line_grid.h"
 #include "common/region_rule.h"
 #include "common/status_code_set.h"
 #include "common/supplier_pattern.h"
@@ -25,6 +25,10 @@ namespace direct_receipts {
 
 using namespace common::window_layout;
 namespace frame = common::frame;
+namespace line_grid = common::line_grid;
+
+// The line grid's columns the shared line handlers touch.
+constexpr line_grid::Columns kLineColumns{"cl_rk_clbh", "cl_rk_jgcs", "cl_rk_qty", "cl_rk_dj", "cl_rk_je"};
 
 w_clrkyb::w_clrkyb() {
   bill_window(*this, kTitle);
@@ -230,16 +234,9 @@ long w_clrkyb::cb_2_clicked() {
 // Every line can be deleted here, whatever its status; "visit" only highlights.
 long w_clrkyb::dw_2_clicked(const rt::EventArgs& a) {
   dw_2.super(rt::Event::clicked, a);
-  if (a.row < 1) return message().eventresult;
-  dw_2.selectrow(0, false);
-  dw_2.selectrow(a.row, true);
-  dw_2.accepttext();
-  if (is_type == rt::Value("visit")) return message().eventresult;
-  if (a.dwo == "compute_1" && dialogs().confirm(common::texts::kTitleSystem, common::texts::kDeleteQuestion,
-                                                rt::ui::Icon::question, rt::ui::Buttons::yesno, 1) == 1) {
-    dw_2.deleterow(a.row);
-  }
-  narrow_line_list(a.row, a.dwo);
+  if (!line_grid::take_click(parts(), a)) return message().eventresult;
+  line_grid::delete_on_cross(parts(), a);
+  line_grid::narrow_lists(dw_2, a.row, a.dwo, kLineColumns);
   return message().eventresult;
 }
 
@@ -262,11 +259,7 @@ long w_clrkyb::dw_2_itemchanged(const rt::EventArgs& a) {
 long w_clrkyb::dw_2_editchanged(const rt::EventArgs& a) {
   dw_2.super(rt::Event::editchanged, a);
   dw_2.accepttext();
-  if (a.row < 1) return message().eventresult;
-  if (a.dwo == "cl_rk_qty" || a.dwo == "cl_rk_dj") {
-    dw_2.setitem(a.row, "cl_rk_je", dw_2.getitemdecimal(a.row, "compute_2"));
-  }
-  narrow_line_list(a.row, a.dwo);
+  line_grid::follow_keystroke(dw_2, a, kLineColumns);
   return message().eventresult;
 }
 
@@ -280,15 +273,6 @@ void w_clrkyb::look_up_material(long row, const std::string& code) {
   dw_2.setitem(row, "cl_rk_clgg", pp);
   dw_2.setitem(row, "cl_rk_clys", ys);
   dw_2.setitem(row, "dzyj_dw", dw);
-}
-
-// The cell's value untrimmed; an empty cell offers the whole list again.
-void w_clrkyb::narrow_line_list(long row, const std::string& column) {
-  if (column == "cl_rk_clbh") {
-    frame::narrow(dw_2, "cl_rk_clbh", {"bh", "name", "name_py"}, dw_2.getitemstring(row, column));
-  } else if (column == "cl_rk_jgcs") {
-    frame::narrow(dw_2, "cl_rk_jgcs", {"suppliercode", "suppname", "suppname_py"}, dw_2.getitemstring(row, column));
-  }
 }
 
 // The string instance variables by name, in declaration order.

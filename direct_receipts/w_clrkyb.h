@@ -113,7 +113,6 @@ class w_clrkyb : public rt::ui::Window {
   // Material lookup: name, specification, colour and unit of the line's material.
   void look_up_material(long row, const std::string& code);
   // Narrows the drop-down of the line's material or receiving unit to its value.
-  void narrow_line_list(long row, const std::string& column);
 };
 
 }  // namespace direct_receipts

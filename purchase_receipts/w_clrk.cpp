@@ -5,6 +5,7 @@
 #include "common/approval_toggle.h"
 #include "common/bill_print.h"
 #include "common/day_bounds.h"
+#include "common/line_grid.h"
 #include "common/message_texts.h"
 #include "common/settlement_guard.h"
 #include "common/status_code_set.h"
@@ -26,6 +27,7 @@ namespace purchase_receipts {
 
 using namespace common::window_layout;
 namespace frame = common::frame;
+namespace line_grid = common::line_grid;
 
 w_clrk::w_clrk() {
   bill_window(*this, kTitle);
@@ -212,17 +214,10 @@ long w_clrk::cb_2_clicked() {
 
 long w_clrk::dw_2_clicked(const rt::EventArgs& a) {
   dw_2.super(rt::Event::clicked, a);
-  if (a.row < 1) return message().eventresult;
-  dw_2.selectrow(0, false);
-  dw_2.selectrow(a.row, true);
-  dw_2.accepttext();
-  if (line_is_settling(dw_2.getitemstring(a.row, "cl_rk_zt")) || is_type == rt::Value("visit")) {
+  if (!line_grid::take_click(parts(), a) || line_is_settling(dw_2.getitemstring(a.row, "cl_rk_zt"))) {
     return message().eventresult;
   }
-  if (a.dwo == "compute_1" && dialogs().confirm(common::texts::kTitleSystem, common::texts::kDeleteQuestion,
-                                                rt::ui::Icon::question, rt::ui::Buttons::yesno, 1) == 1) {
-    dw_2.deleterow(a.row);
-  }
+  line_grid::delete_on_cross(parts(), a);
   return message().eventresult;
 }
 
