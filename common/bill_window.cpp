@@ -123,7 +123,8 @@ void load_bill(const BillWindowParts& w, long row) {
     w.lsh = bill;
     w.dw_2.retrieve(w.lsh);
   }
-  set_khcode(w, w.dw_1.getitemstring(row, "gys"));
+  // A list without a supplier column belongs to a window that keeps no supplier.
+  if (w.khcode != nullptr) *w.khcode = w.dw_1.getitemstring(row, "gys");
 }
 
 void narrow_supplier(const BillWindowParts& w, const rt::EventArgs& a) {
