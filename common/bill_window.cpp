@@ -138,15 +138,19 @@ void narrow(rt::ui::DataWindowControl& dw, const char* column, std::initializer_
 }
 
 void toggle_new_bill(const BillWindowParts& w, const char* date_column) {
-  w.dw_1.reset();
-  w.dw_2.reset();
-  w.dw_2.object("datawindow.readonly") = rt::Value(false);
+  empty_for_toggle(w);
   if (w.cb_2.text == texts::kCancel) {
     leave_new_state(w);
     set_khcode(w, "");
   } else {
     start_new_bill(w, date_column);
   }
+}
+
+void empty_for_toggle(const BillWindowParts& w) {
+  w.dw_1.reset();
+  w.dw_2.reset();
+  w.dw_2.object("datawindow.readonly") = rt::Value(false);
 }
 
 void leave_new_state(const BillWindowParts& w) {
