@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/list_refill.h"
 #include "common/message_texts.h"
 #include "common/narrowing.h"
 #include "outside/app_globals.h"
@@ -162,18 +163,7 @@ void leave_new_state(const BillWindowParts& w) {
 }
 
 void refill_party_list(rt::ui::Window& w, rt::ui::DropDownListBox& list, const char* statement) {
-  rt::Value shown = list.text;
-  for (long item = list.totalitems(); item >= 1; --item) list.deleteitem(item);
-  rt::sql::Cursor cursor(w.sqlca(), statement, {});
-  cursor.open();
-  rt::Value code, name;
-  cursor.fetch({&code, &name});
-  while (w.sqlca().sqlresult == 0) {
-    list.additem(code + ":" + name);
-    cursor.fetch({&code, &name});
-  }
-  cursor.close();
-  list.text = shown;
+  refill_list(w, list, {.statement = statement, .columns = 2});
 }
 
 }  // namespace common::frame
