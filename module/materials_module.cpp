@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "dispatch_slips/register_objects.h"
 #include "outside/dropdown_objects.h"
 #include "purchase_receipts/register_objects.h"
 #include "purchase_receipts/w_clrk.h"
@@ -18,6 +19,7 @@ const rt::ui::ModuleWindow kWindows[] = {
 
 extern "C" void materials_register_objects() {
   purchase_receipts::register_objects();
+  dispatch_slips::register_objects();
   outside::register_objects();
 }
 
