@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "dispatch_slips/register_objects.h"
+#include "dispatch_slips/w_ccd.h"
 #include "outside/dropdown_objects.h"
 #include "purchase_receipts/register_objects.h"
 #include "purchase_receipts/w_clrk.h"
@@ -13,6 +14,7 @@ namespace {
 const rt::ui::ModuleWindow kWindows[] = {
     {"w_clrk", purchase_receipts::w_clrk::kTitle, true},
     {"w_clrk_xz", purchase_receipts::w_clrk_xz::kTitle, false},
+    {"w_ccd", dispatch_slips::w_ccd::kTitle, true},
 };
 
 }  // namespace
