@@ -138,6 +138,20 @@ TEST_F(WCcdSave, AFailedUpdateKeepsTheNewSlipAndTheNextSaveNumbersItAfresh) {
   EXPECT_EQ(stored("0000000008", "ccr"), "李建国");
 }
 
+TEST_F(WCcdSave, AHighestNumberThatCannotBeReadFailsTheSave) {
+  rt::sql::FaultyBackend& faults = faulty_connection();
+  w_ccd& w = new_slip();
+  faults.fail_statement(1);  // the read of the highest number
+  ASSERT_TRUE(user.click(w.cb_4));
+  EXPECT_EQ(told(), kFailed);
+  EXPECT_EQ(w.lsh.debug(), "");
+  EXPECT_EQ(count("SELECT count(*) FROM ccd"), 6);
+  EXPECT_FALSE(db.sqlca().in_write());
+  ASSERT_TRUE(user.click(w.cb_4));
+  EXPECT_EQ(told(), kSaved);
+  EXPECT_EQ(w.lsh.debug(), "0000000007");
+}
+
 TEST_F(WCcdSave, ANumberingTheDatabaseCannotGiveFailsTheSave) {
   for (const char* highest : {"9999999999", "00000000AB", "12345"}) {
     sql("UPDATE ccd SET lsh = '" + std::string(highest) + "' WHERE id = 6");

@@ -99,6 +99,17 @@ TEST_F(WCcdSlipForm, ADoubleClickAddsNoRow) {
   EXPECT_EQ(w.dw_2.rowcount(), 1);
 }
 
+TEST_F(WCcdSlipForm, AfterTheFirstNewSlipTheStatusCannotBeEnteredForAnySlip) {
+  w_ccd& w = loaded("0000000002");
+  EXPECT_TRUE(user.cell_pick(w.dw_2, 1, "zt", "1"));
+  ASSERT_TRUE(user.click(w.cb_2));
+  ASSERT_TRUE(user.click(w.cb_2));  // cancelled at once
+  ASSERT_TRUE(user.click(w.cb_1));
+  ASSERT_TRUE(user.cell_click(w.dw_1, row_of(w, "0000000002"), "lsh"));
+  EXPECT_FALSE(user.cell_pick(w.dw_2, 1, "zt", "1"));
+  EXPECT_EQ(w.dw_2.getitemstring(1, "zt").debug(), "0");
+}
+
 TEST_F(WCcdSlipForm, TheFormsErrorsAreAnsweredAsHandled) {
   w_ccd& w = loaded("0000000002");
   ASSERT_TRUE(user.cell_type(w.dw_2, 1, "sl", "三"));
