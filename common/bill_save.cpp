@@ -31,15 +31,19 @@ bool BillSave::prune() {
   return false;
 }
 
+// Every number the bill is given is followed by after_numbering(), also one
+// given again because another save stored the first meanwhile, so that what
+// that step records (the 新增 row of the log) names the number the lines get.
 bool BillSave::give_number() {
   std::optional<std::string> number = BillNumber::take(sqlca(), sequence_);
-  if (!number) return false;
-  set_number(*number);
-  after_numbering();
-  std::optional<std::string> confirmed = BillNumber::confirm_unused(sqlca(), sequence_, *number);
-  if (!confirmed) return false;
-  if (*confirmed != *number) set_number(*confirmed);
-  return true;
+  while (number) {
+    set_number(*number);
+    after_numbering();
+    std::optional<std::string> confirmed = BillNumber::confirm_unused(sqlca(), sequence_, *number);
+    if (confirmed == number) return true;
+    number = confirmed;
+  }
+  return false;
 }
 
 void BillSave::copy_header_into_lines() {

@@ -46,7 +46,8 @@ class BillSave {
   virtual bool is_new() const = 0;
   // Gives the window's current bill the new number.
   virtual void set_number(const std::string& number) = 0;
-  // Runs once the new bill has its number (the operation-log row of some windows).
+  // Runs each time the new bill is given a number (the operation-log row of
+  // some windows): once, or again when the number had to be given anew.
   virtual void after_numbering() {}
   // The header fields into one line.
   virtual void copy_header(long line) = 0;

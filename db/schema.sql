@@ -13,6 +13,9 @@
 -- * Bill numbers `lsh` are 10-digit texts; a bill is the set of lines sharing
 --   one number, so the number is indexed but not unique.
 
+-- The schema version the program checks a database file against.
+PRAGMA user_version = 1;
+
 -- Receipt lines of purchase and direct receipts: one numbering sequence.
 CREATE TABLE cl_rk (
   id          INTEGER PRIMARY KEY AUTOINCREMENT,

@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "direct_receipts/register_objects.h"
+#include "direct_receipts/w_clrkyb.h"
 #include "dispatch_slips/register_objects.h"
 #include "dispatch_slips/w_ccd.h"
 #include "outside/dropdown_objects.h"
@@ -14,6 +16,7 @@ namespace {
 const rt::ui::ModuleWindow kWindows[] = {
     {"w_clrk", purchase_receipts::w_clrk::kTitle, true},
     {"w_clrk_xz", purchase_receipts::w_clrk_xz::kTitle, false},
+    {"w_clrkyb", direct_receipts::w_clrkyb::kTitle, true},
     {"w_ccd", dispatch_slips::w_ccd::kTitle, true},
 };
 
@@ -21,6 +24,7 @@ const rt::ui::ModuleWindow kWindows[] = {
 
 extern "C" void materials_register_objects() {
   purchase_receipts::register_objects();
+  direct_receipts::register_objects();
   dispatch_slips::register_objects();
   outside::register_objects();
 }

@@ -1,6 +1,6 @@
 #include "outside/uo_xpbutton1.h"
 
-#include "outside/ancestor_faults.h"
+#include "outside/ancestor_hook.h"
 
 namespace outside {
 
@@ -11,7 +11,7 @@ uo_xpbutton1::uo_xpbutton1() {
 
 std::optional<long> uo_xpbutton1::ancestor(rt::Event e, const rt::EventArgs&) {
   if (e != rt::Event::clicked) return std::nullopt;
-  AncestorFaults::check(class_name(), e);
+  run_ancestor_hook(class_name(), e);
   return 0;
 }
 

@@ -63,6 +63,9 @@ class w_clrk : public rt::ui::Window {
   long cb_5_clicked();                              // bill print
   long cb_7_clicked();                              // approval toggle
 
+  // The frame's view of this window's standard parts.
+  common::BillWindowParts parts();
+
   // Controls, in creation order.
   outside::uo_xpbutton1 cb_7;      // 审核, hidden
   rt::ui::DropDownListBox ddlb_3;  // supplier filter
@@ -98,8 +101,6 @@ class w_clrk : public rt::ui::Window {
   void init_filter_area();
   void init_button_column();
   void init_datawindows();
-  // The frame's view of this window's standard parts.
-  common::BillWindowParts parts();
 };
 
 }  // namespace purchase_receipts

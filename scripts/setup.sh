@@ -23,6 +23,28 @@ install_missing_packages() {
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y $missing
 }
 
+# configure_build [--werror]: with --werror (the test command) every warning
+# is an error. The choice is always passed, as the build folder's cache would
+# otherwise keep the last one.
 configure_build() {
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  local werror=OFF
+  [ "${1:-}" = --werror ] && werror=ON
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMATERIALS_WERROR="$werror"
+}
+
+# The second build folder of the test command: the same suite under
+# AddressSanitizer and UndefinedBehaviorSanitizer. Warnings stay warnings
+# there: GCC's flow warnings give false positives on sanitized code, and the
+# plain build already holds every warning as an error.
+configure_sanitized_build() {
+  cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMATERIALS_WERROR=OFF -DMATERIALS_SANITIZE=ON
+}
+
+# Runs ctest on the sanitized build; a finding fails its test. Leaks are
+# suppressed only inside the system font library.
+run_sanitized_tests() {
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
+  LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer_leaks.supp:print_suppressions=0" \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --test-dir build-sanitize --output-on-failure -j"$(nproc)"
 }

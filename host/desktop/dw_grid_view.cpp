@@ -61,16 +61,17 @@ void DwGridView::shape_columns() {
 
 bool DwGridView::eventFilter(QObject* watched, QEvent* event) {
   if (watched != table_->viewport()) return false;
+  bool press_event = event->type() == QEvent::MouseButtonPress;
+  if (!press_event && event->type() != QEvent::MouseButtonDblClick) return false;
+  // Only now is the event known to be a mouse event.
   auto* mouse = static_cast<QMouseEvent*>(event);
-  if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
+  if (mouse->button() != Qt::LeftButton) return false;
+  if (press_event) {
     press(mouse->position().toPoint());
-    return true;
-  }
-  if (event->type() == QEvent::MouseButtonDblClick && mouse->button() == Qt::LeftButton) {
+  } else {
     double_click(mouse->position().toPoint());
-    return true;
   }
-  return false;
+  return true;
 }
 
 // A press elsewhere first ends the edit in progress, as leaving the cell does.

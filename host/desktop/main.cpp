@@ -1,11 +1,14 @@
 // materials: the desktop program. Opens (or first creates) the embedded
-// database, logs in, loads the module and shows the launcher of the bill
-// windows, or one window at once (--window W --mode M). With --screenshot DIR
-// it writes a picture of each bill window into DIR and exits, offscreen.
+// database, logs in, loads the module, keeps the log of runtime errors and
+// refused statements in the user's data folder and shows the launcher of the
+// bill windows, or one window at once (--window W --mode M). With
+// --screenshot DIR it writes a picture of each bill window into DIR and
+// exits, offscreen.
 #include <QApplication>
 #include <QFontDatabase>
 #include <QMessageBox>
 #include <QSettings>
+#include <QStandardPaths>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -13,6 +16,7 @@
 #include "host/desktop/desktop_session.h"
 #include "host/desktop/launcher.h"
 #include "host/desktop/screenshots.h"
+#include "host/error_log.h"
 #include "host/render/layout_units.h"
 
 namespace {
@@ -82,6 +86,9 @@ int main(int argc, char** argv) {
     if (!screenshots) QMessageBox::critical(nullptr, QStringLiteral("材料管理"), QString::fromUtf8(e.what()));
     return fail(QString::fromUtf8(e.what()));
   }
+  host::ErrorLog log(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString() +
+                     "/materials.log");
+  log.attach(session->app());
   if (screenshots) return take_screenshots(*session, options->screenshot_dir);
   if (!options->window.isEmpty()) return run_window(app, *session, *options);
   desktop::Launcher launcher(*session);

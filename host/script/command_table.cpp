@@ -51,12 +51,14 @@ const std::vector<CommandForm> kForms = {
     {"expect sql", "expect sql \"SELECT ...\" VALUE", 3, 3, c::expect_sql},
     {"expect preview", "expect preview ROWS", 2, 2, c::expect_preview},
     {"expect preview.text", "expect preview.text OBJECT TEXT", 3, 3, c::expect_preview_text},
+    {"expect preview.visible", "expect preview.visible OBJECT true|false", 3, 3, c::expect_preview_visible},
     {"show", "show W.DW | show WINDOW", 1, 1, c::show},
     {"print-pdf", "print-pdf FILE", 1, 1, c::print_pdf},
 };
 
 bool is_named_expect(const std::string& word) {
-  static const std::vector<std::string> named = {"message", "no-message", "global", "sql", "preview", "preview.text"};
+  static const std::vector<std::string> named = {"message", "no-message",   "global",         "sql",
+                                                 "preview", "preview.text", "preview.visible"};
   return std::find(named.begin(), named.end(), word) != named.end();
 }
 

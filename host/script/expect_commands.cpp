@@ -20,7 +20,14 @@ void check(ScenarioRunner& r, const std::string& what, const rt::Value& actual, 
   r.expectation_held();
 }
 
-std::string dialog_text(const rt::ui::ShownDialog& d) { return d.title + " | " + d.text; }
+// As a scenario writes it, a line break as \n, so a report fits on its line.
+std::string dialog_text(const std::string& title, const std::string& text) {
+  std::string out = title + " | ";
+  for (char c : text) out += c == '\n' ? std::string("\\n") : std::string(1, c);
+  return out;
+}
+
+std::string dialog_text(const rt::ui::ShownDialog& d) { return dialog_text(d.title, d.text); }
 
 rt::Value datawindow_path(const DataWindowControl* dw) {
   if (!dw) return rt::Value::null(rt::Type::String);
@@ -46,10 +53,18 @@ const Snapshot& preview(ScenarioRunner& r, const std::string& what) {
   return *shot;
 }
 
-rt::Value first_value(rt::sql::Transaction& sqlca, const std::string& select) {
-  rt::sql::Query q = sqlca.query(select, {});
+const outside::w_dw_print_preview::ObjectState& preview_object(ScenarioRunner& r, const std::string& what,
+                                                               const std::string& name) {
+  const Snapshot& shot = preview(r, what);
+  const auto* object = shot.object(name);
+  if (!object) throw ScenarioError("the previewed " + shot.dataobject + " has no object " + name);
+  return *object;
+}
+
+rt::Value first_value(rt::sql::Transaction& tx, const std::string& select) {
+  rt::sql::Query q = tx.query(select, {});
   auto step = q.ok() ? q.next() : rt::sql::StepResult::Error;
-  if (step == rt::sql::StepResult::Error) throw ScenarioError("the query failed: " + sqlca.sqlerrtext);
+  if (step == rt::sql::StepResult::Error) throw ScenarioError("the query failed: " + tx.sqlerrtext);
   return step == rt::sql::StepResult::Row ? q.natural(0) : rt::Value::null(rt::Type::String);
 }
 
@@ -57,7 +72,7 @@ rt::Value first_value(rt::sql::Transaction& sqlca, const std::string& select) {
 
 void expect_message(ScenarioRunner& r, const Arguments& a) {
   const auto& shown = r.session().dialogs().shown();
-  std::string wanted = a.text(1) + " | " + a.text(2);
+  std::string wanted = dialog_text(a.text(1), a.text(2));
   size_t& next = r.next_unexpected_dialog();
   if (next >= shown.size()) throw ExpectationFailed("message", wanted, "no further dialog was shown");
   const auto& d = shown[next];
@@ -125,7 +140,7 @@ void expect_item(ScenarioRunner& r, const Arguments& a) {
 }
 
 void expect_sql(ScenarioRunner& r, const Arguments& a) {
-  check(r, "sql " + a.text(1), first_value(r.session().sqlca(), a.text(1)), a.word(2));
+  check(r, "sql " + a.text(1), first_value(r.session().peer(), a.text(1)), a.word(2));
 }
 
 void expect_preview(ScenarioRunner& r, const Arguments& a) {
@@ -134,10 +149,13 @@ void expect_preview(ScenarioRunner& r, const Arguments& a) {
 }
 
 void expect_preview_text(ScenarioRunner& r, const Arguments& a) {
-  const Snapshot& shot = preview(r, "preview.text " + a.text(1));
-  const auto* object = shot.object(a.text(1));
-  if (!object) throw ScenarioError("the previewed " + shot.dataobject + " has no object " + a.text(1));
-  check(r, "preview.text " + a.text(1), rt::Value(object->text), a.word(2));
+  std::string what = "preview.text " + a.text(1);
+  check(r, what, rt::Value(preview_object(r, what, a.text(1)).text), a.word(2));
+}
+
+void expect_preview_visible(ScenarioRunner& r, const Arguments& a) {
+  std::string what = "preview.visible " + a.text(1);
+  check(r, what, rt::Value(preview_object(r, what, a.text(1)).visible), a.word(2));
 }
 
 }  // namespace host::script::commands

@@ -23,6 +23,7 @@ void expect_item(ScenarioRunner& r, const Arguments& a);
 void expect_sql(ScenarioRunner& r, const Arguments& a);
 void expect_preview(ScenarioRunner& r, const Arguments& a);
 void expect_preview_text(ScenarioRunner& r, const Arguments& a);
+void expect_preview_visible(ScenarioRunner& r, const Arguments& a);
 
 }  // namespace commands
 }  // namespace host::script

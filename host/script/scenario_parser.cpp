@@ -50,12 +50,14 @@ class LineReader {
     return w;
   }
 
-  // One character of a quoted word: \" and \\ stand for themselves, any other
-  // backslash is kept, so texts such as code tables read as written.
+  // One character of a quoted word: \" and \\ stand for themselves and \n for
+  // a line break (dialog texts of several lines); any other backslash is
+  // kept, so texts such as code tables read as written.
   char escaped() {
     char c = line_[pos_++];
-    if (c == '\\' && (at('"') || at('\\'))) c = line_[pos_++];
-    return c;
+    if (c != '\\' || !(at('n') || at('"') || at('\\'))) return c;
+    c = line_[pos_++];
+    return c == 'n' ? '\n' : c;
   }
 
   std::string_view line_;

@@ -11,7 +11,10 @@ namespace {
 
 std::string echo(const ScenarioLine& line) {
   std::string out = std::to_string(line.number) + ":";
-  for (const auto& w : line.words) out += " " + word_text(w);
+  for (const auto& w : line.words) {
+    out += ' ';
+    out += word_text(w);
+  }
   return out;
 }
 

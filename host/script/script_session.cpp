@@ -5,6 +5,7 @@
 #include "host/database.h"
 #include "host/login.h"
 #include "outside/app_globals.h"
+#include "runtime/sql/sqlite_backend.h"
 
 namespace host::script {
 
@@ -27,10 +28,12 @@ ScriptSession::~ScriptSession() {
   for (rt::ui::Window* w : app_.open_windows()) app_.closewindow(*w);
   outside::reset_globals();
   outside::set_application(nullptr);
+  peer_.disconnect();
   sqlca_.disconnect();
 }
 
 void ScriptSession::fresh_database(bool demo) {
+  peer_.disconnect();
   sqlca_.disconnect();
   temporary_.reset();
   temporary_.emplace();
@@ -41,9 +44,15 @@ void ScriptSession::fresh_database(bool demo) {
   connect(file);
 }
 
+// The windows run on this thread: a write lock they hold cannot go while the
+// peer waits, so the peer does not wait for it.
 void ScriptSession::connect(const std::filesystem::path& file) {
   if (!sqlca_.connect_sqlite(file.string()))
     throw std::runtime_error("cannot open the database " + file.string() + ": " + sqlca_.sqlerrtext);
+  rt::sql::DbError error;
+  auto peer = rt::sql::SqliteBackend::open(file.string(), &error, 0);
+  if (!peer) throw std::runtime_error("cannot open the database " + file.string() + " twice: " + error.text);
+  peer_.attach(std::move(peer));
 }
 
 // The open preview shows the latest print, also one handed to it while open.

@@ -1,6 +1,9 @@
 // The world a scenario acts on: a database (a fresh temporary copy of the
-// demo data unless the host names a file), the transaction `sqlca` on it, the
-// Application with the module's windows and the preview window, the scripted
+// demo data unless the host names a file), the transaction `sqlca` on it, a
+// second connection to the same file for the scenario's own statements (so
+// they see only committed work, as another workstation would, and never
+// commit the windows' open work), the Application with the module's windows
+// and the preview window, the scripted
 // dialogs, the scenario clock and the user actions. It sets the outside
 // pieces' application and logs in the demo user. It also notes the
 // windows that open and close in the transcript and keeps what the last
@@ -37,6 +40,7 @@ class ScriptSession {
   void fresh_database(bool demo);
 
   rt::sql::Transaction& sqlca() { return sqlca_; }
+  rt::sql::Transaction& peer() { return peer_; }
   rt::ui::Application& app() { return app_; }
   rt::ui::User& user() { return user_; }
   TranscriptDialogs& dialogs() { return dialogs_; }
@@ -54,6 +58,7 @@ class ScriptSession {
   TranscriptDialogs dialogs_;
   ScenarioClock clock_;
   rt::sql::Transaction sqlca_;
+  rt::sql::Transaction peer_;
   rt::ui::Application app_;
   rt::ui::User user_;
   Targets targets_;

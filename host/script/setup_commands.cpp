@@ -17,13 +17,14 @@ void db(ScenarioRunner& r, const Arguments& a) {
 }
 
 void sql(ScenarioRunner& r, const Arguments& a) {
-  rt::sql::Transaction& sqlca = r.session().sqlca();
-  if (sqlca.execute(a.text(0)) != 0) {
-    std::string why = sqlca.sqlerrtext;
-    sqlca.rollback();
+  rt::sql::Transaction& peer = r.session().peer();
+  if (peer.execute(a.text(0)) != 0) {
+    std::string why = peer.sqlerrtext;
+    if (r.session().sqlca().in_write()) why += " (the windows' work is still open: a COMMIT or ROLLBACK is missing)";
+    peer.rollback();
     throw ScenarioError("the statement failed: " + why);
   }
-  if (sqlca.commit() != 0) throw ScenarioError("the commit failed: " + sqlca.sqlerrtext);
+  if (peer.commit() != 0) throw ScenarioError("the commit failed: " + peer.sqlerrtext);
 }
 
 void login(ScenarioRunner& r, const Arguments& a) {

@@ -30,7 +30,8 @@ void show_grid(ScenarioRunner& r, const DataWindowControl& dw) {
   header.insert(header.end(), columns.begin(), columns.end());
   table.add(header);
   for (long row = 1; row <= dw.rowcount(); ++row) {
-    std::vector<std::string> cells{(dw.isselected(row) ? "*" : " ") + std::to_string(row)};
+    std::string number = std::to_string(row);
+    std::vector<std::string> cells{(dw.isselected(row) ? "*" : " ") + number};
     for (const auto& c : columns) cells.push_back(dw.display_text(row, c));
     table.add(cells);
   }

@@ -77,12 +77,12 @@ bool matches(const rt::Value& actual, const Word& expected) {
 }
 
 std::string word_text(const Word& w) {
-  bool plain = !w.text.empty() && w.text.find_first_of(" \t\"#\\") == std::string::npos;
+  bool plain = !w.text.empty() && w.text.find_first_of(" \t\n\"#\\") == std::string::npos;
   if (plain && !(w.quoted && w.text == "null")) return w.text;
   std::string out = "\"";
   for (char c : w.text) {
-    if (c == '"' || c == '\\') out += '\\';
-    out += c;
+    if (c == '"' || c == '\\' || c == '\n') out += '\\';
+    out += c == '\n' ? 'n' : c;
   }
   return out + "\"";
 }

@@ -50,7 +50,8 @@ class DataWindow {
   long settransobject(sql::Transaction& tx);
   // Binds `args` in the declared order (CallFailed on a wrong count), replaces
   // all rows, empties the filter and delete buffers, filters and sorts, leaves
-  // no row selected; the row count, or -1 after raising dberror.
+  // no row selected; the row count. A retrieve that fails raises dberror,
+  // gives -1 and keeps every row and pending change the control had.
   long retrieve(const std::vector<Value>& args = {});
   template <typename... A>
   long retrieve(const A&... args) {
@@ -80,8 +81,9 @@ class DataWindow {
   int gettaborder(std::string_view column) const;
   // Takes the pending edit into its cell: 1 when taken or nothing is pending,
   // -1 when refused. Refused by the item-change result 1 or by a text the
-  // column cannot hold (both raise itemerror; the edit stays pending), or by
-  // the result 2 (the edit goes back to the old value, no itemerror).
+  // column cannot hold, both of which raise itemerror: its result 1 keeps the
+  // edit pending, any other puts the old value back. Refused too by the
+  // item-change result 2 (the old value back, no itemerror).
   // Inside an item-change handler a further call does nothing and gives 1.
   long accepttext();
   // Accepts the pending edit, then runs the update plan in the open
@@ -129,12 +131,19 @@ class DataWindow {
   void set_edit_text(std::string text);
   const std::string& edit_text() const { return edit_text_; }
   bool edit_pending() const { return edit_pending_; }
+  // Set while a keystroke's edit change is handled: a text the column cannot
+  // hold yet ("-" on the way to "-5") then stays pending unjudged, however
+  // the handler accepts it; leaving the cell judges it.
+  void set_typing(bool typing) { typing_ = typing; }
   bool can_edit(long row, std::string_view column) const;  // visible, tab > 0, not protected, not readonly
 
   // Display: the text a user sees in a cell (code table, drop-down display,
   // format, or the edit mask of a column without a format of its own) of a
   // column, computed field or text object.
   std::string display_text(long row, std::string_view column) const;
+  // The heading a user reads over a column: its header text "<column>_t" as
+  // it stands now, else the column's name.
+  std::string column_heading(std::string_view column) const;
   // The text the edit of a cell starts with (edit mask, else the plain value).
   std::string edit_text_of(long row, std::string_view column) const;
   // Background and text colour of a cell after its expressions.
@@ -197,6 +206,7 @@ class DataWindow {
   std::string edit_text_;
   bool edit_pending_ = false;
   bool accepting_ = false;  // inside accepttext: guards re-entry from its handlers
+  bool typing_ = false;     // a keystroke's edit change is being handled
 };
 
 }  // namespace rt::dw

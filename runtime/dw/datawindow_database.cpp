@@ -26,14 +26,13 @@ long DataWindow::retrieve(const std::vector<Value>& args) {
   Impl& m = impl();
   std::vector<Value> binds = m.retriever.binds(args);
   if (!tx_) return fail_dberror(-1, kNoTransaction, definition().select, 0, DwBuffer::primary);
-  m.buffers.clear();
-  current_row_ = 0;
-  show_current_value();
-  RetrieveOutcome outcome = m.retriever.read(*tx_, binds, m.buffers.primary);
-  if (!outcome.ok) {
-    m.buffers.clear();
+  // Read aside: a retrieve that fails leaves the control as it was.
+  std::vector<Row> rows;
+  RetrieveOutcome outcome = m.retriever.read(*tx_, binds, rows);
+  if (!outcome.ok)
     return fail_dberror(outcome.sqldbcode, outcome.sqlerrtext, definition().select, 0, DwBuffer::primary);
-  }
+  m.buffers.clear();
+  m.buffers.primary = std::move(rows);
   if (m.filter) m.buffers.apply_filter(&*m.filter);
   m.buffers.sort(m.sort);
   current_row_ = rowcount() > 0 ? 1 : 0;

@@ -103,6 +103,12 @@ std::string DataWindow::object_text(std::string_view name) const {
   return o->text;
 }
 
+std::string DataWindow::column_heading(std::string_view column) const {
+  std::string heading = std::string(column) + "_t";
+  const LayoutObject* o = impl().object.layout_object(heading);
+  return o && o->kind == ObjectKind::text ? object_text(heading) : std::string(column);
+}
+
 bool DataWindow::object_visible(std::string_view name) const {
   Impl& m = impl();
   if (auto it = m.visible.find(name); it != m.visible.end()) return it->second;

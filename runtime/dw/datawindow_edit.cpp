@@ -88,7 +88,7 @@ long DataWindow::accepttext() {
   const auto& mask = impl().object.rules(current_column_).mask;
   int places = col.type == Type::Decimal ? col.places : -1;
   auto value = mask ? mask->parse(edit_text_, col.type, places) : parse_as(col.type, edit_text_, places);
-  if (!value) return refuse_edit(1, args);
+  if (!value) return typing_ ? -1 : refuse_edit(1, args);
   const Value& now = row_or_fail(current_row_).get(current_column_);
   bool unchanged = edit_text_ == edit_text_of(current_row_, col.name) || (compare_values(*value, now) == 0);
   if (unchanged) {
@@ -102,14 +102,12 @@ long DataWindow::accepttext() {
   return 1;
 }
 
-// Result 1 (or a text that does not convert) raises itemerror and keeps the
-// edit; result 2 restores the old value silently.
+// Result 1 (or a text that does not convert) raises itemerror: its result 1
+// keeps the edit pending, any other leaves the refusal to the DataWindow,
+// which puts the old value back (its control tells the user). Result 2
+// restores the old value silently.
 long DataWindow::refuse_edit(long result, const EventArgs& args) {
-  if (result == 2) {
-    show_current_value();
-    return -1;
-  }
-  raise(Event::itemerror, args);
+  if (result == 2 || raise(Event::itemerror, args) != 1) show_current_value();
   return -1;
 }
 

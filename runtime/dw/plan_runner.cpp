@@ -54,7 +54,7 @@ bool PlanRunner::run_statements(const UpdatePlan& plan, PlanOutcome& outcome) {
 sql::Statement* PlanRunner::prepared(const StatementShape& shape) {
   auto& stmt = &shape == last_shape_ ? *last_ : statements_[&shape];
   if (stmt && !stmt->reset()) stmt.reset();
-  if (!stmt) stmt = tx_.backend()->prepare(sql::translate_for_sqlite(shape.sql));
+  if (!stmt) stmt = tx_.backend()->prepare(tx_.backend()->translate(shape.sql));
   last_shape_ = &shape;
   last_ = &stmt;
   return stmt.get();

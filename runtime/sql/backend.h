@@ -1,7 +1,9 @@
-// The seam between the transaction and a database engine. A backend runs
-// backend-dialect SQL (the dialect layer has already translated it) with
-// positional parameters and reports errors as values, never by throwing.
-// SQLite is the embedded default; a fault-injecting wrapper serves the tests.
+// The seam between the transaction and a database engine. A backend brings
+// its dialect: it translates a statement as the module writes it (server
+// forms, `:name` host variables) into its own SQL, which it then runs with
+// positional parameters; it reports errors as values, never by throwing.
+// SQLite is the embedded default; a fault-injecting wrapper in tests/seams/
+// serves the tests.
 #pragma once
 
 #include <memory>
@@ -43,6 +45,9 @@ class Statement {
 class Backend {
  public:
   virtual ~Backend() = default;
+  // The statement in this backend's dialect, its host variables positional
+  // parameters in order of appearance; what prepare and exec take.
+  virtual std::string translate(const std::string& sql) const = 0;
   virtual std::unique_ptr<Statement> prepare(const std::string& sql) = 0;  // null on error
   virtual bool exec(const std::string& sql) = 0;                           // no parameters, no rows
   virtual long long last_insert_id() const = 0;

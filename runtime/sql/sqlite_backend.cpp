@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include "runtime/sql/sqlite_dialect.h"
 #include "runtime/sql/sqlite_statement.h"
 
 namespace rt::sql {
@@ -35,6 +36,8 @@ bool SqliteBackend::configure(int busy_timeout_ms) {
 }
 
 SqliteBackend::~SqliteBackend() { sqlite3_close_v2(db_); }
+
+std::string SqliteBackend::translate(const std::string& sql) const { return translate_for_sqlite(sql); }
 
 std::unique_ptr<Statement> SqliteBackend::prepare(const std::string& sql) {
   sqlite3_stmt* stmt = nullptr;

@@ -88,7 +88,7 @@ long long Transaction::last_insert_id() const { return backend_ ? backend_->last
 
 std::unique_ptr<Statement> Transaction::start(const std::string& sql, const std::vector<Value>& params) {
   if (!check_connected()) return nullptr;
-  std::string translated = translate_for_sqlite(sql);
+  std::string translated = backend_->translate(sql);
   if (is_write_statement(translated) && !begin_write_if_needed()) return nullptr;
   return prepare_bound(translated, params);
 }
@@ -130,14 +130,16 @@ long Transaction::fail() {
   in_write_ = backend_ && backend_->in_transaction();
   sqldbcode = error.code;
   sqlerrtext = error.text;
-  return sqlresult = -1;
+  sqlresult = -1;
+  if (on_database_error && error.code != 0) on_database_error(error);
+  return sqlresult;
 }
 
 long Transaction::fail(const std::string& text) {
-  fail();
+  in_write_ = backend_ && backend_->in_transaction();
   sqldbcode = 0;
   sqlerrtext = text;
-  return sqlresult;
+  return sqlresult = -1;
 }
 
 long Transaction::succeed(long code) {
@@ -158,6 +160,14 @@ bool Transaction::check_connected() {
   if (backend_) return true;
   fail("not connected to a database");
   return false;
+}
+
+std::vector<std::string> host_variable_names(const std::string& sql) {
+  std::vector<std::string> names;
+  for (const Token& t : tokenize(sql)) {
+    if (t.kind == Token::Kind::HostVariable) names.push_back(t.text.substr(1));
+  }
+  return names;
 }
 
 }  // namespace rt::sql

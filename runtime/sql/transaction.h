@@ -1,11 +1,11 @@
 // The transaction object `sqlca`: embedded SQL as the handlers write it
 // (singleton SELECT … INTO host variables, UPDATE, INSERT, DELETE, cursors,
 // COMMIT, ROLLBACK) over a backend. Statement texts are sent as written after
-// the dialect layer's translation; `:name` host variables and retrieval
-// arguments are always bound, never spliced. `sqlresult` follows the platform:
-// 0 success, 100 no row / end of cursor, -1 error (code and text kept). A
-// singleton SELECT that finds more than one row is an error, as on the server;
-// a failed or empty SELECT INTO leaves its targets as they were.
+// the backend's translation into its dialect; `:name` host variables and
+// retrieval arguments are always bound, never spliced. `sqlresult` follows the
+// platform: 0 success, 100 no row / end of cursor, -1 error (code and text
+// kept). A singleton SELECT that finds more than one row is an error, as on
+// the server; a failed or empty SELECT INTO leaves its targets as they were.
 //
 // Transaction rule: a read outside a pending write sees committed data and
 // holds no lock; the first write opens the write transaction (on SQLite
@@ -13,6 +13,7 @@
 // with nothing open succeeds.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -92,12 +93,15 @@ class Transaction {
   long sqlresult = 0;
   long sqldbcode = 0;
   std::string sqlerrtext;
+  // Told of every error the database itself reports, once sqlerrtext holds
+  // it: where a host logs the database's reasons and notices a damaged file.
+  std::function<void(const DbError&)> on_database_error;
   bool in_write() const { return in_write_; }
 
  private:
   friend class Cursor;
-  // Translates, opens the write transaction for a write, prepares and binds;
-  // null (and sqlresult -1) on failure.
+  // Translates through the backend, opens the write transaction for a write,
+  // prepares and binds; null (and sqlresult -1) on failure.
   std::unique_ptr<Statement> start(const std::string& sql, const std::vector<Value>& params);
   std::unique_ptr<Statement> prepare_bound(const std::string& sql, const std::vector<Value>& params);
   long run_to_end(Statement& stmt);
@@ -114,10 +118,6 @@ class Transaction {
   bool in_write_ = false;
 };
 
-// The dialect layer: the server forms the module's statements use, turned into
-// the backend's SQL (`IsNull(a,b)` → `ifnull(a,b)`, string `+` → `||`, `:name`
-// host variables → positional parameters).
-std::string translate_for_sqlite(const std::string& sql);
 // The `:name` host variables of a statement in order of appearance (a name
 // used twice appears twice): the order in which their values are bound.
 std::vector<std::string> host_variable_names(const std::string& sql);

@@ -169,6 +169,7 @@ long Application::dispatch(Window& w, Control* c, Event e, const EventArgs& a) {
     throw;
   }
   running_.pop_back();
+  if (e == Event::dberror && on_logged) on_logged({where, a.sqlerrtext, a.sqlsyntax, clock_.now()});
   if (on_event) on_event(where, result);
   return result;
 }
@@ -185,7 +186,8 @@ std::string Application::place(const Window& w, const Control* c, Event e) {
 }
 
 void Application::runtime_error(const std::string& where, const std::string& what, bool report) {
-  errors_.push_back({where, what});
+  errors_.push_back({where, what, "", clock_.now()});
+  if (on_logged) on_logged(errors_.back());
   if (report) dialogs_.notice(kRuntimeErrorTitle, what + "\n位置：" + where, Icon::stopsign);
 }
 

@@ -60,9 +60,13 @@ class FixedClock : public Clock {
   DateTime t_;
 };
 
+// A problem the application records for the host's log: a runtime error, or
+// a statement the database refused a DataWindow (its dberror).
 struct RuntimeError {
-  std::string where;  // "w_clrk.cb_4.clicked"
-  std::string what;
+  std::string where;      // "w_clrk.cb_4.clicked"
+  std::string what;       // what failed; for a refused statement the database's message
+  std::string statement;  // the refused statement; "" for any other failure
+  DateTime time;          // by the application's clock
 };
 
 inline constexpr const char* kRuntimeErrorTitle = "运行时错误";
@@ -127,6 +131,10 @@ class Application {
   // Called after every dispatched event, handled or not, with its place
   // ("w_clrk.dw_1.clicked") and result: what the transcript prints.
   std::function<void(const std::string& where, long result)> on_event;
+  // Called with every runtime error as it is recorded, and with every
+  // statement the database refused a DataWindow once its dberror has run:
+  // what the host's log keeps. Refused statements are not runtime errors.
+  std::function<void(const RuntimeError&)> on_logged;
 
   // Keeps a window object alive while something works on it (an event, a
   // user action); a window closed meanwhile is deleted when the last one ends.

@@ -65,7 +65,7 @@ void CellInput::type(long row, const std::string& column, const std::string& tex
   for (long typed = std::min(1L, keys); typed <= keys && live(); ++typed) {
     std::string so_far = text.substr(0, utf8::offset_of(text, typed));
     dw_.set_edit_text(so_far);
-    raise(Event::editchanged, cell_event(row, column, so_far));
+    keystroke(cell_event(row, column, so_far));
   }
 }
 
@@ -115,5 +115,12 @@ const dw::Column& CellInput::column(std::string_view name) const {
 }
 
 long CellInput::raise(Event e, const EventArgs& a) { return live() ? window_.raise(dw_, e, a) : 0; }
+
+long CellInput::keystroke(const EventArgs& a) {
+  dw_.set_typing(true);
+  long result = raise(Event::editchanged, a);
+  if (live()) dw_.set_typing(false);
+  return result;
+}
 
 }  // namespace rt::ui

@@ -48,6 +48,8 @@ class CellInput {
   Value ticked(long row, const std::string& column) const;
   const dw::Column& column(std::string_view name) const;  // CallFailed when absent
   long raise(Event e, const EventArgs& a);
+  // The edit change of one keystroke, with the DataWindow told it is typing.
+  long keystroke(const EventArgs& a);
 
  private:
   DataWindowControl& dw_;

@@ -114,8 +114,12 @@ class UserObject : public Control {
   const char* class_name() const override { return "userobject"; }
 };
 
+inline constexpr const char* kRefusedValueTitle = "系统提示";
+
 // The DataWindow control: the engine as a control of a window. Its events go
 // through the window's dispatch; a notification can be bound to a user event.
+// A refused value whose itemerror handler answers anything but 1 is the
+// control's to report: it shows its own notice (the old value is back).
 class DataWindowControl : public Control, public dw::DataWindow {
  public:
   DataWindowControl();
@@ -131,6 +135,7 @@ class DataWindowControl : public Control, public dw::DataWindow {
 
  private:
   Event routed(Event e) const;
+  void tell_refused(const EventArgs& a);
   std::vector<std::pair<Event, Event>> bindings_;
 };
 

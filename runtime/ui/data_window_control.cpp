@@ -3,6 +3,7 @@
 #include "runtime/call_failed.h"
 #include "runtime/dw/registry.h"
 #include "runtime/ui/control.h"
+#include "runtime/ui/dialogs.h"
 #include "runtime/ui/window.h"
 
 namespace rt::ui {
@@ -36,7 +37,16 @@ Event DataWindowControl::routed(Event e) const {
 
 long DataWindowControl::notify(Event e, const EventArgs& a) {
   if (!created()) return 0;
-  return parent().raise(this, routed(e), a);
+  long result = parent().raise(this, routed(e), a);
+  if (e == Event::itemerror && result != 1) tell_refused(a);
+  return result;
+}
+
+// A handler may have closed the window meanwhile: nobody is left to tell.
+void DataWindowControl::tell_refused(const EventArgs& a) {
+  if (!created() || !parent().is_open()) return;
+  std::string text = "“" + column_heading(a.dwo) + "”不接受“" + a.data + "”，已恢复原值。";
+  parent().dialogs().notice(kRefusedValueTitle, text, Icon::exclamation);
 }
 
 }  // namespace rt::ui

@@ -166,7 +166,7 @@ bool User::cell_keystroke(DataWindowControl& dw, long row, const std::string& co
   CellInput input(dw);
   if (!input.editable(row, column) || !input.focus(row, column)) return false;
   dw.set_edit_text(text);
-  input.raise(Event::editchanged, cell_event(row, column, text));
+  input.keystroke(cell_event(row, column, text));
   return true;
 }
 

@@ -9,8 +9,10 @@
 //
 // Moving the edit focus to another cell first accepts the pending edit of the
 // cell being left (the item change), then raises rowfocuschanged when the row
-// changes and itemfocuschanged; a refused edit that keeps the focus (item
-// change result 1, or a text the column cannot hold) leaves it where it was.
+// changes and itemfocuschanged; a refused edit (item change result 1, or a
+// text the column cannot hold) keeps the focus where it was when the
+// itemerror handler answers 1; otherwise the DataWindow tells the user, the
+// cell gets its old value back and the focus moves on.
 // A click does this before it raises clicked, so the clicked handler sees the
 // left cell's value already taken; the click arrives even when the focus
 // could not move.

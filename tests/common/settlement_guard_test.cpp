@@ -6,8 +6,8 @@
 #include <string>
 
 #include "host/database.h"
-#include "runtime/sql/faulty_backend.h"
 #include "runtime/sql/sqlite_backend.h"
+#include "tests/seams/faulty_backend.h"
 
 namespace {
 

@@ -94,4 +94,112 @@ TEST_F(ScratchFolder, AMissingScriptIsNamed) {
   EXPECT_FALSE(std::filesystem::exists(path("new.db")));
 }
 
+TEST_F(ScratchFolder, CreationLeavesOnlyTheFinishedFileUnderItsName) {
+  std::string error;
+  ASSERT_TRUE(Database::create(path("made.db"), DatabaseContents::Demo, error)) << error;
+  std::vector<std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(dir_)) files.push_back(entry.path().filename());
+  EXPECT_EQ(files, std::vector<std::string>{"made.db"}) << "no file of the making is left beside it";
+  EXPECT_TRUE(Database::check(path("made.db"), error)) << error;
+}
+
+TEST_F(ScratchFolder, ACreationThatFailsHalfwayLeavesNothingUnderTheName) {
+  write("schema.sql", "CREATE TABLE cl_rk (id INTEGER);\n");
+  write("demo.sql", "INSERT INTO nowhere VALUES (1);\n");
+  setenv("MATERIALS_DB_DIR", dir_.c_str(), 1);
+  std::string error;
+  EXPECT_FALSE(Database::create(path("new.db"), DatabaseContents::Demo, error));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 2) << "only the two scripts remain";
+}
+
+// Makes a SQLite file by a script of its own, outside the program.
+void make_file(const std::string& file, const std::string& script) {
+  rt::sql::Transaction tx;
+  ASSERT_TRUE(tx.connect_sqlite(file));
+  ASSERT_TRUE(tx.backend()->exec("PRAGMA journal_mode=DELETE")) << tx.backend()->last_error().text;
+  ASSERT_TRUE(tx.backend()->exec(script)) << tx.backend()->last_error().text;
+}
+
+TEST_F(ScratchFolder, OnlyADatabaseOfThisProgramPassesTheCheck) {
+  std::string error;
+  ASSERT_TRUE(Database::create(path("ours.db"), DatabaseContents::Empty, error)) << error;
+  ASSERT_TRUE(Database::create(path("older.db"), DatabaseContents::Empty, error)) << error;
+  ASSERT_TRUE(Database::create(path("partial.db"), DatabaseContents::Empty, error)) << error;
+  ASSERT_TRUE(Database::create(path("later.db"), DatabaseContents::Empty, error)) << error;
+  {
+    rt::sql::Transaction tx;
+    ASSERT_TRUE(tx.connect_sqlite(path("older.db")));
+    ASSERT_TRUE(tx.backend()->exec("PRAGMA user_version = 0"));
+    ASSERT_TRUE(tx.connect_sqlite(path("partial.db")));
+    ASSERT_TRUE(tx.backend()->exec("ALTER TABLE cl_rk DROP COLUMN bz"));
+    ASSERT_TRUE(tx.connect_sqlite(path("later.db")));
+    ASSERT_TRUE(tx.backend()->exec("PRAGMA user_version = 7"));
+  }
+  make_file(path("foreign.db"), "CREATE TABLE notes (id INTEGER, text TEXT)");
+  make_file(path("empty.db"), "PRAGMA user_version = 0");
+  write("text.db", "these are not the bills you are looking for");
+  const struct {
+    const char* file;
+    const char* told;  // "" when the file passes
+  } cases[] = {
+      {"ours.db", ""},
+      {"older.db", ""},  // made before the version stamp, complete
+      {"partial.db", "缺少 cl_rk.bz"},
+      {"later.db", "版本为 7"},
+      {"foreign.db", "不是本程序的数据库"},
+      {"empty.db", "不是本程序的数据库"},
+      {"text.db", "无法读取数据库文件"},
+      {"missing.db", "数据库文件不存在"},
+  };
+  for (const auto& c : cases) {
+    error.clear();
+    EXPECT_EQ(Database::check(path(c.file), error), *c.told == '\0') << c.file << ": " << error;
+    EXPECT_NE(error.find(c.told), std::string::npos) << c.file << ": " << error;
+    if (*c.told != '\0') {
+      EXPECT_NE(error.find(path(c.file)), std::string::npos) << "names the path: " << error;
+    }
+  }
+}
+
+TEST_F(ScratchFolder, TheCheckLeavesAForeignFileAsItWas) {
+  make_file(path("foreign.db"), "CREATE TABLE notes (id INTEGER, text TEXT)");
+  auto before = std::filesystem::file_size(path("foreign.db"));
+  std::string error;
+  EXPECT_FALSE(Database::check(path("foreign.db"), error));
+  EXPECT_EQ(std::filesystem::file_size(path("foreign.db")), before);
+  // Bytes 18 and 19 of the header: 1 in rollback-journal mode, 2 in WAL mode.
+  std::ifstream file(path("foreign.db"), std::ios::binary);
+  char header[20] = {};
+  file.read(header, sizeof header);
+  EXPECT_EQ(header[18], 1) << "never put into WAL mode";
+  EXPECT_EQ(header[19], 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A file whose pages were overwritten after it was made: the first statement
+// that reads them tells the database's own code to whoever listens.
+TEST_F(ScratchFolder, ADamagedFileIsToldByTheStatementThatMeetsIt) {
+  std::string error;
+  ASSERT_TRUE(Database::create(path("damaged.db"), DatabaseContents::Demo, error)) << error;
+  {
+    std::fstream file(path("damaged.db"), std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(4096);
+    std::string garbage(4096 * 4, '\xA5');
+    file.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
+  }
+  rt::sql::Transaction tx;
+  std::vector<rt::sql::DbError> told;
+  tx.on_database_error = [&](const rt::sql::DbError& e) { told.push_back(e); };
+  if (tx.connect_sqlite(path("damaged.db"))) {
+    rt::Value n;
+    tx.select_into("SELECT count(*) FROM cl_rk WHERE bz <> 'x'", {}, {&n});
+  }
+  ASSERT_FALSE(told.empty());
+  EXPECT_TRUE(Database::is_damage(told.back())) << told.back().code << " " << told.back().text;
+  EXPECT_FALSE(Database::is_damage({19, "UNIQUE constraint failed"}));
+}
+
 }  // namespace

@@ -1,6 +1,6 @@
 // Every statement the module sends, as it sends it, prepared against the
-// application schema after the dialect translation; a few are run for their
-// results.
+// application schema after the backend's translation into its dialect; a few
+// are run for their results.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -97,14 +97,19 @@ const Statement kStatements[] = {
      "cl_rk.zt , cl_rk.id , cl_rk.clbh, cl_rk.ck, cl_rk.clgg, cl_rk.clys, cl_rk.dj, cl_rk.je,sbillno, jgcs "
      "FROM cl_rk left OUTER join dzyj on ( cl_rk.clbh = dzyj.bh ) WHERE ( ( cl_rk.lsh = :a1 ) )"},
     {"log 新增, direct receipts",
-     "insert into OptLog ( actname , logid , begtime , nr ) values ( :sys_user , :gs_userid , :rzsj , "
+     "INSERT INTO OptLog ( actname , logid , begtime , nr ) VALUES ( :sys_user , :gs_userid , :begtime , "
      "'材料入库单编号：' + :lsh + '材料入库单新增。' )"},
     {"log 修改, direct receipts",
-     "insert into OptLog ( actname , logid , begtime , nr ) values ( :sys_user , :gs_userid , :sj , "
+     "INSERT INTO OptLog ( actname , logid , begtime , nr ) VALUES ( :sys_user , :gs_userid , :begtime , "
      "'材料入库单编号：' + :lsh + '材料入库单修改。' )"},
     {"log 删除, direct receipts",
-     "insert into OptLog ( actname , logid , begtime , nr ) values ( :sys_user , :gs_userid , :rzsj , "
+     "INSERT INTO OptLog ( actname , logid , begtime , nr ) VALUES ( :sys_user , :gs_userid , :begtime , "
      "'材料入库单编号：' + :lsh + '材料入库单删除。' )"},
+    {"d_clrkyb_print",
+     "SELECT cl_rk.sbillno , cl_rk.qty , cl_rk.bz , cl_rk.lsh , cl_rk.rkrq , supplier.suppname , dzyj.name , "
+     "dzyj.dw , cl_rk.clgg , cl_rk.clys , cl_rk.dj , cl_rk.je , cl_rk.sbillno , jgcs.suppname as jgcsname FROM "
+     "cl_rk left outer join supplier on cl_rk.gys = supplier.suppliercode left outer join supplier jgcs on "
+     "cl_rk.jgcs = jgcs.suppliercode left outer join dzyj on cl_rk.clbh = dzyj.bh WHERE cl_rk.lsh = :a1"},
     {"d_zemo1",
      "SELECT DISTINCT cl_ck.lsh , cl_ck.rkrq , cl_ck.zt , cl_ck.wfcode , cl_ck.gys , cl_ck.djr , cl_ck.ck , "
      "cl_ck.sh , cl_ck.shr , cl_ck.shsj FROM cl_ck WHERE ( cl_ck.lsh like :a1 ) and ( cl_ck.rkrq >= :a2 ) and "
@@ -179,7 +184,7 @@ class ApplicationSchema : public ::testing::Test {
 
 TEST_F(ApplicationSchema, EveryStatementOfTheModulePreparesAfterTranslation) {
   for (const auto& s : kStatements) {
-    std::string sqlite = translate_for_sqlite(s.sql);
+    std::string sqlite = sqlca_.backend()->translate(s.sql);
     auto prepared = sqlca_.backend()->prepare(sqlite);
     EXPECT_TRUE(prepared) << s.sent_by << ": " << sqlca_.backend()->last_error().text << "\n  " << sqlite;
     if (prepared) {

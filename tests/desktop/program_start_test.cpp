@@ -1,8 +1,9 @@
 // How the desktop program starts: the options from the command line over
 // the user's settings over the defaults (the database in the user's data
 // folder), the database made with the demo data on first run, the login
-// globals, the window named on the command line opened in its mode, and the
-// launcher opening the bill window chosen with the access mode chosen.
+// globals, the window named on the command line opened in its mode, the
+// launcher opening the bill window chosen with the access mode chosen, and
+// the log file of what went wrong.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -10,9 +11,12 @@
 #include <QPushButton>
 #include <QSettings>
 
+#include "host/database.h"
 #include "host/desktop/launcher.h"
 #include "host/desktop/options.h"
 #include "outside/app_globals.h"
+#include "runtime/sql/transaction.h"
+#include "tests/desktop/headless_run.h"
 #include "tests/desktop/widget_driver.h"
 
 namespace {
@@ -100,6 +104,26 @@ TEST_F(ProgramStartTest, ADatabaseThatCannotBeMadeIsReported) {
   } catch (const std::runtime_error& e) {
     EXPECT_NE(std::string(e.what()).find(folder.path().toStdString()), std::string::npos) << e.what();
   }
+}
+
+// The bill list's search cannot read its table: the refused statement goes
+// to the log file in the user's data folder, reason and all.
+TEST_F(ProgramStartTest, TheProgramLogsARefusedStatementInTheUsersDataFolder) {
+  std::string database = folder.filePath("broken.db").toStdString(), error;
+  ASSERT_TRUE(host::Database::create(database, host::DatabaseContents::Demo, error)) << error;
+  rt::sql::Transaction tx;
+  ASSERT_TRUE(tx.connect_sqlite(database));
+  ASSERT_EQ(tx.execute("DROP TABLE cl_rk"), 0) << tx.sqlerrtext;
+  ASSERT_EQ(tx.commit(), 0);
+  tx.disconnect();
+  desktop_tests::run_headless(QStringLiteral("materials"),
+                              {"--screenshot", folder.filePath("shots"), "--db", QString::fromStdString(database)},
+                              folder.path());
+  QFile log(folder.filePath("data/materials/materials/materials.log"));
+  ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << log.fileName().toStdString();
+  std::string text = log.readAll().toStdString();
+  EXPECT_NE(text.find("| window w_clrk | event dw_1.dberror\n  statement: SELECT"), std::string::npos) << text;
+  EXPECT_NE(text.find("  message: no such table: cl_rk"), std::string::npos) << text;
 }
 
 TEST_F(ProgramStartTest, TheWindowNamedOnTheCommandLineOpensInItsMode) {

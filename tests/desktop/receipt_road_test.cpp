@@ -106,6 +106,18 @@ TEST_F(ReceiptRoadTest, TheDateCellsCalendarPutsThePickedDateIntoTheHeader) {
   EXPECT_EQ(date.as_datetime().date, (rt::Date{2026, 4, 1}));
 }
 
+TEST_F(ReceiptRoadTest, ARefusedQuantityIsToldInAMessageBoxAndTheCellShowsItsOldValue) {
+  driver.click(receipt, "cb_2");
+  pick_supplier();
+  WidgetDriver::double_click_cell(grid("w_clrk", "dw_2"), 0, "");
+  tick_two_lines_and_confirm();
+  QVariant offered = WidgetDriver::shown(grid("w_clrk", "dw_2"), 0, "cl_rk_qty");
+  driver.dialogs().queue(Qt::Key_Return);
+  type_quantity(1, "abc");
+  EXPECT_EQ(driver.dialogs().seen().join("; ").toStdString(), "系统提示: “入库数量”不接受“abc”，已恢复原值。");
+  EXPECT_EQ(WidgetDriver::shown(grid("w_clrk", "dw_2"), 0, "cl_rk_qty"), offered);
+}
+
 TEST_F(ReceiptRoadTest, NewReceiptIsSavedAndPrinted) {
   driver.click(receipt, "cb_2");
   ASSERT_EQ(static_cast<QPushButton*>(receipt->control_widget("cb_2"))->text(), QStringLiteral("取消"));

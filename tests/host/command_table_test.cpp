@@ -26,6 +26,7 @@ TEST(CommandTable, TellsTheExpectFormsApartByTheirWords) {
       {"expect sql \"SELECT 1\" 1", "expect sql"},
       {"expect preview 10", "expect preview"},
       {"expect preview.text t_title 印刷厂", "expect preview.text"},
+      {"expect preview.visible t_title true", "expect preview.visible"},
       {"set now 2027-01-05 08:30:00", "set now"},
       {"set now \"2027-01-05 08:30:00\"", "set now"},
       {"cell.type w_clrk.dw_2 1 cl_rk_qty 12.5", "cell.type"},

@@ -25,6 +25,7 @@ TEST(ScenarioParser, SplitsWordsQuotesAndComments) {
       {"sql \"UPDATE t SET a = '#1'\"", "sql|<UPDATE t SET a = '#1'>"},
       {"expect message 系统提示 \"say \\\"hi\\\"\"", "expect|message|系统提示|<say \"hi\">"},
       {"type w.e \"a\\\\b\" \"tab\\tkept\"", "type|w.e|<a\\b>|<tab\\tkept>"},
+      {"expect message t \"一\\n二\" \"a\\\\nb\"", "expect|message|t|<一\n二>|<a\\nb>"},
       {"expect w.lsh \"\"", "expect|w.lsh|<>"},
       {"open w_clrk#visit", "open|w_clrk"},
       {"# a whole comment", ""},

@@ -5,22 +5,54 @@
 #include <sstream>
 
 #include "runtime/call_failed.h"
+#include "runtime/dw/definition.h"
 #include "runtime/ui/vtable.h"
 #include "runtime/ui/window.h"
 
 namespace host::script {
 namespace {
 
-// A window whose button asks before it tells: enough to drive the dialogs
-// through the scripted host without depending on a bill window's handlers.
+// A printout of no rows whose title shows and whose page number is hidden.
+const rt::dw::Definition& d_probe_print() {
+  static const rt::dw::Definition def = [] {
+    rt::dw::Definition d;
+    d.name = "d_probe_print";
+    d.select = "SELECT 1";
+    d.objects = {{.name = "t_title", .band = rt::dw::BandKind::header, .text = "标题"},
+                 {.name = "t_page", .band = rt::dw::BandKind::header, .text = "页", .visible = false}};
+    return d;
+  }();
+  return def;
+}
+
+// A window whose buttons ask before they tell, tell in two lines, fail,
+// print, rename the demo user without a COMMIT and commit: enough to drive
+// the dialogs, the preview and the transaction through the scripted host
+// without depending on a bill window's handlers.
 class w_probe : public rt::ui::Window {
  public:
   void create() override {
     add(cb_ask, "cb_ask");
     add(cb_fail, "cb_fail");
+    add(cb_tell, "cb_tell");
+    add(cb_print, "cb_print");
+    add(dw_print, "dw_print");
+    add(cb_rename, "cb_rename");
+    add(cb_commit, "cb_commit");
     cb_ask.text = "问";
+    dw_print.set_dataobject(d_probe_print());
   }
   long cb_fail_clicked() { throw rt::CallFailed("row 9 is not in dw_1"); }
+  long cb_tell_clicked() {
+    dialogs().notice("系统提示", "第一行\n第二行");
+    return 0;
+  }
+  long cb_print_clicked() {
+    app().openwindow("w_dw_print_preview", dw_print);
+    return 0;
+  }
+  long cb_rename_clicked() { return sqlca().execute("UPDATE empoyee SET empname = '张伟伟' WHERE empcode = '0001'"); }
+  long cb_commit_clicked() { return sqlca().commit(); }
   long cb_ask_clicked() {
     int answer = dialogs().confirm("系统提示", "继续吗?", rt::ui::Icon::question, rt::ui::Buttons::yesno, 1);
     dialogs().notice("系统提示", answer == 1 ? "继续" : "停止");
@@ -31,14 +63,19 @@ class w_probe : public rt::ui::Window {
     return name == "answers" ? rt::Value(answers) : Window::variable(name);
   }
 
-  rt::ui::Button cb_ask, cb_fail;
+  rt::ui::Button cb_ask, cb_fail, cb_tell, cb_print, cb_rename, cb_commit;
+  rt::ui::DataWindowControl dw_print;
   std::string answers;
 };
 
 const rt::ui::VtableInfo kProbe{"w_probe",
                                 &rt::ui::make_window<w_probe>,
                                 {{"cb_ask", rt::Event::clicked, rt::ui::handler<&w_probe::cb_ask_clicked>},
-                                 {"cb_fail", rt::Event::clicked, rt::ui::handler<&w_probe::cb_fail_clicked>}}};
+                                 {"cb_fail", rt::Event::clicked, rt::ui::handler<&w_probe::cb_fail_clicked>},
+                                 {"cb_tell", rt::Event::clicked, rt::ui::handler<&w_probe::cb_tell_clicked>},
+                                 {"cb_print", rt::Event::clicked, rt::ui::handler<&w_probe::cb_print_clicked>},
+                                 {"cb_rename", rt::Event::clicked, rt::ui::handler<&w_probe::cb_rename_clicked>},
+                                 {"cb_commit", rt::Event::clicked, rt::ui::handler<&w_probe::cb_commit_clicked>}}};
 
 struct Outcome {
   int exit_code;
@@ -74,6 +111,61 @@ TEST(ScenarioRunner, AnsweredConfirmationsAndExpectedMessagesPass) {
                        "  dialog: 系统提示 | 停止\n"))
       << o.transcript;
   EXPECT_TRUE(contains(o.transcript, "passed: 6 expectations held")) << o.transcript;
+}
+
+TEST(ScenarioRunner, ADialogTextOfSeveralLinesIsWrittenWithBackslashN) {
+  auto o = run("open w_probe\nclick w_probe.cb_tell\nexpect message 系统提示 \"第一行\\n第二行\"\n");
+  EXPECT_EQ(o.exit_code, 0) << o.transcript;
+  EXPECT_TRUE(contains(o.transcript, "3: expect message 系统提示 \"第一行\\n第二行\"\n")) << o.transcript;
+  o = run("open w_probe\nclick w_probe.cb_tell\nexpect message 系统提示 \"第一行 第二行\"\n");
+  EXPECT_EQ(o.exit_code, 1) << o.transcript;
+  EXPECT_TRUE(contains(o.transcript, "actual:   系统提示 | 第一行\\n第二行\n")) << o.transcript;
+}
+
+TEST(ScenarioRunner, PreviewVisibleReadsAnObjectOfTheLastPrintPreview) {
+  struct Case {
+    const char* expectation;
+    int exit_code;
+    const char* report;  // "" when it holds
+  } cases[] = {
+      {"expect preview.visible t_title true", 0, ""},
+      {"expect preview.visible t_page false", 0, ""},
+      {"expect preview.visible t_page true", 1,
+       "FAILED at line 3: expect preview.visible t_page\n  expected: true\n  actual:   false\n"},
+      {"expect preview.visible t_none false", 2, "the previewed d_probe_print has no object t_none"},
+  };
+  for (const auto& c : cases) {
+    auto o = run(std::string("open w_probe\nclick w_probe.cb_print\n") + c.expectation + "\n");
+    EXPECT_EQ(o.exit_code, c.exit_code) << o.transcript;
+    EXPECT_TRUE(contains(o.transcript, c.report)) << o.transcript;
+  }
+  auto o = run("expect preview.visible t_title true\n");
+  EXPECT_EQ(o.exit_code, 1) << o.transcript;
+  EXPECT_TRUE(contains(o.transcript, "actual:   no print preview was opened")) << o.transcript;
+}
+
+// The scenario's statements run as another workstation: they see only what
+// the windows committed, and cannot commit what the windows left open.
+TEST(ScenarioRunner, AHandlerThatForgetsItsCommitIsCaught) {
+  const std::string renamed = "open w_probe\nclick w_probe.cb_rename\n";
+  const std::string name = "expect sql \"SELECT empname FROM empoyee WHERE empcode = '0001'\" ";
+  struct Case {
+    std::string scenario;
+    int exit_code;
+    const char* report;
+  } cases[] = {
+      {renamed + name + "张伟\n", 0, "passed"},
+      {renamed + name + "张伟伟\n", 1, "FAILED at line 3: expect sql"},
+      {renamed + "click w_probe.cb_commit\n" + name + "张伟伟\n", 0, "passed"},
+      {renamed + "sql \"UPDATE empoyee SET empname = '李娜' WHERE empcode = '0002'\"\n", 2,
+       "scenario error at line 3: the statement failed: database is locked (the windows' work is still open: a "
+       "COMMIT or ROLLBACK is missing)"},
+  };
+  for (const auto& c : cases) {
+    auto o = run(c.scenario);
+    EXPECT_EQ(o.exit_code, c.exit_code) << o.transcript;
+    EXPECT_TRUE(contains(o.transcript, c.report)) << o.transcript;
+  }
 }
 
 TEST(ScenarioRunner, ARuntimeErrorInAHandlerIsReportedAndTheScenarioGoesOn) {

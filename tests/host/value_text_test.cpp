@@ -51,6 +51,7 @@ TEST(ValueText, WritesValuesAsAScenarioWouldWriteThem) {
   EXPECT_EQ(value_word(rt::Value::null(rt::Type::String)), "null");
   EXPECT_EQ(value_word(rt::Value("采购入库管理")), "采购入库管理");
   EXPECT_EQ(word_text(quoted("say \"hi\"")), "\"say \\\"hi\\\"\"");
+  EXPECT_EQ(word_text(quoted("一\n二")), "\"一\\n二\"") << "a line break as the scenario writes it";
 }
 
 }  // namespace

@@ -5,12 +5,12 @@
 
 #include <optional>
 
-#include "outside/ancestor_faults.h"
 #include "outside/u_calendar.h"
 #include "outside/u_qim_datetime.h"
 #include "outside/ue_sortdw.h"
 #include "outside/uo_xpbutton1.h"
 #include "runtime/call_failed.h"
+#include "tests/seams/ancestor_faults.h"
 
 namespace {
 

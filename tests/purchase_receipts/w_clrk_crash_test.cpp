@@ -16,6 +16,7 @@
 #include "purchase_receipts/w_clrk.h"
 #include "purchase_receipts/w_clrk_xz.h"
 #include "runtime/sql/sqlite_backend.h"
+#include "tests/seams/forwarding_backend.h"
 #include "tests/support/bill_window_fixture.h"
 
 namespace purchase_receipts_test {
@@ -26,29 +27,23 @@ using purchase_receipts::OrderStatusUpkeep;
 constexpr int kStoppedDead = 86;  // the child's exit code when it stopped before a statement
 
 // Passes everything to SQLite and ends the process before the Nth statement.
-class StoppingBackend : public rt::sql::Backend {
+class StoppingBackend : public rt::sql::ForwardingBackend {
  public:
   StoppingBackend(std::unique_ptr<rt::sql::Backend> inner, long stop_at)
-      : inner_(std::move(inner)), stop_at_(stop_at) {}
+      : ForwardingBackend(std::move(inner)), stop_at_(stop_at) {}
   std::unique_ptr<rt::sql::Statement> prepare(const std::string& sql) override {
     count();
-    return inner_->prepare(sql);
+    return inner().prepare(sql);
   }
   bool exec(const std::string& sql) override {
     count();
-    return inner_->exec(sql);
+    return inner().exec(sql);
   }
-  long long last_insert_id() const override { return inner_->last_insert_id(); }
-  long long changes() const override { return inner_->changes(); }
-  rt::sql::DbError last_error() const override { return inner_->last_error(); }
-  bool in_transaction() const override { return inner_->in_transaction(); }
-  std::string name() const override { return inner_->name(); }
 
  private:
   void count() {
     if (++run_ == stop_at_) _exit(kStoppedDead);
   }
-  std::unique_ptr<rt::sql::Backend> inner_;
   long stop_at_;
   long run_ = 0;
 };

@@ -203,6 +203,37 @@ TEST_F(WClrkSave, WithoutAHighlightedBillNothingHappens) {
   EXPECT_EQ(w.lsh.debug(), "");
 }
 
+// The line grid leaves a refused value to the DataWindow: it is told, the
+// line keeps its quantity, and the save goes through with it, whether the
+// value was refused on leaving the cell or only by the save's own accept.
+TEST_F(WClrkSave, ARefusedQuantityIsToldAndTheSaveStoresTheOldOne) {
+  struct Case {
+    const char* what;
+    bool leaves_the_cell;
+    const char* supplier;
+    long order_line;
+    const char* offered;
+  } cases[] = {{"typed and left", true, "G001", 3, "40"}, {"still in the cell", false, "G003", 9, "300"}};
+  const std::string refused = "系统提示 / “入库数量”不接受“abc”，已恢复原值。";
+  for (const auto& c : cases) {
+    w_clrk& w = new_receipt(c.supplier);
+    pick(w, {c.order_line});
+    if (c.leaves_the_cell) {
+      ASSERT_TRUE(user.cell_type(w.dw_2, 1, "cl_rk_qty", "abc")) << c.what;
+      EXPECT_EQ(told(), std::vector<std::string>{refused}) << c.what;
+      EXPECT_EQ(w.dw_2.getitemdecimal(1, "cl_rk_qty").debug(), c.offered) << c.what;
+    } else {
+      ASSERT_TRUE(user.cell_keystroke(w.dw_2, 1, "cl_rk_qty", "abc")) << c.what;
+    }
+    ASSERT_TRUE(user.click(w.cb_4)) << c.what;
+    std::vector<std::string> expected = kSaved;
+    if (!c.leaves_the_cell) expected.insert(expected.begin(), refused);
+    EXPECT_EQ(told(), expected) << c.what;
+    EXPECT_EQ(stored_lines("lsh = '" + w.lsh.as_string() + "'", "qty"), c.offered) << c.what;
+    user.close(w);
+  }
+}
+
 TEST_F(WClrkSave, AFailedUpdateKeepsTheNewBillItsNumberAndItsLines) {
   sql("CREATE TRIGGER refuse_lines BEFORE INSERT ON cl_rk BEGIN SELECT RAISE(ABORT, 'disk full'); END");
   w_clrk& w = new_receipt("G003");

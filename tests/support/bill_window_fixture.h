@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "module/materials_module.h"
-#include "outside/ancestor_faults.h"
+#include "tests/seams/ancestor_faults.h"
 #include "outside/app_globals.h"
 #include "outside/w_dw_print_preview.h"
-#include "runtime/sql/faulty_backend.h"
+#include "tests/seams/faulty_backend.h"
 #include "runtime/sql/sqlite_backend.h"
 #include "runtime/ui/application.h"
 #include "runtime/ui/user.h"

@@ -31,7 +31,10 @@ class DataWindowDatabase : public testing::EngineDb {
 
   std::string column_texts(DataWindow& dw, const char* column) {
     std::string out;
-    for (long r = 1; r <= dw.rowcount(); ++r) out += (r > 1 ? "," : "") + dw.display_text(r, column);
+    for (long r = 1; r <= dw.rowcount(); ++r) {
+      if (r > 1) out += ',';
+      out += dw.display_text(r, column);
+    }
     return out;
   }
 
@@ -107,21 +110,56 @@ TEST_F(DataWindowDatabase, DecimalsStoredAsRealsKeepTheirDigits) {
   }
 }
 
-TEST_F(DataWindowDatabase, AFailedRetrieveRaisesDbError) {
-  Definition broken = testing::lines_object();
-  broken.select = "SELECT id FROM no_such_table WHERE lsh = :a1";
-  DataWindow dw(broken);
-  dw.set_notifier(log.notifier());
-  dw.settransobject(sqlca);
-  EXPECT_EQ(dw.retrieve(Value("1")), -1);
-  ASSERT_EQ(log.lines.size(), 1u);
-  EXPECT_EQ(log.lines[0].rfind("dberror", 0), 0u);
-  EXPECT_EQ(log.last.sqldbcode, 1) << "the database's own code for a statement in error";
-  EXPECT_NE(log.last.sqlerrtext.find("no_such_table"), std::string::npos) << log.last.sqlerrtext;
-  EXPECT_EQ(log.last.sqlsyntax, broken.select);
-  EXPECT_EQ(dw.rowcount(), 0);
+// The line grid, but a line whose remark reads "boom" fails the SELECT as it
+// is read (an integer overflow), after the lines before it came through.
+Definition fragile_lines_object() {
+  Definition d = testing::lines_object();
+  std::string plain = "lines.bz,";
+  d.select.replace(d.select.find(plain), plain.size(),
+                   "CASE WHEN lines.bz = 'boom' THEN abs(-9223372036854775807 - 1) ELSE lines.bz END,");
+  return d;
+}
+
+TEST_F(DataWindowDatabase, AFailedRetrieveRaisesDbErrorAndKeepsWhatTheControlHad) {
+  struct Case {
+    const char* what;
+    const char* breaks;  // a statement that makes the next retrieve of bill 1 fail
+    const char* mends;   // and one that undoes it
+    const char* reason;  // in the database's message
+  } cases[] = {
+      {"the SELECT does not prepare", "ALTER TABLE parts RENAME TO parts_gone",
+       "ALTER TABLE parts_gone RENAME TO parts", "parts"},
+      {"a row fails as it is read", "UPDATE lines SET bz = 'boom' WHERE clbh = 'P2'",
+       "UPDATE lines SET bz = NULL WHERE clbh = 'P2'", "overflow"},
+  };
+  const Definition fragile = fragile_lines_object();
+  for (const auto& c : cases) {
+    DataWindow dw(fragile);
+    dw.settransobject(sqlca);
+    long added = pend_one_of_each(dw, "7");
+    dw.set_notifier(log.notifier());
+    std::string before = dw.plan().text();
+    exec(c.breaks);
+    ASSERT_EQ(sqlca.commit(), 0);
+    EXPECT_EQ(dw.retrieve(Value("0000000001")), -1) << c.what;
+    ASSERT_EQ(log.lines.size(), 1u) << c.what;
+    EXPECT_EQ(log.lines[0].rfind("dberror", 0), 0u) << c.what;
+    EXPECT_EQ(log.last.sqlsyntax, fragile.select) << c.what;
+    EXPECT_NE(log.last.sqlerrtext.find(c.reason), std::string::npos) << c.what << ": " << log.last.sqlerrtext;
+    EXPECT_EQ(dw.rowcount(), added) << c.what;
+    EXPECT_EQ(dw.getitemstring(1, "lines_bz").debug(), "kept") << c.what;
+    EXPECT_EQ(dw.plan().text(), before) << c.what << ": every pending change is still there";
+    exec(c.mends);
+    ASSERT_EQ(sqlca.commit(), 0);
+    log.lines.clear();
+  }
+}
+
+TEST_F(DataWindowDatabase, ARetrieveWithoutTransactionRaisesDbError) {
   DataWindow unbound(testing::lines_object());
-  EXPECT_EQ(unbound.retrieve(Value("1")), -1) << "no transaction";
+  unbound.set_notifier(log.notifier());
+  EXPECT_EQ(unbound.retrieve(Value("1")), -1);
+  EXPECT_EQ(log.lines, Lines{"dberror code=-1 row=0"});
 }
 
 TEST_F(DataWindowDatabase, StatusesThroughRetrieveEditDeleteAndReset) {

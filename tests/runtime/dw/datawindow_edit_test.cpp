@@ -40,35 +40,36 @@ TEST_F(DataWindowEdit, AcceptTakesAChangedValueAfterTheItemChange) {
   EXPECT_EQ(log.lines.size(), 1u);
 }
 
-TEST_F(DataWindowEdit, ItemChangeResultDecidesWhetherTheValueIsTaken) {
+TEST_F(DataWindowEdit, ItemChangeAndItemErrorResultsDecideWhetherTheValueIsTaken) {
+  const Lines changed = {"notify_itemchanged row=1 dwo=lines_qty data=7"};
+  const Lines refused = {changed[0], "itemerror row=1 dwo=lines_qty data=7"};
   struct Case {
-    long answer;
+    const char* what;
+    long itemchanged, itemerror;
     long accepted;
     const char* qty;
     bool still_pending;
     const char* edit_text;
     Lines events;
   } cases[] = {
-      {0, 1, "7", false, "7", {"notify_itemchanged row=1 dwo=lines_qty data=7"}},
-      {1,
-       -1,
-       "0",
-       true,
-       "7",
-       {"notify_itemchanged row=1 dwo=lines_qty data=7", "itemerror row=1 dwo=lines_qty data=7"}},
-      {2, -1, "0", false, "0", {"notify_itemchanged row=1 dwo=lines_qty data=7"}},
+      {"taken", 0, 0, 1, "7", false, "7", changed},
+      {"refused, itemerror keeps the edit", 1, 1, -1, "0", true, "7", refused},
+      {"refused, the DataWindow puts the old value back", 1, 0, -1, "0", false, "0", refused},
+      {"refused silently with the old value back", 2, 1, -1, "0", false, "0", changed},
   };
   for (const auto& c : cases) {
     dw.reset();
     dw.insertrow(0);
     dw.setrow(1);
     log.lines.clear();
-    log.answer = [&](Event e, const EventArgs&) { return e == Event::notify_itemchanged ? c.answer : 0L; };
-    EXPECT_EQ(type_and_accept("7"), c.accepted) << "answer " << c.answer;
-    EXPECT_EQ(dw.getitemdecimal(1, "lines_qty").debug(), c.qty) << "answer " << c.answer;
-    EXPECT_EQ(dw.edit_pending(), c.still_pending) << "answer " << c.answer;
-    EXPECT_EQ(dw.edit_text(), c.edit_text) << "answer " << c.answer;
-    EXPECT_EQ(log.lines, c.events) << "answer " << c.answer;
+    log.answer = [&](Event e, const EventArgs&) {
+      return e == Event::notify_itemchanged ? c.itemchanged : c.itemerror;
+    };
+    EXPECT_EQ(type_and_accept("7"), c.accepted) << c.what;
+    EXPECT_EQ(dw.getitemdecimal(1, "lines_qty").debug(), c.qty) << c.what;
+    EXPECT_EQ(dw.edit_pending(), c.still_pending) << c.what;
+    EXPECT_EQ(dw.edit_text(), c.edit_text) << c.what;
+    EXPECT_EQ(log.lines, c.events) << c.what;
   }
 }
 
@@ -76,16 +77,23 @@ TEST_F(DataWindowEdit, TextTheColumnCannotHoldRaisesItemError) {
   struct Case {
     const char* column;
     const char* text;
-  } cases[] = {{"lines_qty", "abc"}, {"lines_pf", "12.505"}, {"lines_rkrq", "2026-13-01"}};
-  for (const auto& c : cases) {
-    log.lines.clear();
-    dw.setcolumn(c.column);
-    EXPECT_EQ(type_and_accept(c.text), -1) << c.text;
-    EXPECT_EQ(log.lines, Lines{std::string("itemerror row=1 dwo=") + c.column + " data=" + c.text}) << c.text;
-    EXPECT_TRUE(dw.edit_pending());
-    EXPECT_EQ(dw.setrow(2), -1) << "the refused edit keeps the cell";
-    dw.set_edit_text("");
-    EXPECT_EQ(dw.accepttext(), 1);
+    const char* old_text;
+  } cases[] = {{"lines_qty", "abc", "0"}, {"lines_pf", "12.505", "0.00"}, {"lines_rkrq", "2026-13-01", ""}};
+  for (long itemerror : {1L, 0L}) {
+    log.answer = [&](Event e, const EventArgs&) { return e == Event::itemerror ? itemerror : 0L; };
+    for (const auto& c : cases) {
+      std::string what = std::string(c.text) + ", itemerror " + std::to_string(itemerror);
+      dw.setrow(1);
+      dw.setcolumn(c.column);
+      log.lines.clear();
+      EXPECT_EQ(type_and_accept(c.text), -1) << what;
+      EXPECT_EQ(log.lines, Lines{std::string("itemerror row=1 dwo=") + c.column + " data=" + c.text}) << what;
+      EXPECT_EQ(dw.edit_pending(), itemerror == 1) << what;
+      EXPECT_EQ(dw.edit_text(), itemerror == 1 ? c.text : c.old_text) << what;
+      EXPECT_EQ(dw.setrow(2), itemerror == 1 ? -1 : 1) << what << ": only a pending refused edit keeps the cell";
+      dw.set_edit_text(c.old_text);
+      EXPECT_EQ(dw.accepttext(), 1) << what;
+    }
   }
 }
 

@@ -221,7 +221,10 @@ TEST(DataWindowRows, EveryColumnOfAWideObjectKeepsItsModifiedFlag) {
   Definition wide;
   wide.name = "d_test_wide";
   wide.update_table = "wide";
-  for (int i = 0; i < 70; ++i) wide.columns.push_back(testing::stored("wide", "c" + std::to_string(i), Type::String));
+  for (int i = 0; i < 70; ++i) {
+    std::string number = std::to_string(i);
+    wide.columns.push_back(testing::stored("wide", "c" + number, Type::String));
+  }
   wide.columns[0].key = wide.columns[0].identity = true;
   DataWindow dw(wide);
   dw.insertrow(0);

@@ -228,7 +228,10 @@ class EngineDb : public ::testing::Test {
     std::string out;
     while (q.ok() && q.next() == sql::StepResult::Row) {
       if (!out.empty()) out += "\n";
-      for (int i = 0; i < q.column_count(); ++i) out += (i ? "|" : "") + q.get(i, Type::String).debug();
+      for (int i = 0; i < q.column_count(); ++i) {
+        if (i) out += '|';
+        out += q.get(i, Type::String).debug();
+      }
     }
     return out;
   }

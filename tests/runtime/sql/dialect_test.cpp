@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "runtime/sql/sqlite_dialect.h"
 #include "runtime/sql/transaction.h"
 
 namespace rt::sql {

@@ -1,4 +1,4 @@
-#include "runtime/sql/faulty_backend.h"
+#include "tests/seams/faulty_backend.h"
 
 #include <gtest/gtest.h>
 

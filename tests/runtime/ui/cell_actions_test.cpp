@@ -154,6 +154,57 @@ TEST_F(CellActions, LeavingTheCellAcceptsOrRefusesTheValue) {
   }
 }
 
+// Where the window's itemerror handler does not answer 1, the DataWindow
+// tells the user itself, and the cell is left with its old value.
+TEST_F(CellActions, ARefusedValueIsToldAndPutBackUnlessTheItemErrorAnswersOne) {
+  struct Case {
+    const char* what;
+    long itemchanged_result, itemerror_result;
+    const char* column;
+    const char* typed;
+    const char* notice;  // "" for none
+    const char* stored;
+    bool pending;
+  } cases[] = {
+      {"a text the column cannot hold", 0, 0, "qty", "x", "“数量”不接受“x”，已恢复原值。", "1.5", false},
+      {"refused by the item change", 1, 0, "qty", "3", "“数量”不接受“3”，已恢复原值。", "1.5", false},
+      {"a column without a heading", 1, 0, "name", "新", "“name”不接受“新”，已恢复原值。", "甲", false},
+      {"the item error answers 1", 0, 1, "qty", "x", "", "1.5", true},
+  };
+  for (const Case& c : cases) {
+    grid->itemchanged_result = c.itemchanged_result;
+    grid->itemerror_result = c.itemerror_result;
+    dialogs.clear();
+    user.cell_type(*dw, 1, c.column, c.typed);
+    std::vector<std::string> told;
+    for (const auto& d : dialogs.shown()) told.push_back(d.title + " / " + d.text);
+    std::vector<std::string> expected;
+    if (*c.notice) expected.push_back(std::string("系统提示 / ") + c.notice);
+    EXPECT_EQ(told, expected) << c.what;
+    EXPECT_EQ(item(1, c.column), c.stored) << c.what;
+    EXPECT_EQ(dw->edit_pending(), c.pending) << c.what;
+    EXPECT_EQ(dw->edit_text(), c.pending ? c.typed : dw->edit_text_of(1, c.column)) << c.what;
+    user.cell_click(*dw, 2, "qty");
+    EXPECT_EQ(dw->getrow(), c.pending ? 1 : 2) << c.what << ": only a refusal kept pending holds the focus";
+    user.close(*grid);
+    open_grid();
+  }
+}
+
+// A line grid that accepts every keystroke sees "-" before "-5": a text on
+// its way to a value is not refused while the user is still typing.
+TEST_F(CellActions, AKeystrokeAcceptedWhileTypingRefusesNothingUntilTheCellIsLeft) {
+  grid->accept_on_edit = true;
+  grid->itemerror_result = 0;
+  user.cell_type(*dw, 1, "qty", "-5");
+  EXPECT_TRUE(dialogs.shown().empty());
+  EXPECT_EQ(item(1, "qty"), "-5");
+  user.cell_type(*dw, 1, "qty", "-x");
+  ASSERT_EQ(dialogs.shown().size(), 1u) << "leaving the cell judges what was typed";
+  EXPECT_EQ(dialogs.shown()[0].text, "“数量”不接受“-x”，已恢复原值。");
+  EXPECT_EQ(item(1, "qty"), "-5");
+}
+
 TEST_F(CellActions, AClickElsewhereAcceptsThePendingEditBeforeClicked) {
   grid->itemchanged_result = 1;
   user.cell_type(*dw, 1, "name", "新");

@@ -1,7 +1,8 @@
 // A window with one DataWindow control over a tiny in-memory table, for the
 // cell actions: every DataWindow event it handles writes a line to
-// probe_log, the item change answers with a result the test chooses, and a
-// calendar placed as a user object serves the date column's drop-down.
+// probe_log, the item change and the item error answer with results the
+// test chooses, and a calendar placed as a user object serves the date
+// column's drop-down.
 #pragma once
 
 #include <string>
@@ -79,6 +80,8 @@ inline const rt::dw::Definition& d_probe_grid() {
     using rt::dw::BandKind;
     using rt::dw::ObjectKind;
     d.objects.push_back(grid_object("t_name", ObjectKind::text, BandKind::header, 200));
+    d.objects.push_back(grid_object("qty_t", ObjectKind::text, BandKind::header, 600));
+    d.objects.back().text = "数量";
     d.objects.push_back(grid_object("t_secret", ObjectKind::text, BandKind::header, 400));
     d.objects.back().visible = false;
     for (const auto& c : d.columns) d.objects.push_back(grid_object(c.name, ObjectKind::column, BandKind::detail, 0));
@@ -147,6 +150,7 @@ class w_grid : public rt::ui::Window {
   long dw_1_editchanged(const rt::EventArgs& a) {
     note(cell_line("editchanged", a));
     if (a.data == close_on_edit) closewindow();
+    if (accept_on_edit) dw_1.accepttext();
     return 0;
   }
   long dw_1_itemchanged(const rt::EventArgs& a) {
@@ -156,7 +160,7 @@ class w_grid : public rt::ui::Window {
   long dw_1_ue_itemchang(const rt::EventArgs& a) { return logged("ue_itemchang", a); }
   long dw_1_itemerror(const rt::EventArgs& a) {
     note(cell_line("itemerror", a));
-    return 1;
+    return itemerror_result;
   }
   long dw_1_dropdown(const rt::EventArgs& a) {
     note(cell_line("dropdown", a));
@@ -166,7 +170,9 @@ class w_grid : public rt::ui::Window {
   rt::ui::DataWindowControl dw_1;
   ProbeCalendar* iuo_calendar = nullptr;
   long itemchanged_result = 0;
+  long itemerror_result = 1;         // 1: the window keeps the refusal to itself
   std::string close_on_edit = "\n";  // an edit text that closes the window
+  bool accept_on_edit = false;       // editchanged accepts every keystroke, as the line grids do
 
  private:
   long logged(const char* event, const rt::EventArgs& a) {

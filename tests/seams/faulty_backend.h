@@ -7,15 +7,15 @@
 
 #include <memory>
 
-#include "runtime/sql/backend.h"
+#include "tests/seams/forwarding_backend.h"
 
 namespace rt::sql {
 
-class FaultyBackend : public Backend {
+class FaultyBackend : public ForwardingBackend {
  public:
   static constexpr long kInjectedCode = 10;  // what SQLite reports for an I/O error
 
-  explicit FaultyBackend(std::unique_ptr<Backend> inner) : inner_(std::move(inner)) {}
+  explicit FaultyBackend(std::unique_ptr<Backend> inner) : ForwardingBackend(std::move(inner)) {}
 
   void fail_statement(long nth) { countdown_ = nth; }  // 1: the next statement
   void fail_commit() { commit_fails_ = true; }
@@ -23,17 +23,12 @@ class FaultyBackend : public Backend {
 
   std::unique_ptr<Statement> prepare(const std::string& sql) override;
   bool exec(const std::string& sql) override;
-  long long last_insert_id() const override { return inner_->last_insert_id(); }
-  long long changes() const override { return inner_->changes(); }
   DbError last_error() const override;
-  bool in_transaction() const override { return inner_->in_transaction(); }
-  std::string name() const override { return inner_->name(); }
 
  private:
   // Counts a statement; true when it is the one armed to fail.
   bool next_statement_fails();
 
-  std::unique_ptr<Backend> inner_;
   long countdown_ = 0;  // 0: no statement armed
   bool commit_fails_ = false;
   long statements_ = 0;

@@ -1,7 +1,8 @@
-// A test seam for the outside classes' own handlers: arming (class, event)
+// The switch behind the outside classes' ancestor hook: arming (class, event)
 // makes that class's handler of the event fail as a call, so tests can show
-// that a module handler ends when its ancestor fails. The set is process-wide
-// and empty unless a test arms it; tests clear it when they are done.
+// that a module handler ends when its ancestor fails. Arming installs the
+// hook, clearing removes it; the set is process-wide, and tests clear it when
+// they are done.
 #pragma once
 
 #include <string_view>
@@ -14,7 +15,9 @@ class AncestorFaults {
  public:
   static void fail(std::string_view class_name, rt::Event e);
   static void clear();
-  // Throws CallFailed when (class_name, e) is armed.
+
+ private:
+  // The hook: throws CallFailed when (class_name, e) is armed.
   static void check(std::string_view class_name, rt::Event e);
 };
 

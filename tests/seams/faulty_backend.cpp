@@ -1,4 +1,4 @@
-#include "runtime/sql/faulty_backend.h"
+#include "tests/seams/faulty_backend.h"
 
 #include "runtime/sql/sql_tokens.h"
 
@@ -29,7 +29,7 @@ bool transaction_control(const std::string& sql) {
 
 std::unique_ptr<Statement> FaultyBackend::prepare(const std::string& sql) {
   bool fails = next_statement_fails();
-  auto real = inner_->prepare(sql);
+  auto real = inner().prepare(sql);
   if (!real || !fails) return real;
   injected_ = true;
   return std::make_unique<FailingStatement>(std::move(real));
@@ -42,12 +42,12 @@ bool FaultyBackend::exec(const std::string& sql) {
   }
   if (!transaction_control(sql) && next_statement_fails()) return injected_ = true, false;
   injected_ = false;
-  return inner_->exec(sql);
+  return inner().exec(sql);
 }
 
 DbError FaultyBackend::last_error() const {
   if (injected_) return {kInjectedCode, "disk I/O error (injected fault)"};
-  return inner_->last_error();
+  return inner().last_error();
 }
 
 bool FaultyBackend::next_statement_fails() {

@@ -2,8 +2,9 @@
 // rewrite works on tokens, so the inside of a quoted literal is never touched;
 // everything SQLite already accepts (count ( *), Max ( lsh ), not In, left
 // OUTER join) passes through unchanged.
+#include "runtime/sql/sqlite_dialect.h"
+
 #include "runtime/sql/sql_tokens.h"
-#include "runtime/sql/transaction.h"
 
 namespace rt::sql {
 namespace {
@@ -103,14 +104,6 @@ std::string translate_for_sqlite(const std::string& sql) {
   isnull_to_ifnull(tokens);
   plus_to_concatenation(tokens);
   return join(tokens);
-}
-
-std::vector<std::string> host_variable_names(const std::string& sql) {
-  std::vector<std::string> names;
-  for (const Token& t : tokenize(sql)) {
-    if (t.kind == Kind::HostVariable) names.push_back(t.text.substr(1));
-  }
-  return names;
 }
 
 }  // namespace rt::sql

@@ -1,0 +1,370 @@
+#include "direct_receipts/w_clrkyb.h"
+
+#include <optional>
+
+#include "common/approval_toggle.h"
+#include "common/bill_print.h"
+#include "common/day_bounds.h"
+#include "common/message_texts.h"
+#include "common/region_rule.h"
+#include "common/status_code_set.h"
+#include "common/supplier_pattern.h"
+#include "common/window_layout.h"
+#include "direct_receipts/d_clrkyb.h"
+#include "direct_receipts/d_clrkyb_1.h"
+#include "direct_receipts/d_clrkyb_print.h"
+#include "direct_receipts/direct_receipt_delete.h"
+#include "direct_receipts/direct_receipt_save.h"
+#include "direct_receipts/direct_receipt_statements.h"
+#include "outside/app_globals.h"
+#include "outside/gf_gettime.h"
+#include "runtime/ui/application.h"
+#include "runtime/ui/variable_table.h"
+
+namespace direct_receipts {
+
+using namespace common::window_layout;
+namespace frame = common::frame;
+
+w_clrkyb::w_clrkyb() {
+  bill_window(*this, kTitle);
+  init_filter_area();
+  init_button_column();
+  init_datawindows();
+}
+
+void w_clrkyb::init_filter_area() {
+  place(ddlb_3, 343, 140, 549, 940, 60);
+  label(st_6, "供应商：", 46, 140, 302, 60);
+  label(st_5, "仓库：", 41, 600, 302, 60);
+  st_5.visible = false;
+  place(ddlb_2, 343, 600, 549, 940, 80);
+  ddlb_2.visible = false;
+  ddlb_3.textsize = ddlb_2.textsize = 9;
+  label(st_4, "至", 343, 460, 549, 60, kAlignCentre);
+  place(uo_3, 343, 536, 549, uo_3.height, 30);
+  place(ddlb_1, 347, 556, 549, 716, 50);
+  ddlb_1.visible = false;
+  for (const char* item : {"", "未结算", "结算中", "已结算", "已取消"}) ddlb_1.additem(item);
+  place(uo_2, 343, 356, 549, uo_2.height, 50);
+  label(st_3, "状态：", 41, 588, 311, 60, 0);
+  st_3.visible = false;
+  place(sle_1, 343, 240, 549, 88, 50);
+  sle_1.limit = 10;
+  label(st_2, "入库日期：", 41, 332, 302, 60);
+  label(st_1, "入库单号：", 41, 256, 302, 60);
+  place(gb_1, 18, 12, 2802, 812, 70);
+  gb_1.text = "材料入库";
+  gb_1.textsize = 9;
+  gb_1.backcolor = kGrey;
+  ddlb_3.backcolor = ddlb_2.backcolor = ddlb_1.backcolor = sle_1.backcolor = kWhite;
+}
+
+void w_clrkyb::init_button_column() {
+  button(cb_7, "审核", 2427, 572, 60);
+  cb_7.visible = false;
+  cb_7.enabled = false;
+  button(cb_6, "退出", 2427, 660, 60);
+  button(cb_5, "打印", 2427, 524, 40);
+  button(cb_4, "保存", 2427, 388, 60);
+  button(cb_3, "删除", 2427, 252, 60);
+  button(cb_2, "新增", 2427, 116, 60);
+  button(cb_1, "检索", 494, 720, 70);
+}
+
+void w_clrkyb::init_datawindows() {
+  place(dw_3, 2322, 984, 686, 400, 70);
+  dw_3.visible = false;
+  dw_3.title = "none";
+  dw_3.set_dataobject(d_clrkyb_print());
+  place(dw_2, 18, 864, 3433, 1608, 40);
+  dw_2.set_dataobject(d_clrkyb());
+  place(dw_1, 987, 64, 1266, 732, 60);
+  dw_1.set_dataobject(d_clrkyb_1());
+}
+
+void w_clrkyb::create() {
+  add(cb_7, "cb_7");
+  add(ddlb_3, "ddlb_3");
+  add(st_6, "st_6");
+  add(st_5, "st_5");
+  add(ddlb_2, "ddlb_2");
+  add(dw_3, "dw_3");
+  add(cb_6, "cb_6");
+  add(cb_5, "cb_5");
+  add(cb_4, "cb_4");
+  add(cb_3, "cb_3");
+  add(cb_2, "cb_2");
+  add(dw_2, "dw_2");
+  add(st_4, "st_4");
+  add(uo_3, "uo_3");
+  add(ddlb_1, "ddlb_1");
+  add(uo_2, "uo_2");
+  add(st_3, "st_3");
+  add(dw_1, "dw_1");
+  add(cb_1, "cb_1");
+  add(sle_1, "sle_1");
+  add(st_2, "st_2");
+  add(st_1, "st_1");
+  add(gb_1, "gb_1");
+  // The settlement guard takes the item change in place of itemchanged.
+  dw_1.bind(rt::Event::notify_itemchanged, rt::Event::ue_itemchang);
+  dw_1.bind(rt::Event::notify_dropdown, rt::Event::dropdown);
+}
+
+common::BillWindowParts w_clrkyb::parts() {
+  return {*this, dw_1, dw_2, &dw_3, gb_1,    uo_2, uo_3, cb_1,    cb_2,        cb_3,
+          cb_4,  cb_5, cb_6, cb_7,  is_type, zt,   lsh,  &khcode, iuo_calendar};
+}
+
+long w_clrkyb::open() {
+  frame::open(parts(), statements::kDateRange);
+  return message().eventresult;
+}
+
+long w_clrkyb::resize() {
+  frame::resize(parts());
+  return message().eventresult;
+}
+
+long w_clrkyb::activate() {
+  frame::activate(parts());
+  return message().eventresult;
+}
+
+long w_clrkyb::cb_6_clicked() { return frame::exit(parts()); }
+
+namespace {
+
+// The hidden status list: a status's text gives its code; anything else, the
+// empty first item included, lists every status.
+rt::Value status_pattern(const rt::Value& text) {
+  if (text.is_null()) return "%";
+  std::optional<std::string> code = common::settlement_status::bills.code_of(text.as_string());
+  return code ? rt::Value(*code) : rt::Value("%");
+}
+
+// The hidden warehouse list: its text anywhere in the warehouse, or every one.
+rt::Value warehouse_pattern(const rt::Value& text) {
+  if (rt::is_missing_text(text)) return "%";
+  return "%" + text + "%";
+}
+
+}  // namespace
+
+// Bill search: the whole first and last day, the bill-number prefix, the
+// supplier, status and warehouse patterns and the user's region; it leaves
+// no current bill and no lines.
+long w_clrkyb::cb_1_clicked() {
+  cb_1.super(rt::Event::clicked);
+  rt::Value min_d = common::day_start(uo_2.of_getdate());
+  rt::Value max_d = common::day_end(uo_3.of_getdate());
+  rt::Value gys = common::supplier_pattern(ddlb_3.text);
+  rt::Value scd_zt = status_pattern(ddlb_1.text);
+  outside::ck = warehouse_pattern(ddlb_2.text);
+  rt::Value qy = common::region_pattern(sqlca(), outside::gs_userid, statements::kRegionOfUser);
+  dw_1.retrieve(sle_1.text + "%", min_d, max_d, scd_zt, outside::ck, gys, qy);
+  dw_2.reset();
+  zt = "edit";
+  lsh = "";
+  return message().eventresult;
+}
+
+// The supplier filter list is rebuilt on every focus, keeping the text shown.
+long w_clrkyb::ddlb_3_getfocus() {
+  frame::refill_party_list(*this, ddlb_3, statements::kSuppliersOfReceipts);
+  return message().eventresult;
+}
+
+// The ancestor's constructor runs twice, as the bill list has always done.
+long w_clrkyb::dw_1_constructor() {
+  dw_1.super(rt::Event::constructor);
+  dw_1.super(rt::Event::constructor);
+  frame::attach_calendar(parts(), dw_1, "rkrq");
+  return message().eventresult;
+}
+
+long w_clrkyb::dw_1_destructor() {
+  dw_1.super(rt::Event::destructor);
+  frame::detach_calendar(parts());
+  return message().eventresult;
+}
+
+long w_clrkyb::dw_1_clicked(const rt::EventArgs& a) {
+  dw_1.super(rt::Event::clicked, a);
+  return frame::click_bill_list(parts(), a);
+}
+
+long w_clrkyb::dw_1_editchanged(const rt::EventArgs& a) {
+  dw_1.super(rt::Event::editchanged, a);
+  frame::narrow_supplier(parts(), a);
+  return message().eventresult;
+}
+
+// The calendar takes the drop-down of its own column only.
+long w_clrkyb::dw_1_dropdown() { return frame::calendar_dropdown(parts()); }
+
+long w_clrkyb::dw_1_dberror(const rt::EventArgs& a) {
+  dw_1.super(rt::Event::dberror, a);
+  return 1;
+}
+
+long w_clrkyb::dw_1_itemerror(const rt::EventArgs& a) {
+  dw_1.super(rt::Event::itemerror, a);
+  return 1;
+}
+
+long w_clrkyb::dw_1_ue_itemchang(const rt::EventArgs& a) {
+  if (statements::kSettlementGuard.refuses(sqlca(), dialogs(), lsh, a)) return 2;
+  return message().eventresult;
+}
+
+// 新增 starts a new bill with an empty header row; 取消 abandons it. Both
+// drop whatever the two lists held without asking.
+long w_clrkyb::cb_2_clicked() {
+  cb_2.super(rt::Event::clicked);
+  frame::toggle_new_bill(parts(), "rkrq");
+  return message().eventresult;
+}
+
+// Every line can be deleted here, whatever its status; "visit" only highlights.
+long w_clrkyb::dw_2_clicked(const rt::EventArgs& a) {
+  dw_2.super(rt::Event::clicked, a);
+  if (a.row < 1) return message().eventresult;
+  dw_2.selectrow(0, false);
+  dw_2.selectrow(a.row, true);
+  dw_2.accepttext();
+  if (is_type == rt::Value("visit")) return message().eventresult;
+  if (a.dwo == "compute_1" && dialogs().confirm(common::texts::kTitleSystem, common::texts::kDeleteQuestion,
+                                                rt::ui::Icon::question, rt::ui::Buttons::yesno, 1) == 1) {
+    dw_2.deleterow(a.row);
+  }
+  narrow_line_list(a.row, a.dwo);
+  return message().eventresult;
+}
+
+// A double click anywhere appends an empty line, in every mode and state.
+long w_clrkyb::dw_2_doubleclicked(const rt::EventArgs& a) {
+  dw_2.super(rt::Event::doubleclicked, a);
+  dw_2.insertrow(0);
+  return message().eventresult;
+}
+
+// Every new material code is taken; one no material has clears the line's details.
+long w_clrkyb::dw_2_itemchanged(const rt::EventArgs& a) {
+  dw_2.super(rt::Event::itemchanged, a);
+  if (a.dwo == "cl_rk_clbh") look_up_material(a.row, a.data);
+  return message().eventresult;
+}
+
+// Each keystroke is taken at once, so the stored amount follows quantity and
+// price while they are typed (null while either is empty).
+long w_clrkyb::dw_2_editchanged(const rt::EventArgs& a) {
+  dw_2.super(rt::Event::editchanged, a);
+  dw_2.accepttext();
+  if (a.row < 1) return message().eventresult;
+  if (a.dwo == "cl_rk_qty" || a.dwo == "cl_rk_dj") {
+    dw_2.setitem(a.row, "cl_rk_je", dw_2.getitemdecimal(a.row, "compute_2"));
+  }
+  narrow_line_list(a.row, a.dwo);
+  return message().eventresult;
+}
+
+void w_clrkyb::look_up_material(long row, const std::string& code) {
+  rt::Value name = "", dw = "", pp = "", ys = "";
+  sqlca().select_into(statements::kMaterial, {code}, {&name, &dw, &pp, &ys});
+  for (rt::Value* v : {&name, &dw, &pp, &ys}) {
+    if (rt::is_missing_text(*v)) *v = "";
+  }
+  dw_2.setitem(row, "dzyj_name", name);
+  dw_2.setitem(row, "cl_rk_clgg", pp);
+  dw_2.setitem(row, "cl_rk_clys", ys);
+  dw_2.setitem(row, "dzyj_dw", dw);
+}
+
+// The cell's value untrimmed; an empty cell offers the whole list again.
+void w_clrkyb::narrow_line_list(long row, const std::string& column) {
+  if (column == "cl_rk_clbh") {
+    frame::narrow(dw_2, "cl_rk_clbh", {"bh", "name", "name_py"}, dw_2.getitemstring(row, column));
+  } else if (column == "cl_rk_jgcs") {
+    frame::narrow(dw_2, "cl_rk_jgcs", {"suppliercode", "suppname", "suppname_py"}, dw_2.getitemstring(row, column));
+  }
+}
+
+// The string instance variables by name, in declaration order.
+constexpr rt::ui::VariableEntry<w_clrkyb> kVariables[] = {{"is_type", &w_clrkyb::is_type},
+                                                          {"zt", &w_clrkyb::zt},
+                                                          {"rkzt", &w_clrkyb::rkzt},
+                                                          {"lsh", &w_clrkyb::lsh},
+                                                          {"khcode", &w_clrkyb::khcode}};
+
+rt::Value w_clrkyb::variable(std::string_view name) const { return rt::ui::read_variable(*this, kVariables, name); }
+
+std::vector<std::string> w_clrkyb::variable_names() const { return rt::ui::variable_names_of(kVariables); }
+
+// Bill delete: the highlighted bill's lines, then its 删除 row in the log.
+long w_clrkyb::cb_3_clicked() {
+  cb_3.super(rt::Event::clicked);
+  DirectReceiptDelete(*this).run();
+  return message().eventresult;
+}
+
+// Bill save: the new bill or the highlighted one, with its 新增 and 修改 rows in the log.
+long w_clrkyb::cb_4_clicked() {
+  cb_4.super(rt::Event::clicked);
+  std::optional<long> result = DirectReceiptSave(*this).run();
+  return result.value_or(message().eventresult);
+}
+
+// Bill print: the current bill as stored, under one title line, no page fill.
+long w_clrkyb::cb_5_clicked() {
+  cb_5.super(rt::Event::clicked);
+  common::BillPrint::print(*this, dw_3, lsh, {"t_2", outside::gsmc + "材料入库单"}, common::BillPrint::kNoPageFill);
+  return message().eventresult;
+}
+
+// Approval toggle: the time is taken before anything is tested.
+long w_clrkyb::cb_7_clicked() {
+  cb_7.super(rt::Event::clicked);
+  rt::Value shsj = outside::gf_gettime();
+  common::ApprovalToggle toggle(*this, dw_1, cb_7, cb_1, statements::kApproval);
+  toggle.run(shsj, outside::gs_userid);
+  return message().eventresult;
+}
+
+}  // namespace direct_receipts
+
+RT_EXPORT_WINDOW(w_clrkyb) {
+  using W = direct_receipts::w_clrkyb;
+  using rt::Event;
+  using rt::ui::handler;
+  // Grouped by control: the window's own events first, then the controls in creation order.
+  static const rt::ui::VtableInfo info{"w_clrkyb",
+                                       &rt::ui::make_window<W>,
+                                       {
+                                           {"w_clrkyb", Event::open, handler<&W::open>},
+                                           {"w_clrkyb", Event::resize, handler<&W::resize>},
+                                           {"w_clrkyb", Event::activate, handler<&W::activate>},
+                                           {"cb_7", Event::clicked, handler<&W::cb_7_clicked>},
+                                           {"ddlb_3", Event::getfocus, handler<&W::ddlb_3_getfocus>},
+                                           {"cb_6", Event::clicked, handler<&W::cb_6_clicked>},
+                                           {"cb_5", Event::clicked, handler<&W::cb_5_clicked>},
+                                           {"cb_4", Event::clicked, handler<&W::cb_4_clicked>},
+                                           {"cb_3", Event::clicked, handler<&W::cb_3_clicked>},
+                                           {"cb_2", Event::clicked, handler<&W::cb_2_clicked>},
+                                           {"dw_2", Event::clicked, handler<&W::dw_2_clicked>},
+                                           {"dw_2", Event::doubleclicked, handler<&W::dw_2_doubleclicked>},
+                                           {"dw_2", Event::itemchanged, handler<&W::dw_2_itemchanged>},
+                                           {"dw_2", Event::editchanged, handler<&W::dw_2_editchanged>},
+                                           {"dw_1", Event::constructor, handler<&W::dw_1_constructor>},
+                                           {"dw_1", Event::destructor, handler<&W::dw_1_destructor>},
+                                           {"dw_1", Event::clicked, handler<&W::dw_1_clicked>},
+                                           {"dw_1", Event::editchanged, handler<&W::dw_1_editchanged>},
+                                           {"dw_1", Event::dropdown, handler<&W::dw_1_dropdown>},
+                                           {"dw_1", Event::dberror, handler<&W::dw_1_dberror>},
+                                           {"dw_1", Event::itemerror, handler<&W::dw_1_itemerror>},
+                                           {"dw_1", Event::ue_itemchang, handler<&W::dw_1_ue_itemchang>},
+                                           {"cb_1", Event::clicked, handler<&W::cb_1_clicked>},
+                                       }};
+  return &info;
+}

@@ -1,0 +1,13 @@
+// The SQLite dialect, which the SQLite backend brings: the server forms the
+// module's statements use, turned into SQLite's SQL (`IsNull(a,b)` →
+// `ifnull(a,b)`, string `+` → `||`, `:name` host variables → positional
+// parameters).
+#pragma once
+
+#include <string>
+
+namespace rt::sql {
+
+std::string translate_for_sqlite(const std::string& sql);
+
+}  // namespace rt::sql
