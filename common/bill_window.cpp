@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/list_refill.h"
 #include "common/message_texts.h"
 #include "common/narrowing.h"
 #include "outside/app_globals.h"
@@ -123,7 +124,8 @@ void load_bill(const BillWindowParts& w, long row) {
     w.lsh = bill;
     w.dw_2.retrieve(w.lsh);
   }
-  set_khcode(w, w.dw_1.getitemstring(row, "gys"));
+  // A list without a supplier column belongs to a window that keeps no supplier.
+  if (w.khcode != nullptr) *w.khcode = w.dw_1.getitemstring(row, "gys");
 }
 
 void narrow_supplier(const BillWindowParts& w, const rt::EventArgs& a) {
@@ -137,15 +139,19 @@ void narrow(rt::ui::DataWindowControl& dw, const char* column, std::initializer_
 }
 
 void toggle_new_bill(const BillWindowParts& w, const char* date_column) {
-  w.dw_1.reset();
-  w.dw_2.reset();
-  w.dw_2.object("datawindow.readonly") = rt::Value(false);
+  empty_for_toggle(w);
   if (w.cb_2.text == texts::kCancel) {
     leave_new_state(w);
     set_khcode(w, "");
   } else {
     start_new_bill(w, date_column);
   }
+}
+
+void empty_for_toggle(const BillWindowParts& w) {
+  w.dw_1.reset();
+  w.dw_2.reset();
+  w.dw_2.object("datawindow.readonly") = rt::Value(false);
 }
 
 void leave_new_state(const BillWindowParts& w) {
@@ -157,18 +163,7 @@ void leave_new_state(const BillWindowParts& w) {
 }
 
 void refill_party_list(rt::ui::Window& w, rt::ui::DropDownListBox& list, const char* statement) {
-  rt::Value shown = list.text;
-  for (long item = list.totalitems(); item >= 1; --item) list.deleteitem(item);
-  rt::sql::Cursor cursor(w.sqlca(), statement, {});
-  cursor.open();
-  rt::Value code, name;
-  cursor.fetch({&code, &name});
-  while (w.sqlca().sqlresult == 0) {
-    list.additem(code + ":" + name);
-    cursor.fetch({&code, &name});
-  }
-  cursor.close();
-  list.text = shown;
+  refill_list(w, list, {.statement = statement, .columns = 2});
 }
 
 }  // namespace common::frame

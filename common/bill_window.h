@@ -82,6 +82,8 @@ void narrow(rt::ui::DataWindowControl& dw, const char* column, std::initializer_
 // 新增 / 取消: both empty the two lists and make the lines editable; 新增
 // appends the header row dated now, 取消 leaves the new state.
 void toggle_new_bill(const BillWindowParts& w, const char* date_column);
+// What the toggle does in both directions: the two lists emptied, the lines editable.
+void empty_for_toggle(const BillWindowParts& w);
 // What a cancel and a save both end with: the edit state, the status column
 // back in the tab order, 删除 and 检索 enabled, the caption 新增.
 void leave_new_state(const BillWindowParts& w);

@@ -192,7 +192,13 @@ CREATE TABLE ccd (
   dj          NUMERIC(18, 2),
   lsh         VARCHAR(20),
   -- A slip whose status stays null is never listed.
-  zt          VARCHAR(10) DEFAULT '0'
+  zt          VARCHAR(10) DEFAULT '0',
+  -- The approval toggle's record, as on the bill lines.
+  sh          NUMERIC(18, 0) DEFAULT 0,
+  shr         VARCHAR(10),
+  shsj        DATETIME CHECK (shsj IS NULL OR (datetime(substr(shsj, 1, 19), '+0 days') = substr(shsj, 1, 19)
+                AND (length(shsj) = 19 OR (substr(shsj, 20) GLOB '.[0-9][0-9][0-9][0-9][0-9][0-9]'
+                AND substr(shsj, 20) <> '.000000'))))
 );
 CREATE INDEX ccd_lsh ON ccd (lsh);
 CREATE INDEX ccd_sj ON ccd (sj);

@@ -26,6 +26,7 @@ struct EditStyle {
   EditKind kind = EditKind::edit;
   int limit = 0;                 // edit: character limit, 0 = none
   std::string mask{};            // editmask: "yyyy-mm-dd", "########0.00"
+  bool drop_down = false;        // editmask: a drop-down button, which a column calendar takes
   std::string dddw_object{};     // dddw: the child object's name, or "none"
   std::string dddw_display{};    // dddw: display column of the child
   std::string dddw_data{};       // dddw: data column of the child

@@ -8,7 +8,10 @@ namespace {
 
 bool usable(const Control& c) { return c.created() && c.enabled && c.visible && c.parent().is_open(); }
 
-bool drops_down(const dw::Column& c) { return c.edit.kind == dw::EditKind::dddw || c.edit.kind == dw::EditKind::ddlb; }
+bool drops_down(const dw::Column& c) {
+  return c.edit.kind == dw::EditKind::dddw || c.edit.kind == dw::EditKind::ddlb ||
+         (c.edit.kind == dw::EditKind::editmask && c.edit.drop_down);
+}
 
 // A calendar showing for the current cell of one of the window's DataWindows.
 std::pair<DataWindowControl*, CalendarPopup*> showing_calendar(const Application& app, const Window& w) {

@@ -147,6 +147,9 @@ const Statement kStatements[] = {
     {"bill number still unused, receipts", "select count ( *) from cl_rk where lsh =:lsh"},
     {"bill number still unused, issues", "select count ( *) from cl_ck where lsh =:lsh"},
     {"slip number still unused", "select count ( *) from ccd where lsh =:lsh"},
+    {"date range, slips", "SELECT Min ( sj ) , Max ( sj ) From ccd"},
+    {"approval, slips", "update ccd SET sh = 1, shr = :gs_userid, shsj = :shsj Where lsh = :htbh"},
+    {"withdrawal, slips", "update ccd SET sh = 0, shr = '', shsj = null Where lsh = :htbh"},
     {"login name", "SELECT empname FROM empoyee WHERE empcode = :code"},
 };
 

@@ -1,0 +1,61 @@
+#include "dispatch_slips/slip_save.h"
+
+#include "common/message_texts.h"
+#include "dispatch_slips/slip_statements.h"
+#include "dispatch_slips/w_ccd.h"
+
+namespace dispatch_slips {
+namespace {
+
+constexpr const char* kFillDriver = "请填写出车人";
+constexpr const char* kFillTime = "请填写出车时间";
+
+// The refresh of a new slip lists it alone, dated anywhere in these years.
+rt::Value listed_from() { return rt::todatetime(rt::todate(rt::Value("20000101"))); }
+rt::Value listed_to() { return rt::todatetime(rt::todate(rt::Value("29990101"))); }
+
+}  // namespace
+
+SlipSave::SlipSave(w_ccd& w) : BillSave(w, w.dw_1, w.dw_2, statements::kSlipSequence), w_(w) {}
+
+bool SlipSave::is_new() const { return w_.zt == rt::Value("new"); }
+
+// An empty form has no slip to store, in the new state or outside it.
+bool SlipSave::capture_header() { return w_.dw_2.rowcount() >= 1; }
+
+// Only the date of the dispatch time counts; both missing tell of the driver.
+bool SlipSave::check() {
+  if (rt::is_missing_text(w_.dw_2.getitemstring(1, "ccr"))) return refuse(kFillDriver);
+  if (rt::is_missing_text(rt::totext(rt::todate(w_.dw_2.getitemdatetime(1, "sj"))))) return refuse(kFillTime);
+  return true;
+}
+
+bool SlipSave::refuse(const char* notice) {
+  window().dialogs().notice(common::texts::kTitleSystem, notice);
+  return false;
+}
+
+const rt::Value& SlipSave::current_bill() const { return w_.lsh; }
+
+void SlipSave::set_number(const std::string& number) {
+  w_.lsh = number;
+  w_.dw_2.setitem(1, "lsh", w_.lsh);
+}
+
+// An existing slip is written back under the number the form carries.
+void SlipSave::before_update() {
+  if (!is_new()) w_.lsh = w_.dw_2.getitemstring(1, "lsh");
+}
+
+void SlipSave::refresh() {
+  rt::Value lsh1 = w_.lsh;
+  if (is_new()) {
+    w_.dw_1.retrieve(w_.lsh, listed_from(), listed_to(), "%", "%");
+  } else {
+    window().raise(w_.cb_1, rt::Event::clicked);
+  }
+  common::frame::leave_new_state(w_.parts());
+  w_.dw_2.retrieve(lsh1);
+}
+
+}  // namespace dispatch_slips

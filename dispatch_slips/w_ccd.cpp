@@ -1,0 +1,374 @@
+#include "dispatch_slips/w_ccd.h"
+
+#include <optional>
+
+#include "common/approval_toggle.h"
+#include "common/bill_delete.h"
+#include "common/bill_print.h"
+#include "common/day_bounds.h"
+#include "common/list_refill.h"
+#include "common/message_texts.h"
+#include "common/status_code_set.h"
+#include "common/window_layout.h"
+#include "dispatch_slips/d_ccd.h"
+#include "dispatch_slips/d_ccd1.h"
+#include "dispatch_slips/slip_save.h"
+#include "dispatch_slips/slip_statements.h"
+#include "outside/app_globals.h"
+#include "outside/gf_gettime.h"
+#include "runtime/ui/variable_table.h"
+
+namespace dispatch_slips {
+
+using namespace common::window_layout;
+namespace frame = common::frame;
+
+w_ccd::w_ccd() {
+  bill_window(*this, kTitle);
+  init_filter_area();
+  init_button_column();
+  init_datawindows();
+}
+
+void w_ccd::init_filter_area() {
+  place(ddlb_3, 343, 84, 549, 940, 60);
+  label(st_6, "出车人：", 46, 100, 302, 60);
+  label(st_5, "仓库：", 41, 600, 302, 60);
+  st_5.visible = false;
+  place(ddlb_2, 343, 600, 549, 940, 80);
+  // The empty first item lets the user choose every status again.
+  for (const char* item : {"", "已结算", "未结算"}) ddlb_2.additem(item);
+  label(st_4, "至", 343, 404, 549, 60, kAlignCentre);
+  place(uo_3, 343, 480, 549, uo_3.height, 30);
+  place(ddlb_1, 347, 556, 549, 716, 50);
+  ddlb_1.visible = false;
+  for (const char* item : {"", "未结算", "结算中", "已结算", "已取消"}) ddlb_1.additem(item);
+  place(uo_2, 343, 300, 549, uo_2.height, 50);
+  label(st_3, "结算状态：", 41, 612, 302, 60);
+  place(sle_1, 343, 184, 549, 88, 50);
+  sle_1.limit = 10;
+  label(st_2, "日期：", 41, 276, 302, 60);
+  label(st_1, "单号：", 41, 200, 302, 60);
+  place(gb_1, 18, 12, 2802, 812, 70);
+  gb_1.text = "出车单";
+  gb_1.backcolor = kGrey;
+  ddlb_3.textsize = ddlb_2.textsize = gb_1.textsize = 9;
+  ddlb_3.backcolor = ddlb_2.backcolor = ddlb_1.backcolor = sle_1.backcolor = kWhite;
+  uo_2.backcolor = uo_3.backcolor = kWhite;
+}
+
+void w_ccd::init_button_column() {
+  button(cb_7, "审核", 2427, 572, 60);
+  cb_7.visible = false;
+  cb_7.enabled = false;
+  button(cb_6, "退出", 2427, 660, 60);
+  button(cb_5, "打印", 2427, 524, 40);
+  button(cb_4, "保存", 2427, 388, 60);
+  button(cb_3, "删除", 2427, 252, 60);
+  button(cb_2, "新增", 2427, 116, 60);
+  button(cb_1, "检索", 494, 720, 70);
+}
+
+void w_ccd::init_datawindows() {
+  place(dw_2, 18, 864, 3433, 1608, 40);
+  dw_2.set_dataobject(d_ccd1());
+  place(dw_1, 987, 64, 1266, 732, 60);
+  dw_1.set_dataobject(d_ccd());
+}
+
+void w_ccd::create() {
+  add(cb_7, "cb_7");
+  add(ddlb_3, "ddlb_3");
+  add(st_6, "st_6");
+  add(st_5, "st_5");
+  add(ddlb_2, "ddlb_2");
+  add(cb_6, "cb_6");
+  add(cb_5, "cb_5");
+  add(cb_4, "cb_4");
+  add(cb_3, "cb_3");
+  add(cb_2, "cb_2");
+  add(dw_2, "dw_2");
+  add(st_4, "st_4");
+  add(uo_3, "uo_3");
+  add(ddlb_1, "ddlb_1");
+  add(uo_2, "uo_2");
+  add(st_3, "st_3");
+  add(dw_1, "dw_1");
+  add(cb_1, "cb_1");
+  add(sle_1, "sle_1");
+  add(st_2, "st_2");
+  add(st_1, "st_1");
+  add(gb_1, "gb_1");
+  // One item change of the slip list runs the settlement guard, which passes
+  // a value it takes on to itemchanged.
+  dw_1.bind(rt::Event::notify_itemchanged, rt::Event::ue_itemchang);
+}
+
+common::BillWindowParts w_ccd::parts() {
+  return {*this, dw_1, dw_2, nullptr, gb_1,    uo_2, uo_3, cb_1,    cb_2,        cb_3,
+          cb_4,  cb_5, cb_6, cb_7,    is_type, zt,   lsh,  nullptr, iuo_calendar};
+}
+
+long w_ccd::open() {
+  frame::open(parts(), statements::kDateRange);
+  return message().eventresult;
+}
+
+long w_ccd::resize() {
+  frame::resize(parts());
+  return message().eventresult;
+}
+
+long w_ccd::activate() {
+  frame::activate(parts());
+  return message().eventresult;
+}
+
+long w_ccd::cb_6_clicked() { return frame::exit(parts()); }
+
+namespace {
+
+// The driver list's whole text; only "" (null is not) stands for every driver.
+rt::Value driver_pattern(const rt::Value& text) { return text == rt::Value("") ? rt::Value("%") : text; }
+
+// 未结算 and 已结算 by their codes; any other text, empty or null, every status.
+rt::Value status_pattern(const rt::Value& text) {
+  if (text.is_null()) return "%";
+  return common::settlement_status::dispatch_slips.code_of(text.as_string()).value_or("%");
+}
+
+}  // namespace
+
+// Slip search: from the first day's midnight up to, not including, 23:59:59
+// of the last; it leaves no current slip and an empty form.
+long w_ccd::cb_1_clicked() {
+  cb_1.super(rt::Event::clicked);
+  rt::Value from = common::day_start(uo_2.of_getdate());
+  rt::Value to = common::day_end(uo_3.of_getdate());
+  dw_1.retrieve(sle_1.text + "%", from, to, driver_pattern(ddlb_3.text), status_pattern(ddlb_2.text));
+  dw_2.reset();
+  zt = "edit";
+  lsh = "";
+  return message().eventresult;
+}
+
+// Rebuilt on every focus from the drivers stored, keeping the text shown;
+// the empty first item lets the user choose every driver again.
+long w_ccd::ddlb_3_getfocus() {
+  common::refill_list(*this, ddlb_3, {.statement = statements::kDrivers, .empty_choice = true});
+  return message().eventresult;
+}
+
+// The ancestor's constructor runs twice, as the bill lists have always done.
+long w_ccd::dw_1_constructor() {
+  dw_1.super(rt::Event::constructor);
+  dw_1.super(rt::Event::constructor);
+  return message().eventresult;
+}
+
+long w_ccd::dw_1_destructor() {
+  dw_1.super(rt::Event::destructor);
+  return message().eventresult;
+}
+
+long w_ccd::dw_1_clicked(const rt::EventArgs& a) {
+  dw_1.super(rt::Event::clicked, a);
+  return frame::click_bill_list(parts(), a);
+}
+
+// The records counted are the current slip's, whichever row is edited.
+long w_ccd::dw_1_ue_itemchang(const rt::EventArgs& a) {
+  if (statements::kSettlementGuard.refuses(sqlca(), dialogs(), lsh, a)) return 2;
+  raise(dw_1, rt::Event::itemchanged, a);
+  return message().eventresult;
+}
+
+long w_ccd::dw_1_itemchanged(const rt::EventArgs& a) {
+  dw_1.super(rt::Event::itemchanged, a);
+  return message().eventresult;
+}
+
+long w_ccd::dw_1_editchanged(const rt::EventArgs& a) {
+  dw_1.super(rt::Event::editchanged, a);
+  return message().eventresult;
+}
+
+long w_ccd::dw_1_dropdown() { return message().eventresult; }
+
+// Unlike the slip form's, the list's errors are not answered as handled.
+long w_ccd::dw_1_dberror(const rt::EventArgs& a) {
+  dw_1.super(rt::Event::dberror, a);
+  return message().eventresult;
+}
+
+long w_ccd::dw_1_itemerror(const rt::EventArgs& a) {
+  dw_1.super(rt::Event::itemerror, a);
+  return message().eventresult;
+}
+
+long w_ccd::dw_2_constructor() {
+  dw_2.super(rt::Event::constructor);
+  frame::attach_calendar(parts(), dw_2, "sj");
+  return message().eventresult;
+}
+
+long w_ccd::dw_2_destructor() {
+  dw_2.super(rt::Event::destructor);
+  frame::detach_calendar(parts());
+  return message().eventresult;
+}
+
+// The calendar takes the drop-down of the dispatch time only.
+long w_ccd::dw_2_dropdowm() { return frame::calendar_dropdown(parts()); }
+
+// Browsing accepts the pending edit but narrows nothing.
+long w_ccd::dw_2_clicked(const rt::EventArgs& a) {
+  dw_2.super(rt::Event::clicked, a);
+  if (a.row < 1) return message().eventresult;
+  dw_2.accepttext();
+  if (is_type == rt::Value("visit")) return message().eventresult;
+  if (a.dwo == "ccr") narrow_driver(a.row);
+  return message().eventresult;
+}
+
+// The form keeps its one slip: a double click adds no row.
+long w_ccd::dw_2_doubleclicked(const rt::EventArgs& a) {
+  dw_2.super(rt::Event::doubleclicked, a);
+  return message().eventresult;
+}
+
+// Every keystroke is taken into its cell at once; typing narrows in every mode.
+long w_ccd::dw_2_editchanged(const rt::EventArgs& a) {
+  dw_2.super(rt::Event::editchanged, a);
+  dw_2.accepttext();
+  if (a.row < 1) return message().eventresult;
+  if (a.dwo == "ccr") narrow_driver(a.row);
+  return message().eventresult;
+}
+
+long w_ccd::dw_2_dberror(const rt::EventArgs& a) {
+  dw_2.super(rt::Event::dberror, a);
+  return 1;
+}
+
+long w_ccd::dw_2_itemerror(const rt::EventArgs& a) {
+  dw_2.super(rt::Event::itemerror, a);
+  return 1;
+}
+
+// The drivers holding the cell's text anywhere; an empty cell offers them all.
+void w_ccd::narrow_driver(long row) { frame::narrow(dw_2, "ccr", {"ccr"}, rt::totext(dw_2.object("ccr", row).get())); }
+
+// 新增 starts a slip in the form with its maker and the time made; 取消
+// abandons it. Both drop what the list and the form held without asking.
+long w_ccd::cb_2_clicked() {
+  cb_2.super(rt::Event::clicked);
+  frame::empty_for_toggle(parts());
+  if (cb_2.text == common::texts::kCancel) {
+    frame::leave_new_state(parts());
+  } else {
+    start_new_slip();
+  }
+  return message().eventresult;
+}
+
+// The form's status leaves the tab order and no handler puts it back.
+void w_ccd::start_new_slip() {
+  zt = "new";
+  dw_2.insertrow(0);
+  dw_2.settaborder("zt", 0);
+  dw_2.setitem(1, "zdr", outside::sys_user);
+  dw_2.setitem(1, "zdsj", outside::gf_gettime());
+  cb_3.enabled = false;
+  cb_1.enabled = false;
+  cb_2.text = common::texts::kCancel;
+}
+
+// Slip delete: the slip the form shows, and the highlighted row of the list.
+long w_ccd::cb_3_clicked() {
+  cb_3.super(rt::Event::clicked);
+  common::BillDelete(*this, dw_1, dw_2).run();
+  return message().eventresult;
+}
+
+// Slip save: a new slip under the next number, or the shown one as it is.
+long w_ccd::cb_4_clicked() {
+  cb_4.super(rt::Event::clicked);
+  std::optional<long> result = SlipSave(*this).run();
+  return result.value_or(message().eventresult);
+}
+
+// Slip print: the form as it shows, saved or not, without its status.
+long w_ccd::cb_5_clicked() {
+  cb_5.super(rt::Event::clicked);
+  if (!common::BillPrint::confirmed(*this) || dw_2.rowcount() < 1) return message().eventresult;
+  show_status(false);
+  common::BillPrint::preview(*this, dw_2);
+  // The preview keeps what it was handed; the form shows the status again.
+  show_status(true);
+  return message().eventresult;
+}
+
+void w_ccd::show_status(bool shown) {
+  dw_2.object("t_2.visible") = rt::Value(shown);
+  dw_2.object("zt.visible") = rt::Value(shown);
+}
+
+// Approval toggle: the time is taken before anything is tested.
+long w_ccd::cb_7_clicked() {
+  cb_7.super(rt::Event::clicked);
+  rt::Value shsj = outside::gf_gettime();
+  common::ApprovalToggle toggle(*this, dw_1, cb_7, cb_1, statements::kApproval);
+  toggle.run(shsj, outside::gs_userid);
+  return message().eventresult;
+}
+
+// The string instance variables by name, in declaration order.
+constexpr rt::ui::VariableEntry<w_ccd> kVariables[] = {
+    {"is_type", &w_ccd::is_type}, {"zt", &w_ccd::zt}, {"lsh", &w_ccd::lsh}};
+
+rt::Value w_ccd::variable(std::string_view name) const { return rt::ui::read_variable(*this, kVariables, name); }
+
+std::vector<std::string> w_ccd::variable_names() const { return rt::ui::variable_names_of(kVariables); }
+
+}  // namespace dispatch_slips
+
+RT_EXPORT_WINDOW(w_ccd) {
+  using W = dispatch_slips::w_ccd;
+  using rt::Event;
+  using rt::ui::handler;
+  // Grouped by control: the window's own events first, then the controls in creation order.
+  static const rt::ui::VtableInfo info{"w_ccd",
+                                       &rt::ui::make_window<W>,
+                                       {
+                                           {"w_ccd", Event::open, handler<&W::open>},
+                                           {"w_ccd", Event::resize, handler<&W::resize>},
+                                           {"w_ccd", Event::activate, handler<&W::activate>},
+                                           {"cb_7", Event::clicked, handler<&W::cb_7_clicked>},
+                                           {"ddlb_3", Event::getfocus, handler<&W::ddlb_3_getfocus>},
+                                           {"cb_6", Event::clicked, handler<&W::cb_6_clicked>},
+                                           {"cb_5", Event::clicked, handler<&W::cb_5_clicked>},
+                                           {"cb_4", Event::clicked, handler<&W::cb_4_clicked>},
+                                           {"cb_3", Event::clicked, handler<&W::cb_3_clicked>},
+                                           {"cb_2", Event::clicked, handler<&W::cb_2_clicked>},
+                                           {"dw_2", Event::dropdown, handler<&W::dw_2_dropdowm>},
+                                           {"dw_2", Event::clicked, handler<&W::dw_2_clicked>},
+                                           {"dw_2", Event::doubleclicked, handler<&W::dw_2_doubleclicked>},
+                                           {"dw_2", Event::editchanged, handler<&W::dw_2_editchanged>},
+                                           {"dw_2", Event::constructor, handler<&W::dw_2_constructor>},
+                                           {"dw_2", Event::dberror, handler<&W::dw_2_dberror>},
+                                           {"dw_2", Event::destructor, handler<&W::dw_2_destructor>},
+                                           {"dw_2", Event::itemerror, handler<&W::dw_2_itemerror>},
+                                           {"dw_1", Event::ue_itemchang, handler<&W::dw_1_ue_itemchang>},
+                                           {"dw_1", Event::dropdown, handler<&W::dw_1_dropdown>},
+                                           {"dw_1", Event::clicked, handler<&W::dw_1_clicked>},
+                                           {"dw_1", Event::editchanged, handler<&W::dw_1_editchanged>},
+                                           {"dw_1", Event::dberror, handler<&W::dw_1_dberror>},
+                                           {"dw_1", Event::itemerror, handler<&W::dw_1_itemerror>},
+                                           {"dw_1", Event::destructor, handler<&W::dw_1_destructor>},
+                                           {"dw_1", Event::constructor, handler<&W::dw_1_constructor>},
+                                           {"dw_1", Event::itemchanged, handler<&W::dw_1_itemchanged>},
+                                           {"cb_1", Event::clicked, handler<&W::cb_1_clicked>},
+                                       }};
+  return &info;
+}
