@@ -11,8 +11,9 @@ bool locked(rt::sql::Transaction& sqlca) { return sqlca.lock_for_write() == 0; }
 std::optional<long long> lines_with(rt::sql::Transaction& sqlca, const BillSequence& sequence,
                                     const std::string& number) {
   rt::Value count = rt::Value::null(rt::Type::Long);
-  std::string sql = std::string("select count ( *) from ") + sequence.table + " where lsh =:lsh";
-  if (sqlca.select_into(sql, {number}, {&count}) != 0 || count.is_null()) return std::nullopt;
+  if (sqlca.select_into(BillNumber::unused_statement(sequence), {number}, {&count}) != 0 || count.is_null()) {
+    return std::nullopt;
+  }
   return count.as_long();
 }
 
@@ -45,6 +46,10 @@ std::optional<std::string> BillNumber::confirm_unused(rt::sql::Transaction& sqlc
   std::optional<long long> used = lines_with(sqlca, sequence, number);
   if (!used) return std::nullopt;
   return *used == 0 ? std::optional<std::string>(number) : take(sqlca, sequence);
+}
+
+std::string BillNumber::unused_statement(const BillSequence& sequence) {
+  return std::string("select count ( *) from ") + sequence.table + " where lsh =:lsh";
 }
 
 }  // namespace common

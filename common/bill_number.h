@@ -48,6 +48,9 @@ class BillNumber {
   static std::optional<std::string> confirm_unused(rt::sql::Transaction& sqlca, const BillSequence& sequence,
                                                    const std::string& number);
 
+  // The count of the lines that already carry a number, bound to :lsh.
+  static std::string unused_statement(const BillSequence& sequence);
+
   // Ten decimal digits and nothing else.
   static bool well_formed(const std::string& number);
 };

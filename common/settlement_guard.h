@@ -51,6 +51,7 @@ class SettlementGuard {
                const rt::EventArgs& change) const;
 
   bool has_records(rt::sql::Transaction& sqlca, const rt::Value& bill) const;
+  const char* count_statement() const { return count_statement_; }
 
  private:
   // The notice of a refused value, or null when the value is taken.

@@ -5,6 +5,28 @@
 
 #include <stdexcept>
 
+#include "common/bill_number.h"
+#include "common/operation_log.h"
+#include "direct_issues/d_zemo1.h"
+#include "direct_issues/d_zemo2.h"
+#include "direct_issues/d_zemo_print.h"
+#include "direct_issues/issue_statements.h"
+#include "direct_receipts/d_clrkyb.h"
+#include "direct_receipts/d_clrkyb_1.h"
+#include "direct_receipts/d_clrkyb_print.h"
+#include "direct_receipts/direct_receipt_statements.h"
+#include "dispatch_slips/d_ccd.h"
+#include "dispatch_slips/d_ccd1.h"
+#include "dispatch_slips/d_ccdtj.h"
+#include "dispatch_slips/d_ccr.h"
+#include "dispatch_slips/slip_statements.h"
+#include "outside/dropdown_objects.h"
+#include "purchase_receipts/d_clrk.h"
+#include "purchase_receipts/d_clrk_1.h"
+#include "purchase_receipts/d_clrk_print.h"
+#include "purchase_receipts/d_gys_order_xz.h"
+#include "purchase_receipts/order_status_upkeep.h"
+#include "purchase_receipts/receipt_statements.h"
 #include "runtime/sql/transaction.h"
 #include "tests/support/demo_db.h"
 
@@ -13,148 +35,121 @@ namespace {
 
 Decimal dec(std::string_view text) { return *Decimal::parse(text); }
 
-// Every statement the module sends, with host variables written :name.
+// Every statement the module sends, with host variables written :name, taken
+// from the module itself so that what is tested is what is sent.
 struct Statement {
-  const char* sent_by;
-  const char* sql;
+  std::string sent_by;
+  std::string sql;
 };
 
-const Statement kStatements[] = {
-    {"settlement guard, receipts", "select count ( *) from yfk_gys where lb ='0' and lsh =:lsh"},
-    {"settlement guard, issues and slips", "select count(*) from yfk_gys where lb = '0' and lsh = :lsh"},
-    {"supplier validity, purchase receipts", "select count ( *) from supplier where suppliercode =:gys"},
-    {"supplier validity, direct receipts", "SELECT count ( *) From supplier Where suppliercode =:gys"},
-    {"material lookup, direct receipts", "select name , dw , pp , ys from dzyj where bh =:code"},
-    {"material lookup, issues", "select name, dw, pp, ys from dzyj where bh = :clbh"},
-    {"region rule, direct receipts", "select quyu from empoyee where empcode =:gs_userid"},
-    {"region rule, issues", "select quyu from empoyee where empcode = :gs_userid"},
-    {"bill number, purchase receipts", "select max ( lsh ) from cl_rk"},
-    {"bill number, direct receipts", "SELECT Max ( lsh ) From cl_rk"},
-    {"bill number, issues", "SELECT Max ( lsh ) From cl_ck"},
-    {"slip number", "SELECT Max(lsh) FROM ccd"},
-    {"date range, receipts", "SELECT Min ( rkrq ) , Max ( rkrq ) From cl_rk"},
-    {"date range, issues", "SELECT Min ( rkrq ) , Max ( rkrq ) From cl_ck"},
-    {"stock lookup", "select sum(qty) from V_cljcmx_kc where clbh = :clbh"},
-    {"supplier filter list, purchase receipts",
-     "select distinct suppliercode , suppname from supplier where suppliercode in ( select gys from cl_rk )"},
-    {"supplier filter list, direct receipts",
-     "select distinct suppliercode , jc from supplier where suppliercode in ( select gys from cl_rk )"},
-    {"supplier filter list, issues",
-     "select distinct suppliercode , jc from supplier where suppliercode in ( select gys from cl_ck )"},
-    {"driver filter list", "select distinct ccr from ccd"},
-    {"d_ccr", "SELECT distinct ccd.ccr FROM ccd"},
-    {"d_clrk_1",
-     "SELECT DISTINCT cl_rk.lsh, cl_rk.rkrq, cl_rk.zt, cl_rk.wfcode, cl_rk.gys, cl_rk.djr, cl_rk.sh, cl_rk.shr, "
-     "cl_rk.shsj FROM cl_rk WHERE ( cl_rk.lsh like :a1 ) AND ( cl_rk.rkrq >= :a2 ) AND ( cl_rk.rkrq <= :a3 ) "
-     "AND gys like :a4 and gys is not null"},
-    {"d_clrk",
-     "SELECT cl_rk.gys , dzyj.name , dzyj.dw, cl_rk.qty , cl_rk.pf, cl_rk.rkrq , cl_rk.djr , cl_rk.bz , "
-     "cl_rk.lsh , cl_rk.zt , cl_rk.id , cl_rk.sbillno , cl_rk.sbillno_id , cgd.clbh , cl_rk.clbh, cgd.sl, "
-     "cgd.zs , cl_rk.dj, cl_rk.clgg, cl_rk.clys FROM cl_rk left OUTER join cgd on cl_rk.sbillno_id = cgd.id "
-     "left OUTER join dzyj on ( cgd.clbh = dzyj.bh ) WHERE ( ( cl_rk.lsh = :a1 ) )"},
-    {"d_gys_order_xz",
-     "SELECT 0 as xz, cgd.clbh, cgd.dj, cgd.sl, cgd.zs, cgd.lsh, cgd.cgrq, cgd.zdrq, cgd.jhr, cgd.ddzt, cgd.id, "
-     "cgd.khbh, cgd.beizhu, dzyj.name, cgd.clgg, cgd.clys, dzyj.dw, sum(isnull(sum_qty,0.0000)) as rk_sl, "
-     "sum(isnull(sum_pf,0.0000)) as rk_pf, cgd.shenghe_r, cgd.shenghe_rq FROM cgd left OUTER join dzyj on "
-     "cgd.clbh = dzyj.bh left OUTER join V_cgd_clrk on cgd.id = V_cgd_clrk.sbillno_id WHERE cgd.khbh LIKE :a1 "
-     "and shenghe_r <> '' GROUP BY cgd.clbh, cgd.dj, cgd.sl, cgd.zs, cgd.lsh, cgd.cgrq, cgd.zdrq, cgd.jhr, "
-     "cgd.ddzt, cgd.id, cgd.khbh, cgd.beizhu, dzyj.name, cgd.clgg, cgd.clys, dzyj.dw, cgd.shenghe_r, "
-     "cgd.shenghe_rq"},
-    {"order status S1", "update cgd Set zt =0 Where cgd.id not In ( SELECT sbillno_id From cl_rk )"},
-    {"order status S2",
-     "update cgd Set zt =1 Where sl <= ( SELECT IsNull ( sum ( sum_qty ) , 0 ) From V_cgd_clrk Where "
-     "sbillno_id =cgd.id ) And cgd.id In ( SELECT sbillno_id From cl_rk Where lsh =:lsh )"},
-    {"order status S3",
-     "update cgd Set zt =0 Where sl > ( SELECT IsNull ( sum ( sum_qty ) , 0 ) From V_cgd_clrk Where "
-     "sbillno_id =cgd.id ) And cgd.id In ( SELECT sbillno_id From cl_rk Where lsh =:lsh )"},
-    {"order status S4",
-     "update cgd Set ddzt ='已完成' Where ddzt <> '3' and ddzt <> '2' And lsh Not In ( SELECT distinct lsh "
-     "From cgd Where zt =0 ) And lsh In ( SELECT lsh sbillno From cgd Where zt =1 )"},
-    {"order status S5",
-     "update cgd Set ddzt ='新订单' Where ddzt <> '3' and ddzt <> '1' And lsh In ( SELECT distinct lsh From "
-     "cgd Where zt =0 )"},
-    {"order status D2",
-     "update cgd Set zt =1 Where sl <= ( SELECT IsNull ( sum ( sum_qty ) , 0 ) From V_cgd_clrk Where "
-     "sbillno_id =cgd.id )"},
-    {"order status D3",
-     "update cgd Set zt =0 Where sl > ( SELECT IsNull ( sum ( sum_qty ) , 0 ) From V_cgd_clrk Where "
-     "sbillno_id =cgd.id )"},
-    {"order status, a removed line's order line complete",
-     "update cgd Set zt =1 Where sl <= ( SELECT IsNull ( sum ( sum_qty ) , 0 ) From V_cgd_clrk Where "
-     "sbillno_id =cgd.id ) And cgd.id =:sbillno_id"},
-    {"order status, a removed line's order line open",
-     "update cgd Set zt =0 Where sl > ( SELECT IsNull ( sum ( sum_qty ) , 0 ) From V_cgd_clrk Where "
-     "sbillno_id =cgd.id ) And cgd.id =:sbillno_id"},
-    {"approval, receipts", "update cl_rk SET sh = 1, shr = :gs_userid, shsj = :shsj Where lsh = :htbh"},
-    {"withdrawal, receipts", "update cl_rk SET sh = 0, shr = '', shsj = null Where lsh = :htbh"},
-    {"d_clrkyb_1",
-     "SELECT DISTINCT cl_rk.lsh, cl_rk.rkrq, cl_rk.zt, cl_rk.wfcode, cl_rk.gys, cl_rk.djr, cl_rk.ck, cl_rk.sh, "
-     "cl_rk.shr, cl_rk.shsj FROM cl_rk WHERE ( cl_rk.lsh like :a1 ) AND ( cl_rk.rkrq >= :a2 ) AND ( "
-     "cl_rk.rkrq <= :a3 ) AND ( cl_rk.zt like :a4 ) AND cl_rk.ck like :a5 AND gys like :a6 and djr in (select "
-     "empcode from empoyee where quyu like :a7)"},
-    {"d_clrkyb",
-     "SELECT cl_rk.gys , dzyj.name , dzyj.dw, cl_rk.qty , cl_rk.rkrq , cl_rk.djr , cl_rk.bz , cl_rk.lsh , "
-     "cl_rk.zt , cl_rk.id , cl_rk.clbh, cl_rk.ck, cl_rk.clgg, cl_rk.clys, cl_rk.dj, cl_rk.je,sbillno, jgcs "
-     "FROM cl_rk left OUTER join dzyj on ( cl_rk.clbh = dzyj.bh ) WHERE ( ( cl_rk.lsh = :a1 ) )"},
-    {"log 新增, direct receipts",
-     "INSERT INTO OptLog ( actname , logid , begtime , nr ) VALUES ( :sys_user , :gs_userid , :begtime , "
-     "'材料入库单编号：' + :lsh + '材料入库单新增。' )"},
-    {"log 修改, direct receipts",
-     "INSERT INTO OptLog ( actname , logid , begtime , nr ) VALUES ( :sys_user , :gs_userid , :begtime , "
-     "'材料入库单编号：' + :lsh + '材料入库单修改。' )"},
-    {"log 删除, direct receipts",
-     "INSERT INTO OptLog ( actname , logid , begtime , nr ) VALUES ( :sys_user , :gs_userid , :begtime , "
-     "'材料入库单编号：' + :lsh + '材料入库单删除。' )"},
-    {"d_clrkyb_print",
-     "SELECT cl_rk.sbillno , cl_rk.qty , cl_rk.bz , cl_rk.lsh , cl_rk.rkrq , supplier.suppname , dzyj.name , "
-     "dzyj.dw , cl_rk.clgg , cl_rk.clys , cl_rk.dj , cl_rk.je , cl_rk.sbillno , jgcs.suppname as jgcsname FROM "
-     "cl_rk left outer join supplier on cl_rk.gys = supplier.suppliercode left outer join supplier jgcs on "
-     "cl_rk.jgcs = jgcs.suppliercode left outer join dzyj on cl_rk.clbh = dzyj.bh WHERE cl_rk.lsh = :a1"},
-    {"d_zemo1",
-     "SELECT DISTINCT cl_ck.lsh , cl_ck.rkrq , cl_ck.zt , cl_ck.wfcode , cl_ck.gys , cl_ck.djr , cl_ck.ck , "
-     "cl_ck.sh , cl_ck.shr , cl_ck.shsj FROM cl_ck WHERE ( cl_ck.lsh like :a1 ) and ( cl_ck.rkrq >= :a2 ) and "
-     "( cl_ck.rkrq <= :a3 ) and djr in (select empcode from empoyee where quyu like :a4)"},
-    {"d_zemo2",
-     "SELECT cl_ck.gys , dzyj.name , dzyj.dw, cl_ck.qty , cl_ck.rkrq , cl_ck.djr , cl_ck.bz , cl_ck.lsh , "
-     "cl_ck.zt , cl_ck.id , cl_ck.clbh, cl_ck.ck, cl_ck.clgg, cl_ck.clys, cl_ck.dj, cl_ck.je,sbillno,cl_ck.kc, "
-     "jgcs FROM cl_ck left OUTER join dzyj on ( cl_ck.clbh = dzyj.bh ) WHERE ( ( cl_ck.lsh = :a1 ) )"},
-    {"d_zemo_print",
-     "SELECT cl_ck.sbillno, cl_ck.qty, cl_ck.bz, cl_ck.lsh, cl_ck.rkrq, dzyj.name, dzyj.dw, cl_ck.clgg, "
-     "cl_ck.clys, cl_ck.dj, cl_ck.je,sbillno, suppname FROM cl_ck left OUTER join dzyj on cl_ck.clbh = dzyj.bh "
-     "left outer join supplier on jgcs=suppliercode WHERE ( cl_ck.lsh = :a1 )"},
-    {"log 新增, issues",
-     "INSERT INTO OptLog ( actname , logid , begtime , nr ) VALUES ( :sys_user , :gs_userid , :begtime , "
-     "'材料出库单编号：' + :lsh + '材料出库单新增。' )"},
-    {"log 修改, issues",
-     "INSERT INTO OptLog ( actname , logid , begtime , nr ) VALUES ( :sys_user , :gs_userid , :begtime , "
-     "'材料出库单编号：' + :lsh + '材料出库单修改。' )"},
-    {"log 删除, issues",
-     "INSERT INTO OptLog ( actname , logid , begtime , nr ) VALUES ( :sys_user , :gs_userid , :begtime , "
-     "'材料出库单编号：' + :lsh + '材料出库单删除。' )"},
-    {"approval, issues", "update cl_ck SET sh = 1, shr = :gs_userid, shsj = :shsj Where lsh = :htbh"},
-    {"withdrawal, issues", "update cl_ck SET sh = 0, shr = '', shsj = null Where lsh = :htbh"},
-    {"d_ccd and d_ccdtj",
-     "SELECT ccd.id, ccd.ccr, ccd.sj, ccd.bz, ccd.je, ccd.zdr, ccd.zdsj, ccd.lx, ccd.lsh, ccd.zt FROM ccd where "
-     "lsh like :a1 and sj >=:a2 and sj <:a3 and ccr like :a4 and zt like :a5"},
-    {"d_ccd1",
-     "SELECT ccd.id, ccd.ccr, ccd.sj, ccd.xl1, ccd.xl2, ccd.bz, ccd.je, ccd.zdr, ccd.zdsj, ccd.lx, ccd.hwmc, "
-     "ccd.sl, ccd.dj, ccd.lsh, ccd.zt FROM ccd where lsh =:a1"},
-    {"d_clrk_print",
-     "SELECT cl_rk.sbillno , supplier.suppname , cgd.clbh , dzyj.name , dzyj.dw , cl_rk.qty , cl_rk.rkrq , "
-     "cl_rk.djr , cl_rk.bz , cl_rk.id , cl_rk.lsh , cl_rk.zt , cl_rk.clgg , cl_rk.clys FROM cl_rk left outer join "
-     "cgd on cl_rk.sbillno_id = cgd.id left outer join dzyj on cgd.clbh = dzyj.bh left outer join supplier on "
-     "cgd.khbh = supplier.suppliercode WHERE cl_rk.lsh = :a1"},
-    {"bill number still unused, receipts", "select count ( *) from cl_rk where lsh =:lsh"},
-    {"bill number still unused, issues", "select count ( *) from cl_ck where lsh =:lsh"},
-    {"slip number still unused", "select count ( *) from ccd where lsh =:lsh"},
-    {"date range, slips", "SELECT Min ( sj ) , Max ( sj ) From ccd"},
-    {"approval, slips", "update ccd SET sh = 1, shr = :gs_userid, shsj = :shsj Where lsh = :htbh"},
-    {"withdrawal, slips", "update ccd SET sh = 0, shr = '', shsj = null Where lsh = :htbh"},
-    {"login name", "SELECT empname FROM empoyee WHERE empcode = :code"},
-};
+using common::LogAction;
+using purchase_receipts::OrderStatusUpkeep;
+namespace purchases = purchase_receipts::statements;
+namespace directs = direct_receipts::statements;
+namespace issues = direct_issues::statements;
+namespace slips = dispatch_slips::statements;
 
-const char* sql_of(std::string_view sent_by) {
-  for (const auto& s : kStatements) {
+std::vector<Statement> objects() {
+  std::vector<Statement> out;
+  for (const rt::dw::Definition* d : {&purchase_receipts::d_clrk_1(),
+                                      &purchase_receipts::d_clrk(),
+                                      &purchase_receipts::d_clrk_print(),
+                                      &purchase_receipts::d_gys_order_xz(),
+                                      &direct_receipts::d_clrkyb_1(),
+                                      &direct_receipts::d_clrkyb(),
+                                      &direct_receipts::d_clrkyb_print(),
+                                      &direct_issues::d_zemo1(),
+                                      &direct_issues::d_zemo2(),
+                                      &direct_issues::d_zemo_print(),
+                                      &dispatch_slips::d_ccd(),
+                                      &dispatch_slips::d_ccd1(),
+                                      &dispatch_slips::d_ccdtj(),
+                                      &dispatch_slips::d_ccr(),
+                                      &outside::d_supplier(),
+                                      &outside::d_gysb(),
+                                      &outside::d_emloyee(),
+                                      &outside::d_outer(),
+                                      &outside::d_gc(),
+                                      &outside::d_dzyj1(),
+                                      &outside::d_guige(),
+                                      &outside::d_ys(),
+                                      &outside::d_unit()}) {
+    out.push_back({d->name, d->select});
+  }
+  return out;
+}
+
+std::vector<Statement> logs(const char* window, const common::OperationLog& log) {
+  return {{std::string("log 新增, ") + window, log.statement(LogAction::added)},
+          {std::string("log 修改, ") + window, log.statement(LogAction::changed)},
+          {std::string("log 删除, ") + window, log.statement(LogAction::deleted)}};
+}
+
+std::vector<Statement> numbering(const char* window, const common::BillSequence& sequence) {
+  return {{std::string("bill number, ") + window, sequence.max_statement},
+          {std::string("bill number still unused, ") + window, common::BillNumber::unused_statement(sequence)}};
+}
+
+std::vector<Statement> approval(const char* window, const common::ApprovalStatements& statements) {
+  return {{std::string("approval, ") + window, statements.approve},
+          {std::string("withdrawal, ") + window, statements.withdraw}};
+}
+
+std::vector<Statement> windows() {
+  return {
+      {"date range, purchase receipts", purchases::kDateRange},
+      {"supplier filter list, purchase receipts", purchases::kSuppliersOfReceipts},
+      {"supplier validity, purchase receipts", purchases::kSupplierCount},
+      {"settlement guard, purchase receipts", purchases::kSettlementGuard.count_statement()},
+      {"order status S1", OrderStatusUpkeep::kReopenUnreceived},
+      {"order status S2", OrderStatusUpkeep::kCompleteBillLines},
+      {"order status S3", OrderStatusUpkeep::kReopenBillLines},
+      {"order status S4", OrderStatusUpkeep::kCompleteOrders},
+      {"order status S5", OrderStatusUpkeep::kReopenOrders},
+      {"order status D2", OrderStatusUpkeep::kCompleteEveryLine},
+      {"order status D3", OrderStatusUpkeep::kReopenEveryLine},
+      {"order status, a removed line's order line complete", OrderStatusUpkeep::kCompleteRemovedLine},
+      {"order status, a removed line's order line open", OrderStatusUpkeep::kReopenRemovedLine},
+      {"date range, direct receipts", directs::kDateRange},
+      {"supplier filter list, direct receipts", directs::kSuppliersOfReceipts},
+      {"region rule, direct receipts", directs::kRegionOfUser},
+      {"material lookup, direct receipts", directs::kMaterial},
+      {"supplier validity, direct receipts", directs::kSupplierCount},
+      {"settlement guard, direct receipts", directs::kSettlementGuard.count_statement()},
+      {"date range, issues", issues::kDateRange},
+      {"supplier filter list, issues", issues::kSuppliersOfIssues},
+      {"region rule, issues", issues::kRegionOfUser},
+      {"material lookup, issues", issues::kMaterial},
+      {"stock lookup", issues::kStock},
+      {"settlement guard, issues", issues::kSettlementGuard.count_statement()},
+      {"date range, slips", slips::kDateRange},
+      {"driver filter list", slips::kDrivers},
+      {"settlement guard, slips", slips::kSettlementGuard.count_statement()},
+  };
+}
+
+// The host's own, beside the module's.
+const Statement kLogin{"login name", "SELECT empname FROM empoyee WHERE empcode = :code"};
+
+const std::vector<Statement>& all_statements() {
+  static const std::vector<Statement> all = [] {
+    std::vector<Statement> out = objects();
+    for (auto part : {windows(), logs("direct receipts", directs::kLog), logs("issues", issues::kLog),
+                      numbering("purchase receipts", purchases::kBillSequence),
+                      numbering("direct receipts", directs::kBillSequence), numbering("issues", issues::kBillSequence),
+                      numbering("slips", slips::kSlipSequence), approval("receipts", purchases::kApproval),
+                      approval("direct receipts", directs::kApproval), approval("issues", issues::kApproval),
+                      approval("slips", slips::kApproval)}) {
+      out.insert(out.end(), part.begin(), part.end());
+    }
+    out.push_back(kLogin);
+    return out;
+  }();
+  return all;
+}
+
+const std::string& sql_of(std::string_view sent_by) {
+  for (const auto& s : all_statements()) {
     if (sent_by == s.sent_by) return s.sql;
   }
   throw std::invalid_argument(std::string(sent_by));
@@ -163,7 +158,7 @@ const char* sql_of(std::string_view sent_by) {
 // The application schema, empty, made as the hosts make it.
 class ApplicationSchema : public ::testing::Test {
  protected:
-  void run(const char* sql, const std::vector<Value>& params) {
+  void run(const std::string& sql, const std::vector<Value>& params) {
     ASSERT_EQ(sqlca_.execute(sql, params), 0) << sql << ": " << sqlca_.sqlerrtext;
   }
 
@@ -183,7 +178,7 @@ class ApplicationSchema : public ::testing::Test {
 };
 
 TEST_F(ApplicationSchema, EveryStatementOfTheModulePreparesAfterTranslation) {
-  for (const auto& s : kStatements) {
+  for (const auto& s : all_statements()) {
     std::string sqlite = sqlca_.backend()->translate(s.sql);
     auto prepared = sqlca_.backend()->prepare(sqlite);
     EXPECT_TRUE(prepared) << s.sent_by << ": " << sqlca_.backend()->last_error().text << "\n  " << sqlite;
@@ -242,8 +237,8 @@ TEST_F(ApplicationSchema, TheHighestBillNumberAndTheSettlementCountReadAsTheModu
   EXPECT_EQ(sqlca_.commit(), 0);
   Value lsh = one(sql_of("bill number, purchase receipts"), {});
   EXPECT_EQ(righttext("000000000" + totext(todecimal(lsh) + Value(1)), 10).debug(), "0000000042");
-  EXPECT_EQ(one(sql_of("settlement guard, receipts"), {"0000000041"}, Type::Decimal).debug(), "1");
-  EXPECT_EQ(one(sql_of("settlement guard, receipts"), {"0000000009"}, Type::Decimal).debug(), "0");
+  EXPECT_EQ(one(sql_of("settlement guard, purchase receipts"), {"0000000041"}, Type::Decimal).debug(), "1");
+  EXPECT_EQ(one(sql_of("settlement guard, purchase receipts"), {"0000000009"}, Type::Decimal).debug(), "0");
 }
 
 TEST_F(ApplicationSchema, TheSlipListTakesItsTimeRangeAsBoundDatetimes) {
@@ -253,7 +248,7 @@ TEST_F(ApplicationSchema, TheSlipListTakesItsTimeRangeAsBoundDatetimes) {
   run(insert_slip, {"0000000003", DateTime{{2026, 3, 2}, {0, 0, 0, 0}}});
   EXPECT_EQ(sqlca_.commit(), 0);
   Value from = todatetime(Date{2026, 3, 1}), to = todatetime(Date{2026, 3, 2});
-  Query list = sqlca_.query(sql_of("d_ccd and d_ccdtj"), {"%", from, to, "%", "%"});
+  Query list = sqlca_.query(sql_of("d_ccd"), {"%", from, to, "%", "%"});
   ASSERT_TRUE(list.ok());
   std::vector<std::string> listed;
   while (list.next() == StepResult::Row) listed.push_back(list.get(2, Type::DateTime).debug());
