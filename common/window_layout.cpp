@@ -29,6 +29,33 @@ void button(outside::uo_xpbutton1& b, const char* caption, long x, long y, int t
   place(b, x, y, tab);
 }
 
+void button_column(const BillWindowParts& w, const ButtonColumn& ys) {
+  constexpr long x = 2427;
+  button(w.cb_7, "审核", x, ys.approve_y, 60);
+  w.cb_7.visible = false;
+  w.cb_7.enabled = false;
+  button(w.cb_6, "退出", x, ys.exit_y, 60);
+  button(w.cb_5, "打印", x, ys.print_y, 40);
+  button(w.cb_4, "保存", x, ys.save_y, 60);
+  button(w.cb_3, "删除", x, ys.delete_y, 60);
+  button(w.cb_2, "新增", x, ys.new_y, 60);
+  button(w.cb_1, "检索", 494, 720, 70);
+}
+
+void datawindows(const BillWindowParts& w, const rt::dw::Definition& list, const rt::dw::Definition& lines,
+                 const rt::dw::Definition* print) {
+  if (print != nullptr) {
+    place(*w.dw_3, 2322, 984, 686, 400, 70);
+    w.dw_3->visible = false;
+    w.dw_3->title = "none";
+    w.dw_3->set_dataobject(*print);
+  }
+  place(w.dw_2, 18, 864, 3433, 1608, 40);
+  w.dw_2.set_dataobject(lines);
+  place(w.dw_1, 987, 64, 1266, 732, 60);
+  w.dw_1.set_dataobject(list);
+}
+
 void label(rt::ui::StaticText& t, const char* caption, long x, long y, long width, long height, int alignment) {
   t.text = caption;
   place(t, x, y, width, height, 0);

@@ -4,7 +4,9 @@
 // window owns.
 #pragma once
 
+#include "common/bill_window.h"
 #include "outside/uo_xpbutton1.h"
+#include "runtime/dw/definition.h"
 #include "runtime/ui/control.h"
 #include "runtime/ui/window.h"
 
@@ -22,6 +24,19 @@ void place(rt::ui::Control& c, long x, long y, long width, long height, int tab)
 // Buttons and date pickers keep their class's size.
 void place(rt::ui::Control& c, long x, long y, int tab);
 void button(outside::uo_xpbutton1& b, const char* caption, long x, long y, int tab);
+// The y of each button of a bill window's column (x 2427): 新增, 删除, 保存,
+// 打印, 退出 and the hidden 审核; 检索 stands below the filter area.
+struct ButtonColumn {
+  long new_y, delete_y, save_y, print_y, exit_y, approve_y;
+};
+inline constexpr ButtonColumn kButtonColumn{116, 252, 388, 524, 660, 572};
+void button_column(const BillWindowParts& w, const ButtonColumn& ys = kButtonColumn);
+
+// The bill list, the line grid (or slip form) and the hidden print source
+// (null: the window prints what it shows) where every bill window has them.
+void datawindows(const BillWindowParts& w, const rt::dw::Definition& list, const rt::dw::Definition& lines,
+                 const rt::dw::Definition* print);
+
 // A label on the window's grey, right-aligned unless told.
 void label(rt::ui::StaticText& t, const char* caption, long x, long y, long width, long height,
            int alignment = kAlignRight);

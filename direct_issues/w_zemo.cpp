@@ -32,8 +32,8 @@ constexpr line_grid::Columns kLineColumns{"cl_ck_clbh", "cl_ck_jgcs", "cl_ck_qty
 w_zemo::w_zemo() {
   bill_window(*this, kTitle);
   init_filter_area();
-  init_button_column();
-  init_datawindows();
+  button_column(parts());
+  datawindows(parts(), d_zemo1(), d_zemo2(), &d_zemo_print());
 }
 
 // Party, warehouse and status lists are made with their labels and stay hidden.
@@ -61,29 +61,6 @@ void w_zemo::init_filter_area() {
        std::initializer_list<rt::ui::Control*>{&ddlb_3, &st_6, &st_5, &ddlb_2, &ddlb_1, &st_3}) {
     hidden->visible = false;
   }
-}
-
-void w_zemo::init_button_column() {
-  button(cb_7, "审核", 2427, 572, 60);
-  cb_7.visible = false;
-  cb_7.enabled = false;
-  button(cb_6, "退出", 2427, 660, 60);
-  button(cb_5, "打印", 2427, 524, 40);
-  button(cb_4, "保存", 2427, 388, 60);
-  button(cb_3, "删除", 2427, 252, 60);
-  button(cb_2, "新增", 2427, 116, 60);
-  button(cb_1, "检索", 494, 720, 70);
-}
-
-void w_zemo::init_datawindows() {
-  place(dw_3, 2322, 984, 686, 400, 70);
-  dw_3.visible = false;
-  dw_3.title = "none";
-  dw_3.set_dataobject(d_zemo_print());
-  place(dw_2, 18, 864, 3433, 1608, 40);
-  dw_2.set_dataobject(d_zemo2());
-  place(dw_1, 987, 64, 1266, 732, 60);
-  dw_1.set_dataobject(d_zemo1());
 }
 
 void w_zemo::create() {

@@ -33,8 +33,8 @@ constexpr line_grid::Columns kLineColumns{"cl_rk_clbh", "cl_rk_jgcs", "cl_rk_qty
 w_clrkyb::w_clrkyb() {
   bill_window(*this, kTitle);
   init_filter_area();
-  init_button_column();
-  init_datawindows();
+  button_column(parts());
+  datawindows(parts(), d_clrkyb_1(), d_clrkyb(), &d_clrkyb_print());
 }
 
 void w_clrkyb::init_filter_area() {
@@ -62,29 +62,6 @@ void w_clrkyb::init_filter_area() {
   gb_1.textsize = 9;
   gb_1.backcolor = kGrey;
   ddlb_3.backcolor = ddlb_2.backcolor = ddlb_1.backcolor = sle_1.backcolor = kWhite;
-}
-
-void w_clrkyb::init_button_column() {
-  button(cb_7, "审核", 2427, 572, 60);
-  cb_7.visible = false;
-  cb_7.enabled = false;
-  button(cb_6, "退出", 2427, 660, 60);
-  button(cb_5, "打印", 2427, 524, 40);
-  button(cb_4, "保存", 2427, 388, 60);
-  button(cb_3, "删除", 2427, 252, 60);
-  button(cb_2, "新增", 2427, 116, 60);
-  button(cb_1, "检索", 494, 720, 70);
-}
-
-void w_clrkyb::init_datawindows() {
-  place(dw_3, 2322, 984, 686, 400, 70);
-  dw_3.visible = false;
-  dw_3.title = "none";
-  dw_3.set_dataobject(d_clrkyb_print());
-  place(dw_2, 18, 864, 3433, 1608, 40);
-  dw_2.set_dataobject(d_clrkyb());
-  place(dw_1, 987, 64, 1266, 732, 60);
-  dw_1.set_dataobject(d_clrkyb_1());
 }
 
 void w_clrkyb::create() {

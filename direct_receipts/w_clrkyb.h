@@ -108,8 +108,6 @@ class w_clrkyb : public rt::ui::Window {
 
  private:
   void init_filter_area();
-  void init_button_column();
-  void init_datawindows();
   // Material lookup: name, specification, colour and unit of the line's material.
   void look_up_material(long row, const std::string& code);
   // Narrows the drop-down of the line's material or receiving unit to its value.

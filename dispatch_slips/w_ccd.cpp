@@ -26,8 +26,8 @@ namespace frame = common::frame;
 w_ccd::w_ccd() {
   bill_window(*this, kTitle);
   init_filter_area();
-  init_button_column();
-  init_datawindows();
+  button_column(parts());
+  datawindows(parts(), d_ccd(), d_ccd1(), nullptr);
 }
 
 void w_ccd::init_filter_area() {
@@ -55,25 +55,6 @@ void w_ccd::init_filter_area() {
   ddlb_3.textsize = ddlb_2.textsize = gb_1.textsize = 9;
   ddlb_3.backcolor = ddlb_2.backcolor = ddlb_1.backcolor = sle_1.backcolor = kWhite;
   uo_2.backcolor = uo_3.backcolor = kWhite;
-}
-
-void w_ccd::init_button_column() {
-  button(cb_7, "审核", 2427, 572, 60);
-  cb_7.visible = false;
-  cb_7.enabled = false;
-  button(cb_6, "退出", 2427, 660, 60);
-  button(cb_5, "打印", 2427, 524, 40);
-  button(cb_4, "保存", 2427, 388, 60);
-  button(cb_3, "删除", 2427, 252, 60);
-  button(cb_2, "新增", 2427, 116, 60);
-  button(cb_1, "检索", 494, 720, 70);
-}
-
-void w_ccd::init_datawindows() {
-  place(dw_2, 18, 864, 3433, 1608, 40);
-  dw_2.set_dataobject(d_ccd1());
-  place(dw_1, 987, 64, 1266, 732, 60);
-  dw_1.set_dataobject(d_ccd());
 }
 
 void w_ccd::create() {

@@ -105,8 +105,6 @@ class w_ccd : public rt::ui::Window {
 
  private:
   void init_filter_area();
-  void init_button_column();
-  void init_datawindows();
   void start_new_slip();
   void narrow_driver(long row);
   void show_status(bool shown);

@@ -32,8 +32,8 @@ namespace line_grid = common::line_grid;
 w_clrk::w_clrk() {
   bill_window(*this, kTitle);
   init_filter_area();
-  init_button_column();
-  init_datawindows();
+  button_column(parts(), {76, 220, 364, 508, 652, 572});
+  datawindows(parts(), d_clrk_1(), d_clrk(), &d_clrk_print());
 }
 
 void w_clrk::init_filter_area() {
@@ -57,29 +57,6 @@ void w_clrk::init_filter_area() {
   gb_1.textsize = 9;
   gb_1.backcolor = kGrey;
   ddlb_3.backcolor = ddlb_1.backcolor = sle_1.backcolor = kWhite;
-}
-
-void w_clrk::init_button_column() {
-  button(cb_7, "审核", 2427, 572, 60);
-  cb_7.visible = false;
-  cb_7.enabled = false;
-  button(cb_6, "退出", 2427, 652, 60);
-  button(cb_5, "打印", 2427, 508, 40);
-  button(cb_4, "保存", 2427, 364, 60);
-  button(cb_3, "删除", 2427, 220, 60);
-  button(cb_2, "新增", 2427, 76, 60);
-  button(cb_1, "检索", 494, 720, 70);
-}
-
-void w_clrk::init_datawindows() {
-  place(dw_3, 2322, 984, 686, 400, 70);
-  dw_3.visible = false;
-  dw_3.title = "none";
-  dw_3.set_dataobject(d_clrk_print());
-  place(dw_2, 18, 864, 3433, 1608, 40);
-  dw_2.set_dataobject(d_clrk());
-  place(dw_1, 987, 64, 1266, 732, 60);
-  dw_1.set_dataobject(d_clrk_1());
 }
 
 void w_clrk::create() {

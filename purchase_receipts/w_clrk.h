@@ -99,8 +99,6 @@ class w_clrk : public rt::ui::Window {
 
  private:
   void init_filter_area();
-  void init_button_column();
-  void init_datawindows();
 };
 
 }  // namespace purchase_receipts
