@@ -226,6 +226,6 @@ CREATE VIEW V_cgd_clrk AS
 -- the caller's sum over a material is this rounded sum itself.
 CREATE VIEW V_cljcmx_kc AS
   SELECT clbh, ROUND(SUM(qty), 3) AS qty
-  FROM (SELECT clbh, qty FROM cl_rk UNION ALL SELECT clbh, -qty FROM cl_ck)
+  FROM (SELECT clbh, qty FROM cl_rk UNION ALL SELECT clbh, -qty FROM cl_ck) AS moves
   WHERE clbh IS NOT NULL
   GROUP BY clbh;

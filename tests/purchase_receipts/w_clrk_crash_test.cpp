@@ -25,7 +25,7 @@ using purchase_receipts::OrderStatusUpkeep;
 
 constexpr int kStoppedDead = 86;  // the child's exit code when it stopped before a statement
 
-// Passes everything to SQLite and ends the process before the Nth statement.
+// Passes everything to the real backend and ends the process before the Nth statement.
 class StoppingBackend : public rt::sql::Backend {
  public:
   StoppingBackend(std::unique_ptr<rt::sql::Backend> inner, long stop_at)
@@ -37,6 +37,10 @@ class StoppingBackend : public rt::sql::Backend {
   bool exec(const std::string& sql) override {
     count();
     return inner_->exec(sql);
+  }
+  bool begin_write() override {
+    count();
+    return inner_->begin_write();
   }
   long long last_insert_id() const override { return inner_->last_insert_id(); }
   long long changes() const override { return inner_->changes(); }
@@ -81,8 +85,7 @@ void act(rt::ui::Application& app, rt::ui::ScriptedDialogs& dialogs, const std::
 
 // Run only as the child; the parent starts it with the environment set.
 TEST(DISABLED_StoppedDead, Child) {
-  rt::sql::DbError error;
-  auto stopping = std::make_unique<StoppingBackend>(rt::sql::SqliteBackend::open(std::getenv("CRASH_DB"), &error),
+  auto stopping = std::make_unique<StoppingBackend>(test_support::open_backend(std::getenv("CRASH_DB")),
                                                     std::atol(std::getenv("CRASH_AT")));
   rt::sql::Transaction sqlca;
   sqlca.attach(std::move(stopping));
@@ -124,7 +127,7 @@ class StoppedDead : public ::testing::Test {
     }
   }
   static std::string states(rt::sql::Transaction& sqlca) {
-    return test_support::query_value(sqlca, "SELECT group_concat(id || zt || ddzt, ' ') FROM cgd").debug();
+    return test_support::rows_text(sqlca, "SELECT id, zt, ddzt FROM cgd ORDER BY id", "");
   }
   // The stored states equal what the rules give from the stored lines.
   static void expect_states_follow_the_lines(rt::sql::Transaction& sqlca, long step) {
@@ -142,7 +145,9 @@ class StoppedDead : public ::testing::Test {
       ASSERT_EQ(db.sqlca().commit(), 0);
       int exit_code = run_child(db.path(), step, action);
       ASSERT_TRUE(exit_code == kStoppedDead || exit_code == 0) << "step " << step << " exit " << exit_code;
-      EXPECT_EQ(test_support::query_value(db.sqlca(), "PRAGMA integrity_check").debug(), "ok");
+      if (!db.on_server()) {
+        EXPECT_EQ(test_support::query_value(db.sqlca(), "PRAGMA integrity_check").debug(), "ok");
+      }
       long lines =
           test_support::query_value(db.sqlca(), "SELECT count(*) FROM cl_rk WHERE lsh = ?", {bill}, rt::Type::Long)
               .as_long();

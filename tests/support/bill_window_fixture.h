@@ -16,14 +16,14 @@
 #include <vector>
 
 #include "module/materials_module.h"
-#include "tests/seams/ancestor_faults.h"
 #include "outside/app_globals.h"
 #include "outside/w_dw_print_preview.h"
-#include "tests/seams/faulty_backend.h"
 #include "runtime/sql/sqlite_backend.h"
 #include "runtime/ui/application.h"
 #include "runtime/ui/user.h"
 #include "runtime/ui/vtable.h"
+#include "tests/seams/ancestor_faults.h"
+#include "tests/seams/faulty_backend.h"
 #include "tests/support/demo_db.h"
 
 namespace test_support {
@@ -131,13 +131,19 @@ class BillWindowFixture : public ::testing::Test {
     ASSERT_EQ(execute_and_commit(db.sqlca(), statement), 0) << statement << ": " << db.sqlca().sqlerrtext;
   }
   std::string text(const std::string& query) { return query_value(db.sqlca(), query).debug(); }
+  // The database refuses `event` ("BEFORE INSERT ON cl_rk") with `message` until allowed again.
+  void refuse(const std::string& name, const std::string& event, const std::string& message) {
+    ASSERT_TRUE(test_support::refuse(db.sqlca(), name, event, message)) << name << ": " << db.sqlca().sqlerrtext;
+  }
+  void allow(const std::string& name, const std::string& table) {
+    ASSERT_TRUE(stop_refusing(db.sqlca(), name, table)) << name << ": " << db.sqlca().sqlerrtext;
+  }
   long count(const std::string& query) { return query_value(db.sqlca(), query, {}, rt::Type::Long).as_long(); }
 
   // Reconnects the window's transaction through a backend that fails on
   // demand (the next COMMIT, the Nth statement); call before opening windows.
   rt::sql::FaultyBackend& faulty_connection() {
-    rt::sql::DbError error;
-    auto faulty = std::make_unique<rt::sql::FaultyBackend>(rt::sql::SqliteBackend::open(db.path(), &error));
+    auto faulty = std::make_unique<rt::sql::FaultyBackend>(db.open_backend());
     rt::sql::FaultyBackend& backend = *faulty;
     db.sqlca().attach(std::move(faulty));
     return backend;

@@ -1,0 +1,115 @@
+#include "runtime/sql/postgres_values.h"
+
+namespace rt::sql {
+namespace {
+
+// The OIDs of the built-in types read here, fixed by the server's catalog.
+enum : ServerType {
+  kBool = 16,
+  kInt8 = 20,
+  kInt2 = 21,
+  kInt4 = 23,
+  kNumeric = 1700,
+  kDate = 1082,
+  kTime = 1083,
+  kTimestamp = 1114,
+};
+
+bool integer_type(ServerType type) { return type == kInt8 || type == kInt2 || type == kInt4; }
+
+std::optional<Decimal> number_of(std::string_view text) {
+  auto d = Decimal::parse(text);
+  return d ? std::optional(d->normalized()) : std::nullopt;
+}
+
+// The server's text in the runtime's own form: canonical moments, exact
+// decimals without trailing zeros, booleans as 1 and 0.
+std::string canonical_text(std::string_view text, ServerType type) {
+  switch (type) {
+    case kTimestamp: {
+      auto dt = parse_datetime(text);
+      return dt ? to_canonical(*dt) : std::string(text);
+    }
+    case kTime: {
+      auto t = parse_time(text);
+      return t ? to_canonical(*t) : std::string(text);
+    }
+    case kNumeric: {
+      auto d = number_of(text);
+      return d ? d->str() : std::string(text);
+    }
+    case kBool:
+      return text == "t" ? "1" : "0";
+    default:
+      return std::string(text);
+  }
+}
+
+Value typed_number(const Decimal& d, Type as) {
+  switch (as) {
+    case Type::Decimal:
+      return d;
+    case Type::Boolean:
+      return d != Decimal(0);
+    case Type::Integer:
+      return static_cast<int>(d.to_long());
+    default:
+      return d.to_long();
+  }
+}
+
+Value moment_of(const std::string& text, Type as) {
+  if (as == Type::Date) return todate(Value(text));
+  if (as == Type::DateTime) return todatetime(Value(text));
+  if (auto t = parse_time(text)) return *t;
+  auto dt = parse_datetime(text);
+  return dt ? Value(dt->time) : Value::null(Type::Time);
+}
+
+}  // namespace
+
+bool bound_text(const Value& v, std::string& text) {
+  if (v.is_null()) return false;
+  switch (v.type()) {
+    case Type::String:
+      text = v.as_string();
+      break;
+    case Type::Integer:
+    case Type::Long:
+      text = std::to_string(v.as_long());
+      break;
+    case Type::Decimal:
+      text = v.as_decimal().str();
+      break;
+    case Type::Boolean:
+      text.assign(1, v.as_bool() ? '1' : '0');
+      break;
+    default:
+      text = totext(v).as_string();
+  }
+  return true;
+}
+
+Value read_server_text(std::string_view text, ServerType type, Type as) {
+  std::string canonical = canonical_text(text, type);
+  switch (as) {
+    case Type::String:
+      return canonical;
+    case Type::Date:
+    case Type::DateTime:
+    case Type::Time:
+      return moment_of(canonical, as);
+    default: {
+      auto d = number_of(canonical);
+      return d ? typed_number(*d, as) : Value::null(as);
+    }
+  }
+}
+
+Value read_server_natural(std::string_view text, ServerType type) {
+  if (integer_type(type)) return read_server_text(text, type, Type::Long);
+  if (type == kNumeric) return read_server_text(text, type, Type::Decimal);
+  return canonical_text(text, type);
+}
+
+}  // namespace rt::sql
