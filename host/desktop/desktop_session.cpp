@@ -18,7 +18,10 @@ DesktopSession::DesktopSession(const Options& options, ModalDialogs::Mode dialog
   dialogs_.set_before_show([this] { front_.refresh_views(); });
   outside::set_application(&app_);
   outside::reset_globals();
-  open_database(options.database);
+  if (options.server.isEmpty())
+    open_database(options.database);
+  else
+    open_server(options.server);
   log_in(options);
 }
 
@@ -38,6 +41,14 @@ void DesktopSession::open_database(const QString& file) {
       throw std::runtime_error("无法创建数据库 " + path + "：" + error);
   }
   if (!sqlca_.connect_sqlite(path)) throw std::runtime_error("无法打开数据库 " + path + "：" + sqlca_.sqlerrtext);
+}
+
+// The works' shared database; on a server database without tables the
+// program makes the application's, as it makes a missing file.
+void DesktopSession::open_server(const QString& conninfo) {
+  std::string error;
+  if (!host::Database::open_server(sqlca_, conninfo.toStdString(), host::DatabaseContents::Demo, error))
+    throw std::runtime_error("无法连接数据库服务器：" + error);
 }
 
 // The demo user unless told otherwise; a user named by code alone gets the

@@ -44,6 +44,7 @@ class DesktopSession {
 
  private:
   void open_database(const QString& file);
+  void open_server(const QString& conninfo);
   void log_in(const Options& options);
 
   host::ModuleLoader module_;

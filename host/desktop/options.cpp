@@ -20,6 +20,8 @@ void add_options(QCommandLineParser& parser) {
   parser.addHelpOption();
   parser.addOptions({
       {"db", "Database file (created with the demo data when missing).", "FILE"},
+      {"server", "PostgreSQL connection string of the works' shared database (its tables made when it has none).",
+       "CONNINFO"},
       {"user", "Login user code (an employee code).", "CODE"},
       {"user-name", "Login user name.", "NAME"},
       {"firm", "Firm name printed at the head of bills.", "NAME"},
@@ -53,6 +55,13 @@ std::optional<Options> parse_options(const QStringList& arguments, QSettings& se
   }
   Options o;
   o.database = pick(parser, "db", settings, default_database());
+  // A file named on the command line wins over a server of the settings.
+  o.server = parser.isSet(QStringLiteral("db")) ? parser.value(QStringLiteral("server"))
+                                                : pick(parser, "server", settings, {});
+  if (parser.isSet(QStringLiteral("db")) && parser.isSet(QStringLiteral("server"))) {
+    error = QStringLiteral("--db and --server name two databases: give one");
+    return std::nullopt;
+  }
   o.user_code = pick(parser, "user", settings, {});
   o.user_name = pick(parser, "user-name", settings, {});
   o.firm = pick(parser, "firm", settings, QString::fromUtf8(kDefaultFirm));

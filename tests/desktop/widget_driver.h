@@ -20,6 +20,7 @@
 #include "host/desktop/dw_grid_view.h"
 #include "host/desktop/window_view.h"
 #include "tests/desktop/qt_app.h"
+#include "tests/support/test_server.h"
 
 namespace desktop_tests {
 
@@ -72,10 +73,15 @@ class WidgetDriver {
   // for a test window that brings its own tables.
   enum class Data { demo, blank };
 
+  // On the PostgreSQL pass the demo is made by the program on a blank server database.
   explicit WidgetDriver(Data data = Data::demo) {
     desktop::Options options;
     options.database = folder_.filePath("materials.db");
     if (data == Data::blank) QFile(options.database).open(QIODevice::WriteOnly);
+    if (data == Data::demo && test_support::on_postgres()) {
+      server_ = std::make_unique<test_support::ServerDatabase>(std::nullopt);
+      options.server = QString::fromStdString(server_->conninfo());
+    }
     options.firm = QStringLiteral("示范印刷有限公司");
     session_ = std::make_unique<desktop::DesktopSession>(options, desktop::ModalDialogs::Mode::ask);
   }
@@ -167,6 +173,7 @@ class WidgetDriver {
  private:
   QApplication& qt_ = qt_app();  // first: everything below needs it
   QTemporaryDir folder_;
+  std::unique_ptr<test_support::ServerDatabase> server_;
   std::unique_ptr<desktop::DesktopSession> session_;
   DialogAnswerer answerer_;
 };
