@@ -208,13 +208,8 @@ bool PostgresBackend::usable() {
   return configure();
 }
 
-bool PostgresBackend::reopened_after_loss(bool was_open) {
-  if (was_open || !connection_lost()) return false;
-  DbError lost = error_;
-  if (usable()) return true;
-  error_ = lost;
-  return false;
-}
+// When the connection cannot be opened again, its reason is the error kept.
+bool PostgresBackend::reopened_after_loss(bool was_open) { return !was_open && connection_lost() && usable(); }
 
 bool PostgresBackend::prepare_again(const std::string& sql, PreparedText& text, bool kept) {
   std::optional<PreparedText> made = prepare_on_server(sql);
