@@ -58,12 +58,17 @@ Value typed_number(const Decimal& d, Type as) {
   }
 }
 
-Value moment_of(const std::string& text, Type as) {
-  if (as == Type::Date) return todate(Value(text));
-  if (as == Type::DateTime) return todatetime(Value(text));
-  if (auto t = parse_time(text)) return *t;
+// A moment read straight from the server's text (a TIMESTAMP, DATE or TIME
+// as the server prints it, or a text in the canonical forms).
+Value moment_of(std::string_view text, Type as) {
+  if (as == Type::Time) {
+    if (auto t = parse_time(text)) return *t;
+    auto dt = parse_datetime(text);
+    return dt ? Value(dt->time) : Value::null(Type::Time);
+  }
   auto dt = parse_datetime(text);
-  return dt ? Value(dt->time) : Value::null(Type::Time);
+  if (!dt) return as == Type::Date ? todate(Value(text)) : Value::null(as);
+  return as == Type::Date ? Value(dt->date) : Value(*dt);
 }
 
 }  // namespace
@@ -90,17 +95,19 @@ bool bound_text(const Value& v, std::string& text) {
   return true;
 }
 
+// Each kind is read from the server's text itself: a column is read once per
+// row of every retrieve.
 Value read_server_text(std::string_view text, ServerType type, Type as) {
-  std::string canonical = canonical_text(text, type);
   switch (as) {
     case Type::String:
-      return canonical;
+      return canonical_text(text, type);
     case Type::Date:
     case Type::DateTime:
     case Type::Time:
-      return moment_of(canonical, as);
+      return moment_of(text, as);
     default: {
-      auto d = number_of(canonical);
+      if (type == kBool) return typed_number(Decimal(text == "t" ? 1 : 0), as);
+      auto d = number_of(text);
       return d ? typed_number(*d, as) : Value::null(as);
     }
   }
