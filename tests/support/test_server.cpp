@@ -4,33 +4,16 @@
 
 #include <atomic>
 #include <cstdlib>
-#include <fstream>
 #include <stdexcept>
 
 #include "runtime/sql/transaction.h"
+#include "tests/runtime/sql/server_database.h"
 
 namespace test_support {
 namespace {
 
 // Guards the making of the templates across the test processes.
 constexpr long long kTemplateLock = 0x74656d706c;
-
-// Where the test command's server start wrote its connection string;
-// MATERIALS_TEST_SERVER names another file.
-std::string server_file() {
-  const char* file = std::getenv("MATERIALS_TEST_SERVER");
-  return file && *file ? file : MATERIALS_TEST_SERVER_STATE;
-}
-
-std::string server_address() {
-  std::ifstream in(server_file());
-  std::string conninfo;
-  if (!std::getline(in, conninfo) || conninfo.empty()) {
-    throw std::runtime_error("no test server: " + server_file() +
-                             " is missing (CTest's postgres.server.start makes it)");
-  }
-  return conninfo;
-}
 
 // A connection to the server's maintenance database.
 struct Maintenance {
@@ -73,12 +56,9 @@ std::string unique_name() {
 
 }  // namespace
 
-bool on_postgres() {
-  const char* backend = std::getenv("MATERIALS_TEST_BACKEND");
-  return backend && std::string(backend) == "postgres";
-}
+bool on_postgres() { return rt::sql::testing::on_postgres(); }
 
-std::string server_conninfo(const std::string& dbname) { return server_address() + " dbname=" + dbname; }
+std::string server_conninfo(const std::string& dbname) { return rt::sql::testing::server_conninfo(dbname); }
 
 ServerDatabase::ServerDatabase(std::optional<host::DatabaseContents> contents)
     : name_(unique_name()), conninfo_(server_conninfo(name_)) {

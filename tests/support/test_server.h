@@ -1,9 +1,8 @@
 // The backend the storage tests run on, chosen by the environment so that
 // one test body runs over both: MATERIALS_TEST_BACKEND=postgres runs them on
-// the throwaway server that CTest starts (scripts/test_server.sh), which
-// writes its connection string to a file in the build folder (or to the file
-// MATERIALS_TEST_SERVER names); anything else (or nothing) runs them on
-// SQLite files.
+// the throwaway server that CTest starts (see
+// tests/runtime/sql/server_database.h); anything else (or nothing) runs them
+// on SQLite files.
 //
 // On the server each test gets a database of its own, copied from a template
 // of the demo data (or of the empty schema) that the first test to need it
