@@ -2,6 +2,7 @@
 
 #include <libpq-fe.h>
 
+#include <cctype>
 #include <cstdlib>
 
 #include "runtime/sql/postgres_dialect.h"
@@ -43,6 +44,11 @@ std::string inserted_table(const std::string& sql) {
   size_t table = next_significant(tokens, into + 1);
   if (table >= tokens.size() || !same_word(tokens[insert], "insert") || !same_word(tokens[into], "into")) return "";
   return tokens[table].text;
+}
+
+std::string without_final_semicolon(std::string sql) {
+  while (!sql.empty() && (sql.back() == ';' || std::isspace(static_cast<unsigned char>(sql.back())))) sql.pop_back();
+  return sql;
 }
 
 bool has_returning(const std::string& sql) {
@@ -105,7 +111,7 @@ std::optional<PreparedText> PostgresBackend::prepare_on_server(const std::string
   PreparedText made{"m" + std::to_string(++next_name_), nullptr, false, true};
   std::string column = identity_column(sql);
   made.identity = !column.empty();
-  std::string text = column.empty() ? sql : sql + " RETURNING " + column;
+  std::string text = column.empty() ? sql : without_final_semicolon(sql) + " RETURNING " + column;
   PGresult* parsed = PQprepare(conn_, made.name.c_str(), text.c_str(), 0, nullptr);
   bool ok = record(parsed);
   PQclear(parsed);
@@ -119,22 +125,34 @@ void PostgresBackend::release(const std::string& sql, const PreparedText& text, 
   if (generation != generation_) return;
   auto found = prepared_.find(sql);
   if (kept && found != prepared_.end()) return void(found->second.busy = false);
-  if (!kept) PQclear(PQexec(conn_, ("DEALLOCATE " + text.name).c_str()));
+  if (!kept) discard(text.name);
 }
 
 // Forgets every kept statement no live one uses once the cache is full.
 void PostgresBackend::make_room() {
   if (prepared_.size() < kKeptStatements) return;
-  std::string deallocate;
   for (auto it = prepared_.begin(); it != prepared_.end();) {
     if (it->second.busy) {
       ++it;
       continue;
     }
-    deallocate += "DEALLOCATE " + it->second.name + ";";
+    discard(it->second.name);
     it = prepared_.erase(it);
   }
-  PQclear(PQexec(conn_, deallocate.c_str()));
+}
+
+// A statement the server may drop. Inside a transaction it waits for the
+// next command outside one: a DEALLOCATE that failed there would end the
+// caller's transaction.
+void PostgresBackend::discard(const std::string& name) {
+  discarded_ += "DEALLOCATE " + name + ";";
+  if (!open_) drop_discarded();
+}
+
+void PostgresBackend::drop_discarded() {
+  if (discarded_.empty() || PQstatus(conn_) != CONNECTION_OK) return;
+  PQclear(PQexec(conn_, discarded_.c_str()));
+  discarded_.clear();
 }
 
 // The identity column of the table an INSERT writes, unless the INSERT
@@ -192,7 +210,10 @@ bool PostgresBackend::command_once(const std::string& sql) {
 }
 
 bool PostgresBackend::usable() {
-  if (PQstatus(conn_) == CONNECTION_OK) return true;
+  if (PQstatus(conn_) == CONNECTION_OK) {
+    if (!open_) drop_discarded();
+    return true;
+  }
   if (open_) {
     record_error(kConnectionFailure,
                  "the connection to the database server was lost; the server rolled the open transaction back");
@@ -204,6 +225,7 @@ bool PostgresBackend::usable() {
     return false;
   }
   prepared_.clear();
+  discarded_.clear();  // the server forgot them with the connection
   ++generation_;
   return configure();
 }

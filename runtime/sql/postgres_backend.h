@@ -87,6 +87,8 @@ class PostgresBackend : public Backend {
   bool connection_lost();
   std::optional<PreparedText> prepare_on_server(const std::string& sql);
   void make_room();
+  void discard(const std::string& name);
+  void drop_discarded();
   std::string identity_column(const std::string& sql);
 
   pg_conn* conn_;
@@ -98,6 +100,7 @@ class PostgresBackend : public Backend {
   long generation_ = 0;
   long next_name_ = 0;
   std::unordered_map<std::string, PreparedText> prepared_;
+  std::string discarded_;                                    // DEALLOCATEs waiting for the end of the transaction
   std::unordered_map<std::string, std::string> identities_;  // table → identity column ("" for none)
 };
 
