@@ -17,8 +17,22 @@ enum : ServerType {
 
 bool integer_type(ServerType type) { return type == kInt8 || type == kInt2 || type == kInt4; }
 
+// A NUMERIC with more places than a decimal holds (a quotient, an average)
+// rounded half away from zero to the places it holds.
+std::optional<Decimal> rounded_to_max_scale(std::string_view text) {
+  size_t point = text.find('.');
+  if (point == std::string_view::npos || text.size() - point - 1 <= Decimal::kMaxScale) return std::nullopt;
+  auto kept = Decimal::parse(text.substr(0, point + 1 + Decimal::kMaxScale));
+  char next = text[point + 1 + Decimal::kMaxScale];
+  if (!kept || next < '0' || next > '9') return std::nullopt;
+  if (next < '5') return kept;
+  Decimal unit = Decimal::from_parts(text.front() == '-' ? -1 : 1, Decimal::kMaxScale);
+  return *kept + unit;
+}
+
 std::optional<Decimal> number_of(std::string_view text) {
   auto d = Decimal::parse(text);
+  if (!d) d = rounded_to_max_scale(text);
   return d ? std::optional(d->normalized()) : std::nullopt;
 }
 

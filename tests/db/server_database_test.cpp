@@ -129,6 +129,9 @@ TEST_F(ServerDatabaseTest, DecimalsAndDatetimesComeBackExactBeyondWhatADoubleHol
   EXPECT_EQ(query_value(tx, "select sj from ccd where lsh = '0000000099'", {}, rt::Type::DateTime), when);
   EXPECT_EQ(query_value(tx, "select sj from ccd where lsh = '0000000099'").debug(), "2026-03-01 23:59:59.120000");
   EXPECT_EQ(query_value(tx, "select qty from cl_rk where lsh = '0000000005'").debug(), "0.7") << "no trailing zeros";
+  EXPECT_EQ(query_value(tx, "select 2.0 / 3", {}, rt::Type::Decimal).debug(), "0.666666666666666667")
+      << "a quotient of more places than a decimal holds, rounded";
+  EXPECT_EQ(query_value(tx, "select -1.0 / 3", {}, rt::Type::Decimal).debug(), "-0.333333333333333333");
 }
 
 // The server ends the desk's session, as a restart or a network cut would.
