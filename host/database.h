@@ -1,9 +1,11 @@
-// The application's embedded database. Creating one makes a new SQLite file
-// from db/schema.sql and, for the demo, db/demo.sql, in a file of its own
-// beside the target that is renamed into place only when complete, so that
-// neither a failure nor a kill leaves a half-made database under the
-// target's name. Checking one tells, before anything writes to it, whether
-// a file is a database of this program. The folder of the two scripts is
+// The application's database. Creating one makes a new SQLite file, or the
+// tables of an empty PostgreSQL database, from db/schema.sql (in the
+// server's variant there, see schema_variant.h) and, for the demo,
+// db/demo.sql, run as one transaction; a SQLite file is made in a file of
+// its own beside the target and renamed into place only when complete, so
+// that neither a failure nor a kill leaves a half-made database under the
+// target's name. Checking a file tells, before anything writes to it,
+// whether it is a database of this program. The folder of the two scripts is
 // fixed at build time and can be overridden at run time by the environment
 // variable MATERIALS_DB_DIR. The caller owns the file made; an existing file
 // is never touched.
@@ -46,6 +48,13 @@ class Database {
   // Runs the scripts on a connection that holds no tables yet (a new file or
   // ":memory:"); false with a message in `error`, nothing left created.
   static bool load(rt::sql::Transaction& tx, DatabaseContents contents, std::string& error);
+
+  // Connects `tx` to a PostgreSQL server from a libpq connection string and,
+  // when the database holds no table yet, creates the application's there.
+  // False, with a message in `error` and `tx` disconnected, when the server
+  // cannot be reached or the database holds other tables only.
+  static bool open_server(rt::sql::Transaction& tx, const std::string& conninfo, DatabaseContents contents,
+                          std::string& error);
 };
 
 }  // namespace host

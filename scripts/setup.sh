@@ -2,7 +2,8 @@
 # packages the build needs and configures the build folder ./build.
 
 MATERIALS_PACKAGES=(cmake g++ ninja-build pkg-config libsqlite3-dev libgtest-dev libgmock-dev
-                    libbenchmark-dev qt6-base-dev qt6-translations-l10n fonts-wqy-zenhei poppler-utils)
+                    libbenchmark-dev qt6-base-dev qt6-translations-l10n fonts-wqy-zenhei poppler-utils libpq-dev
+                    postgresql)
 
 missing_packages() {
   local package

@@ -18,7 +18,11 @@ DesktopSession::DesktopSession(const Options& options, ModalDialogs::Mode dialog
   dialogs_.set_before_show([this] { front_.refresh_views(); });
   outside::set_application(&app_);
   outside::reset_globals();
-  open_database(options);
+  if (options.server.isEmpty()) {
+    open_database(options);
+  } else {
+    open_server(options.server);
+  }
   log_in(options);
 }
 
@@ -51,6 +55,14 @@ void DesktopSession::tell_damage(const std::string& path, const rt::sql::DbError
   damage_told_ = true;
   dialogs_.notice("系统提示", "数据库文件已损坏，其中的数据可能不完整：" + path + "\n" + error.text,
                   rt::ui::Icon::stopsign);
+}
+
+// The works' shared database; on a server database without tables the
+// program makes the application's, as it makes a missing file.
+void DesktopSession::open_server(const QString& conninfo) {
+  std::string error;
+  if (!host::Database::open_server(sqlca_, conninfo.toStdString(), host::DatabaseContents::Demo, error))
+    throw std::runtime_error("无法连接数据库服务器：" + error);
 }
 
 // The demo user unless told otherwise; a user named by code alone gets the

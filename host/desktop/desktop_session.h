@@ -46,6 +46,7 @@ class DesktopSession {
   void open_database(const Options& options);
   // Tells the user once that the database file is damaged, whichever statement meets it first.
   void tell_damage(const std::string& path, const rt::sql::DbError& error);
+  void open_server(const QString& conninfo);
   void log_in(const Options& options);
 
   host::ModuleLoader module_;

@@ -21,6 +21,8 @@ void add_options(QCommandLineParser& parser) {
   parser.addOptions({
       {"db", "Database file (it must exist; without this option the user's own, made on first run).", "FILE"},
       {"create-demo", "Make a new database file with the demo data and use it.", "FILE"},
+      {"server", "PostgreSQL connection string of the works' shared database (its tables made when it has none).",
+       "CONNINFO"},
       {"user", "Login user code (an employee code).", "CODE"},
       {"user-name", "Login user name.", "NAME"},
       {"firm", "Firm name printed at the head of bills.", "NAME"},
@@ -62,6 +64,13 @@ std::optional<Options> parse_options(const QStringList& arguments, QSettings& se
     }
     o.database = parser.value(QStringLiteral("create-demo"));
     o.create_demo = true;
+  }
+  // A file named on the command line wins over a server of the settings.
+  bool file_given = parser.isSet(QStringLiteral("db")) || o.create_demo;
+  o.server = file_given ? parser.value(QStringLiteral("server")) : pick(parser, "server", settings, {});
+  if (file_given && parser.isSet(QStringLiteral("server"))) {
+    error = QStringLiteral("--db and --server name two databases: give one");
+    return std::nullopt;
   }
   o.user_code = pick(parser, "user", settings, {});
   o.user_name = pick(parser, "user-name", settings, {});

@@ -1,4 +1,5 @@
-// What the desktop program is told at start: the database file, the login
+// What the desktop program is told at start: the database file or the
+// shared server's connection string, the login
 // (user code and name, firm name), a window to open at once with its access
 // mode, and a folder for the screenshot run. The command line wins over the
 // user's settings, which win over the defaults (the demo database in the
@@ -16,6 +17,7 @@ struct Options {
   QString database;             // the file
   bool database_named = false;  // named by --db or a setting: never created, must exist
   bool create_demo = false;     // --create-demo: make the file with the demo data first
+  QString server;               // a PostgreSQL connection string: that database instead of the file
   QString user_code;            // empty: the demo user
   QString user_name;            // empty: the employee's name from the database
   QString firm;                 // the firm name printed at the head of bills

@@ -17,6 +17,8 @@ namespace c = commands;
 const std::vector<CommandForm> kForms = {
     {"db", "db demo|empty", 1, 1, c::db},
     {"sql", "sql \"STATEMENT\"", 1, 1, c::sql},
+    {"sql.sqlite", "sql.sqlite \"STATEMENT\"", 1, 1, c::sql_on_sqlite},
+    {"sql.postgres", "sql.postgres \"STATEMENT\"", 1, 1, c::sql_on_postgres},
     {"login", "login CODE [NAME]", 1, 2, c::login},
     {"set gsmc", "set gsmc TEXT", 2, 2, c::set_gsmc},
     {"set privileged", "set privileged CODE", 2, 2, c::set_privileged},

@@ -1,5 +1,7 @@
-// materials-script SCENARIO [--db FILE]: runs a scenario of user actions on a
-// fresh copy of the demo database (or on FILE) and prints its transcript.
+// materials-script SCENARIO [--db FILE | --server CONNINFO]: runs a scenario
+// of user actions on a fresh copy of the demo database (or on FILE; with
+// --server, the fresh copies are temporary databases on that PostgreSQL
+// server) and prints its transcript.
 // Exit 0: every expectation held; 1: one failed; 2: the scenario is wrong or
 // cannot run.
 #include <fstream>
@@ -16,6 +18,7 @@ namespace {
 struct Options {
   std::string scenario;
   std::optional<std::filesystem::path> database;
+  std::optional<std::string> server;
 };
 
 std::optional<Options> parse_options(int argc, char** argv) {
@@ -24,12 +27,14 @@ std::optional<Options> parse_options(int argc, char** argv) {
     std::string arg = argv[i];
     if (arg == "--db" && i + 1 < argc)
       o.database = argv[++i];
+    else if (arg == "--server" && i + 1 < argc)
+      o.server = argv[++i];
     else if (o.scenario.empty() && arg.rfind("--", 0) != 0)
       o.scenario = arg;
     else
       return std::nullopt;
   }
-  if (o.scenario.empty()) return std::nullopt;
+  if (o.scenario.empty() || (o.database && o.server)) return std::nullopt;
   return o;
 }
 
@@ -47,7 +52,7 @@ int main(int argc, char** argv) {
   using host::script::ScenarioRunner;
   auto options = parse_options(argc, argv);
   if (!options) {
-    std::cerr << "usage: materials-script SCENARIO [--db FILE]\n";
+    std::cerr << "usage: materials-script SCENARIO [--db FILE | --server CONNINFO]\n";
     return ScenarioRunner::kScenarioError;
   }
   auto text = read_file(options->scenario);
@@ -60,7 +65,7 @@ int main(int argc, char** argv) {
     return ScenarioRunner::kScenarioError;
   }
   try {
-    host::script::ScriptSession session(std::cout, options->database);
+    host::script::ScriptSession session(std::cout, options->database, options->server);
     std::cout << "scenario " << options->scenario << "\n";
     return ScenarioRunner(session, std::cout).run(*text);
   } catch (const std::exception& e) {

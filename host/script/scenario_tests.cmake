@@ -2,9 +2,15 @@
 
 # Every example scenario is a test; each must pass.
 file(GLOB scenarios CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/scenarios/*.scn)
+# Each runs on SQLite and, as postgres.scenario.NAME, on the test server.
 foreach(scenario ${scenarios})
   get_filename_component(name ${scenario} NAME_WE)
   add_test(NAME scenario.${name} COMMAND materials-script ${scenario})
+  set_tests_properties(scenario.${name} PROPERTIES LABELS sqlite)
+  add_test(NAME postgres.scenario.${name}
+           COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:materials-script> -DSCENARIO=${scenario}
+                   -DSERVER_STATE=${MATERIALS_TEST_SERVER_STATE} -P ${CMAKE_SOURCE_DIR}/host/script/on_server.cmake)
+  set_tests_properties(postgres.scenario.${name} PROPERTIES LABELS postgres FIXTURES_REQUIRED postgres_server)
 endforeach()
 
 # A scenario whose expectation is wrong must stop with exit 1 at that line.

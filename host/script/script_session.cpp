@@ -9,8 +9,9 @@
 
 namespace host::script {
 
-ScriptSession::ScriptSession(std::ostream& out, const std::optional<std::filesystem::path>& database)
-    : out_(out), dialogs_(out), app_(sqlca_, dialogs_, clock_), user_(app_), targets_(app_) {
+ScriptSession::ScriptSession(std::ostream& out, const std::optional<std::filesystem::path>& database,
+                             const std::optional<std::string>& server)
+    : out_(out), dialogs_(out), app_(sqlca_, dialogs_, clock_), user_(app_), targets_(app_), server_(server) {
   module_.register_windows(app_);
   app_.register_window(getVtableInfo_w_dw_print_preview());
   app_.on_window = [this](rt::ui::Window& w, bool opened) { window_changed(w, opened); };
@@ -33,11 +34,13 @@ ScriptSession::~ScriptSession() {
   outside::set_application(nullptr);
   peer_.disconnect();
   sqlca_.disconnect();
+  temporary_on_server_.reset();
 }
 
 void ScriptSession::fresh_database(bool demo) {
   peer_.disconnect();
   sqlca_.disconnect();
+  if (server_) return fresh_server_database(demo);
   temporary_.reset();
   temporary_.emplace();
   std::string file = (temporary_->path() / "materials.db").string();
@@ -45,6 +48,17 @@ void ScriptSession::fresh_database(bool demo) {
   if (!Database::create(file, demo ? DatabaseContents::Demo : DatabaseContents::Empty, error))
     throw std::runtime_error(error);
   connect(file);
+}
+
+void ScriptSession::fresh_server_database(bool demo) {
+  temporary_on_server_.reset();
+  temporary_on_server_.emplace(*server_);
+  std::string error;
+  if (!Database::open_server(sqlca_, temporary_on_server_->conninfo(),
+                             demo ? DatabaseContents::Demo : DatabaseContents::Empty, error))
+    throw std::runtime_error(error);
+  if (!peer_.connect_postgres(temporary_on_server_->conninfo()))
+    throw std::runtime_error("cannot connect to the database twice: " + peer_.sqlerrtext);
 }
 
 // The windows run on this thread: a write lock they hold cannot go while the

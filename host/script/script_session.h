@@ -1,7 +1,8 @@
 // The world a scenario acts on: a database (a fresh temporary copy of the
-// demo data unless the host names a file), the transaction `sqlca` on it, a
-// second connection to the same file for the scenario's own statements (so
-// they see only committed work, as another workstation would, and never
+// demo data unless the host names a file; given a PostgreSQL server, the
+// fresh copies are temporary databases there), the transaction `sqlca` on it,
+// a second connection to the same database for the scenario's own statements
+// (so they see only committed work, as another workstation would, and never
 // commit the windows' open work), the Application with the module's windows
 // and the preview window, the scripted
 // dialogs, the scenario clock and the user actions. It sets the outside
@@ -20,6 +21,7 @@
 #include "host/script/scenario_clock.h"
 #include "host/script/targets.h"
 #include "host/script/temporary_folder.h"
+#include "host/script/temporary_server_database.h"
 #include "host/script/transcript_dialogs.h"
 #include "outside/w_dw_print_preview.h"
 #include "runtime/sql/transaction.h"
@@ -30,8 +32,10 @@ namespace host::script {
 
 class ScriptSession {
  public:
-  // Runs on `database` as it is, or on a fresh copy of the demo data when none is named.
-  ScriptSession(std::ostream& out, const std::optional<std::filesystem::path>& database);
+  // Runs on `database` as it is, or on a fresh copy of the demo data when none
+  // is named: in a temporary folder, or on `server` (a connection string).
+  ScriptSession(std::ostream& out, const std::optional<std::filesystem::path>& database,
+                const std::optional<std::string>& server = std::nullopt);
   ~ScriptSession();
   ScriptSession(const ScriptSession&) = delete;
   ScriptSession& operator=(const ScriptSession&) = delete;
@@ -51,6 +55,7 @@ class ScriptSession {
 
  private:
   void connect(const std::filesystem::path& file);
+  void fresh_server_database(bool demo);
   void window_changed(rt::ui::Window& w, bool opened);
 
   std::ostream& out_;
@@ -62,7 +67,9 @@ class ScriptSession {
   rt::ui::Application app_;
   rt::ui::User user_;
   Targets targets_;
+  std::optional<std::string> server_;
   std::optional<TemporaryFolder> temporary_;
+  std::optional<TemporaryServerDatabase> temporary_on_server_;
   std::optional<outside::w_dw_print_preview::Snapshot> preview_;
 };
 

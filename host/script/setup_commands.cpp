@@ -27,6 +27,19 @@ void sql(ScenarioRunner& r, const Arguments& a) {
   if (peer.commit() != 0) throw ScenarioError("the commit failed: " + peer.sqlerrtext);
 }
 
+namespace {
+
+void sql_on(const char* backend, ScenarioRunner& r, const Arguments& a) {
+  if (r.session().sqlca().backend()->name() == backend) return sql(r, a);
+  r.out() << "  skipped: for " << backend << " only\n";
+}
+
+}  // namespace
+
+void sql_on_sqlite(ScenarioRunner& r, const Arguments& a) { sql_on("sqlite", r, a); }
+
+void sql_on_postgres(ScenarioRunner& r, const Arguments& a) { sql_on("postgres", r, a); }
+
 void login(ScenarioRunner& r, const Arguments& a) {
   std::string code = a.text(0);
   auto name = a.size() > 1 ? std::optional(a.text(1)) : employee_name(r.session().sqlca(), code);

@@ -11,6 +11,9 @@ namespace commands {
 
 void db(ScenarioRunner& r, const Arguments& a);
 void sql(ScenarioRunner& r, const Arguments& a);
+// As sql, on that backend only: a statement in its own dialect (a trigger).
+void sql_on_sqlite(ScenarioRunner& r, const Arguments& a);
+void sql_on_postgres(ScenarioRunner& r, const Arguments& a);
 void login(ScenarioRunner& r, const Arguments& a);
 void set_gsmc(ScenarioRunner& r, const Arguments& a);
 void set_privileged(ScenarioRunner& r, const Arguments& a);

@@ -76,7 +76,7 @@ long PlanRunner::write(const PlannedStatement& s) {
 }
 
 long PlanRunner::control(const std::string& sql) {
-  std::unique_ptr<sql::Statement> stmt = tx_.backend()->prepare(sql);
+  std::unique_ptr<sql::Statement> stmt = tx_.backend()->prepare(tx_.backend()->translate(sql));
   return stmt ? step_to_end(*stmt) : fail();
 }
 

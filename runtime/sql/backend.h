@@ -2,8 +2,8 @@
 // its dialect: it translates a statement as the module writes it (server
 // forms, `:name` host variables) into its own SQL, which it then runs with
 // positional parameters; it reports errors as values, never by throwing.
-// SQLite is the embedded default; a fault-injecting wrapper in tests/seams/
-// serves the tests.
+// SQLite is the embedded default, PostgreSQL the shared server; a
+// fault-injecting wrapper in tests/seams/ serves the tests.
 #pragma once
 
 #include <memory>
@@ -50,12 +50,17 @@ class Backend {
   virtual std::string translate(const std::string& sql) const = 0;
   virtual std::unique_ptr<Statement> prepare(const std::string& sql) = 0;  // null on error
   virtual bool exec(const std::string& sql) = 0;                           // no parameters, no rows
+  // Opens a transaction that holds the database's write lock, which a write on
+  // any other connection waits for (up to the backend's timeout, then fails):
+  // what is read afterwards sees every commit made before and cannot change
+  // until COMMIT or ROLLBACK. False, with the error kept, when it is not had.
+  virtual bool begin_write() = 0;
   virtual long long last_insert_id() const = 0;
   virtual long long changes() const = 0;  // rows touched by the last write
   virtual DbError last_error() const = 0;
   // True while a transaction is open on the connection (BEGIN … not yet ended).
   virtual bool in_transaction() const = 0;
-  virtual std::string name() const = 0;  // "sqlite"
+  virtual std::string name() const = 0;  // "sqlite", "postgres"
 };
 
 }  // namespace rt::sql

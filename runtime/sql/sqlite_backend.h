@@ -28,6 +28,7 @@ class SqliteBackend : public Backend {
   std::string translate(const std::string& sql) const override;
   std::unique_ptr<Statement> prepare(const std::string& sql) override;
   bool exec(const std::string& sql) override;
+  bool begin_write() override { return exec("BEGIN IMMEDIATE"); }
   long long last_insert_id() const override;
   long long changes() const override;
   DbError last_error() const override { return error_; }

@@ -1,5 +1,6 @@
 #include "runtime/sql/transaction.h"
 
+#include "runtime/sql/postgres_backend.h"
 #include "runtime/sql/sql_tokens.h"
 #include "runtime/sql/sqlite_backend.h"
 
@@ -12,6 +13,21 @@ Transaction::~Transaction() = default;
 bool Transaction::connect_sqlite(const std::string& path) {
   DbError error;
   auto backend = SqliteBackend::open(path, &error);
+  if (!backend) {
+    disconnect();
+    sqldbcode = error.code;
+    sqlerrtext = error.text;
+    sqlresult = -1;
+    return false;
+  }
+  attach(std::move(backend));
+  succeed();
+  return true;
+}
+
+bool Transaction::connect_postgres(const std::string& conninfo) {
+  DbError error;
+  auto backend = PostgresBackend::open(conninfo, &error);
   if (!backend) {
     disconnect();
     sqldbcode = error.code;
@@ -151,7 +167,7 @@ long Transaction::succeed(long code) {
 
 bool Transaction::begin_write_if_needed() {
   if (backend_->in_transaction()) return true;
-  if (!backend_->exec("BEGIN IMMEDIATE")) return fail(), false;
+  if (!backend_->begin_write()) return fail(), false;
   in_write_ = true;
   return true;
 }

@@ -9,7 +9,8 @@
 //
 // Transaction rule: a read outside a pending write sees committed data and
 // holds no lock; the first write opens the write transaction (on SQLite
-// BEGIN IMMEDIATE), which lasts until COMMIT or ROLLBACK. COMMIT or ROLLBACK
+// BEGIN IMMEDIATE, on PostgreSQL an advisory lock of the database), which
+// lasts until COMMIT or ROLLBACK. COMMIT or ROLLBACK
 // with nothing open succeeds.
 #pragma once
 
@@ -70,6 +71,8 @@ class Transaction {
 
   // Opens (and configures) an SQLite database file, or ":memory:".
   bool connect_sqlite(const std::string& path);
+  // Connects to a PostgreSQL server from a libpq connection string.
+  bool connect_postgres(const std::string& conninfo);
   void attach(std::unique_ptr<Backend> backend);
   void disconnect();
   bool connected() const { return backend_ != nullptr; }
@@ -80,7 +83,7 @@ class Transaction {
   long execute(const std::string& sql, const std::vector<Value>& params = {});
   long commit();
   long rollback();
-  // Opens the write transaction now (BEGIN IMMEDIATE): what the caller reads
+  // Opens the write transaction now (Backend::begin_write): what the caller reads
   // afterwards cannot change under it until COMMIT or ROLLBACK.
   long lock_for_write();
 

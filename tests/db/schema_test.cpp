@@ -57,10 +57,10 @@ TEST(SchemaDefaults, ABillSavedWithoutStatusOrWarehouseIsListedBySearch) {
       "select count(*) from (SELECT DISTINCT cl_rk.lsh, cl_rk.rkrq, cl_rk.zt, cl_rk.wfcode, cl_rk.gys, cl_rk.djr, "
       "cl_rk.ck, cl_rk.sh, cl_rk.shr, cl_rk.shsj FROM cl_rk WHERE ( cl_rk.lsh like :a1 ) AND ( cl_rk.rkrq >= :a2 ) "
       "AND ( cl_rk.rkrq <= :a3 ) AND ( cl_rk.zt like :a4 ) AND cl_rk.ck like :a5 AND gys like :a6 and djr in "
-      "(select empcode from empoyee where quyu like :a7))";
+      "(select empcode from empoyee where quyu like :a7)) as listed";
   const char* slips =
       "select count(*) from (SELECT ccd.id, ccd.ccr, ccd.sj, ccd.bz, ccd.je, ccd.zdr, ccd.zdsj, ccd.lx, ccd.lsh, "
-      "ccd.zt FROM ccd where lsh like :a1 and sj >=:a2 and sj <:a3 and ccr like :a4 and zt like :a5)";
+      "ccd.zt FROM ccd where lsh like :a1 and sj >=:a2 and sj <:a3 and ccr like :a4 and zt like :a5) as listed";
   EXPECT_EQ(count(db.sqlca(), direct_receipts, {"%", at(10, 0, 0, 0), at(10, 23, 59, 59), "%", "%", "%", "%"}), 1);
   EXPECT_EQ(count(db.sqlca(), slips, {"%", at(10, 0, 0, 0), at(10, 23, 59, 59), "%", "%"}), 1);
 }
@@ -130,6 +130,8 @@ TEST(SchemaViews, TheStockOfOneMaterialIsReadFromTheCoveringIndexesOnly) {
 }
 
 TEST(SchemaDatetimes, OnlyTheCanonicalTextIsStored) {
+  if (test_support::on_postgres())
+    GTEST_SKIP() << "a TIMESTAMP holds a time, not a text: any form reads back canonical";
   const std::pair<const char*, bool> cases[] = {
       {"2026-03-01 10:00:00", true},        {"2026-03-01 23:59:59.500000", true},  {"2026-03-01", false},
       {"2026-03-01T10:00:00", false},       {"2026-03-01 10:00:00.000000", false}, {"2026-03-01 10:00:00.5", false},
@@ -157,7 +159,7 @@ TEST(SchemaDatetimes, TextOrderIsTimeOrder) {
   for (const char* sj :
        {"2026-03-02 00:00:00", "2026-03-01 23:59:59.500000", "2026-03-01 23:59:59", "2026-03-01 10:00:00"})
     run(db.sqlca(), "insert into ccd (lsh, sj) values ('0000000001', :sj)", {sj});
-  EXPECT_EQ(query_value(db.sqlca(), "select group_concat(sj, ' < ') from (select sj from ccd order by sj)").debug(),
+  EXPECT_EQ(test_support::rows_text(db.sqlca(), "select sj from ccd order by sj", "", " < "),
             "2026-03-01 10:00:00 < 2026-03-01 23:59:59 < 2026-03-01 23:59:59.500000 < 2026-03-02 00:00:00");
   // Day bounds, typed as literals and bound as values alike.
   EXPECT_EQ(

@@ -56,6 +56,17 @@ TEST_F(ProgramStartTest, TheDatabaseLivesInTheUsersDataFolderUnlessNamed) {
   qunsetenv("XDG_DATA_HOME");
 }
 
+TEST_F(ProgramStartTest, TheSharedServerIsASettingOrAnOptionAndAFileOnTheCommandLineWins) {
+  QString error;
+  EXPECT_EQ(parse({}, error)->server, "") << "no server: the file";
+  settings.setValue("server", "host=db.works dbname=materials");
+  EXPECT_EQ(parse({}, error)->server, "host=db.works dbname=materials");
+  EXPECT_EQ(parse({"--server", "host=/run/pg dbname=test"}, error)->server, "host=/run/pg dbname=test");
+  EXPECT_EQ(parse({"--db", "/tmp/mine.db"}, error)->server, "") << "a file on the command line wins";
+  EXPECT_FALSE(parse({"--db", "/tmp/mine.db", "--server", "dbname=x"}, error));
+  EXPECT_EQ(error, "--db and --server name two databases: give one");
+}
+
 TEST_F(ProgramStartTest, LoginAndWindowComeFromSettingsAndTheCommandLine) {
   settings.setValue("user", "0101");
   settings.setValue("firm", "东方印刷厂");

@@ -23,6 +23,7 @@
 #include "host/desktop/dw_grid_view.h"
 #include "host/desktop/window_view.h"
 #include "tests/desktop/qt_app.h"
+#include "tests/support/test_server.h"
 
 namespace desktop_tests {
 
@@ -79,6 +80,7 @@ class WidgetDriver {
   // brings its own tables beside them.
   enum class Data { demo, blank };
 
+  // On the PostgreSQL pass the demo is made by the program on a blank server database.
   explicit WidgetDriver(Data data = Data::demo) {
     desktop::Options options;
     options.database = folder_.filePath("materials.db");
@@ -86,6 +88,10 @@ class WidgetDriver {
       std::string error;
       if (!host::Database::create(options.database.toStdString(), host::DatabaseContents::Empty, error))
         throw std::runtime_error(error);
+    }
+    if (data == Data::demo && test_support::on_postgres()) {
+      server_ = std::make_unique<test_support::ServerDatabase>(std::nullopt);
+      options.server = QString::fromStdString(server_->conninfo());
     }
     options.firm = QStringLiteral("示范印刷有限公司");
     session_ = std::make_unique<desktop::DesktopSession>(options, desktop::ModalDialogs::Mode::ask);
@@ -185,6 +191,7 @@ class WidgetDriver {
  private:
   QApplication& qt_ = qt_app();  // first: everything below needs it
   QTemporaryDir folder_;
+  std::unique_ptr<test_support::ServerDatabase> server_;
   std::unique_ptr<desktop::DesktopSession> session_;
   DialogAnswerer answerer_;
 };

@@ -30,10 +30,8 @@ class WClrkApproval : public WClrkBills {
   }
 
   std::string approval(const std::string& lsh) {
-    return text(
-        "SELECT group_concat(sh || '|' || ifnull(shr, 'null') || '|' || ifnull(shsj, 'null'), ' ; ') "
-        "FROM cl_rk WHERE lsh = '" +
-        lsh + "'");
+    return test_support::rows_text(db.sqlca(), "SELECT sh, shr, shsj FROM cl_rk WHERE lsh = '" + lsh + "' ORDER BY id",
+                                   "|", " ; ");
   }
 };
 
@@ -97,11 +95,9 @@ TEST_F(WClrkApproval, ABillWhoseLinesAreGoneIsNotApproved) {
 }
 
 TEST_F(WClrkApproval, AnApprovalTheDatabaseRefusesIsRolledBackAndReported) {
-  const char* lock =
-      "CREATE TRIGGER approvals_locked BEFORE UPDATE OF sh ON cl_rk "
-      "BEGIN SELECT RAISE(ABORT, 'approvals are locked'); END";
+  auto lock = [this] { refuse("approvals_locked", "BEFORE UPDATE OF sh ON cl_rk", "approvals are locked"); };
   w_clrk& w = approver();
-  sql(lock);
+  lock();
   highlight(w, "0000000002");
   ASSERT_TRUE(user.click(w.cb_7));
   EXPECT_EQ(told(), std::vector<std::string>{"出错提示 / 审核失败!"});
@@ -112,10 +108,10 @@ TEST_F(WClrkApproval, AnApprovalTheDatabaseRefusesIsRolledBackAndReported) {
   EXPECT_FALSE(db.sqlca().in_write());
 
   // Withdrawing is refused the same way.
-  sql("DROP TRIGGER approvals_locked");
+  allow("approvals_locked", "cl_rk");
   ASSERT_TRUE(user.click(w.cb_7));
   ASSERT_EQ(w.cb_7.text, "反审");
-  sql(lock);
+  lock();
   highlight(w, "0000000003");
   ASSERT_TRUE(user.click(w.cb_7));
   EXPECT_EQ(told(), (std::vector<std::string>{"系统提示 / 审核成功!", "出错提示 / 反审失败!"}));

@@ -54,10 +54,11 @@ class WClrkBills : public WClrkFixture {
     ASSERT_TRUE(user.cell_type(w.dw_2, line, "cl_rk_qty", qty));
   }
 
-  // The stored lines that `where` picks, by order line: `fields` of each, blank-separated.
+  // The stored lines that `where` picks, by order line: `fields` of each
+  // joined by ":", the lines blank-separated.
   std::string stored_lines(const std::string& where, const std::string& fields) {
-    return text("SELECT group_concat(" + fields + ", ' ') FROM (SELECT * FROM cl_rk WHERE " + where +
-                " ORDER BY sbillno_id)");
+    return test_support::rows_text(db.sqlca(),
+                                   "SELECT " + fields + " FROM cl_rk WHERE " + where + " ORDER BY sbillno_id", ":");
   }
   std::string cgd(long id, const char* column) {
     return text("SELECT " + std::string(column) + " FROM cgd WHERE id = " + std::to_string(id));

@@ -1,6 +1,6 @@
 // A purchase receipt killed at every step of its save and of its delete: the
-// program stops dead before its Nth statement (COMMIT included), as a kill
-// -9 would stop it, and what it left must be whole — the bill wholly there
+// program is killed with SIGKILL before its Nth statement (COMMIT included),
+// and what it left must be whole — the bill wholly there
 // or wholly absent, and the order states exactly what the upkeep rules give
 // from the stored lines. Each run is a child process (this test program
 // itself, with its crash step in the environment) on a database of its own.
@@ -8,25 +8,22 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <memory>
 #include <string>
 
-#include "purchase_receipts/order_status_upkeep.h"
 #include "purchase_receipts/w_clrk.h"
 #include "purchase_receipts/w_clrk_xz.h"
-#include "runtime/sql/sqlite_backend.h"
+#include "tests/purchase_receipts/child_desk.h"
 #include "tests/seams/forwarding_backend.h"
-#include "tests/support/bill_window_fixture.h"
 
 namespace purchase_receipts_test {
 namespace {
 
-using purchase_receipts::OrderStatusUpkeep;
+constexpr int kStoppedDead = 86;  // what run_child gives for a child killed before a statement
 
-constexpr int kStoppedDead = 86;  // the child's exit code when it stopped before a statement
-
-// Passes everything to SQLite and ends the process before the Nth statement.
+// Passes everything to the real backend and ends the process before the Nth statement.
 class StoppingBackend : public rt::sql::ForwardingBackend {
  public:
   StoppingBackend(std::unique_ptr<rt::sql::Backend> inner, long stop_at)
@@ -39,10 +36,14 @@ class StoppingBackend : public rt::sql::ForwardingBackend {
     count();
     return inner().exec(sql);
   }
+  bool begin_write() override {
+    count();
+    return inner().begin_write();
+  }
 
  private:
   void count() {
-    if (++run_ == stop_at_) _exit(kStoppedDead);
+    if (++run_ == stop_at_) kill(getpid(), SIGKILL);
   }
   long stop_at_;
   long run_ = 0;
@@ -75,73 +76,40 @@ void act(rt::ui::Application& app, rt::ui::ScriptedDialogs& dialogs, const std::
 
 // Run only as the child; the parent starts it with the environment set.
 TEST(DISABLED_StoppedDead, Child) {
-  rt::sql::DbError error;
-  auto stopping = std::make_unique<StoppingBackend>(rt::sql::SqliteBackend::open(std::getenv("CRASH_DB"), &error),
-                                                    std::atol(std::getenv("CRASH_AT")));
-  rt::sql::Transaction sqlca;
-  sqlca.attach(std::move(stopping));
-  rt::ui::ScriptedDialogs dialogs;
-  rt::ui::FixedClock clock{rt::DateTime{{2026, 3, 16}, {9, 30, 0}}};
-  rt::ui::Application app{sqlca, dialogs, clock};
-  materials_register_objects();
-  test_support::register_module_windows(app);
-  outside::set_application(&app);
-  outside::gs_userid = "0001";
-  act(app, dialogs, std::getenv("CRASH_ACTION"));
+  ChildDesk desk(std::make_unique<StoppingBackend>(test_support::open_backend(std::getenv("CRASH_DB")),
+                                                   std::atol(std::getenv("CRASH_AT"))));
+  act(desk.app, desk.dialogs, std::getenv("CRASH_ACTION"));
   _exit(0);
 }
 
-// Runs the child to its Nth statement: its exit code.
+// Runs the child to its Nth statement: kStoppedDead when it was killed there, else its exit code.
 int run_child(const std::string& db, long stop_at, const char* action) {
-  pid_t pid = fork();
-  if (pid == 0) {
-    setenv("CRASH_DB", db.c_str(), 1);
-    setenv("CRASH_AT", std::to_string(stop_at).c_str(), 1);
-    setenv("CRASH_ACTION", action, 1);
-    execl("/proc/self/exe", "child", "--gtest_filter=DISABLED_StoppedDead.Child", "--gtest_also_run_disabled_tests",
-          static_cast<char*>(nullptr));
-    _exit(127);
-  }
+  pid_t pid = start_child("DISABLED_StoppedDead.Child", {"CRASH_DB=" + db, "CRASH_AT=" + std::to_string(stop_at),
+                                                         std::string("CRASH_ACTION=") + action});
   int status = 0;
   waitpid(pid, &status, 0);
+  if (WIFSIGNALED(status)) return WTERMSIG(status) == SIGKILL ? kStoppedDead : -WTERMSIG(status);
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 class StoppedDead : public ::testing::Test {
  protected:
-  // Every line and order state as the upkeep rules give them from the stored lines.
-  static void recompute(rt::sql::Transaction& sqlca) {
-    for (const char* s :
-         {OrderStatusUpkeep::kReopenUnreceived, OrderStatusUpkeep::kCompleteEveryLine,
-          OrderStatusUpkeep::kReopenEveryLine, OrderStatusUpkeep::kCompleteOrders, OrderStatusUpkeep::kReopenOrders}) {
-      ASSERT_EQ(sqlca.execute(s), 0) << s << ": " << sqlca.sqlerrtext;
-    }
-  }
-  static std::string states(rt::sql::Transaction& sqlca) {
-    return test_support::query_value(sqlca, "SELECT group_concat(id || zt || ddzt, ' ') FROM cgd").debug();
-  }
-  // The stored states equal what the rules give from the stored lines.
-  static void expect_states_follow_the_lines(rt::sql::Transaction& sqlca, long step) {
-    std::string stored = states(sqlca);
-    recompute(sqlca);
-    EXPECT_EQ(states(sqlca), stored) << "stopped before statement " << step;
-    sqlca.rollback();
-  }
-
   // Stops the action before each of its statements in turn, until it runs through.
   void stop_at_every_step(const char* action, const char* bill, long lines_when_stored) {
     for (long step = 1;; ++step) {
       test_support::DemoDb db;
-      recompute(db.sqlca());
+      OrderStates::recompute(db.sqlca());
       ASSERT_EQ(db.sqlca().commit(), 0);
       int exit_code = run_child(db.path(), step, action);
       ASSERT_TRUE(exit_code == kStoppedDead || exit_code == 0) << "step " << step << " exit " << exit_code;
-      EXPECT_EQ(test_support::query_value(db.sqlca(), "PRAGMA integrity_check").debug(), "ok");
+      if (!db.on_server()) {
+        EXPECT_EQ(test_support::query_value(db.sqlca(), "PRAGMA integrity_check").debug(), "ok");
+      }
       long lines =
           test_support::query_value(db.sqlca(), "SELECT count(*) FROM cl_rk WHERE lsh = ?", {bill}, rt::Type::Long)
               .as_long();
       EXPECT_TRUE(lines == 0 || lines == lines_when_stored) << "step " << step << ": " << lines << " lines";
-      expect_states_follow_the_lines(db.sqlca(), step);
+      OrderStates::expect_follow_the_lines(db.sqlca(), "killed before statement " + std::to_string(step));
       if (exit_code == 0) {
         EXPECT_EQ(lines, std::string(action) == "save" ? lines_when_stored : 0) << "the action ran through";
         return;

@@ -53,7 +53,7 @@ TEST_F(WClrkDelete, WithoutAHighlightedBillNothingIsAsked) {
 }
 
 TEST_F(WClrkDelete, AFailedDeleteKeepsTheBillAndItsPendingDeletions) {
-  sql("CREATE TRIGGER keep_lines BEFORE DELETE ON cl_rk BEGIN SELECT RAISE(ABORT, 'lines are locked'); END");
+  refuse("keep_lines", "BEFORE DELETE ON cl_rk", "lines are locked");
   w_clrk& w = loaded("0000000003");
   sql("UPDATE cgd SET zt = 1 WHERE id = 7");  // a stale state the upkeep would set right
   dialogs.queue_answer(1);
@@ -67,7 +67,7 @@ TEST_F(WClrkDelete, AFailedDeleteKeepsTheBillAndItsPendingDeletions) {
   EXPECT_FALSE(db.sqlca().in_write());
 
   // The row is still highlighted: a second 删除 sends the same deletions.
-  sql("DROP TRIGGER keep_lines");
+  allow("keep_lines", "cl_rk");
   dialogs.queue_answer(1);
   ASSERT_TRUE(user.click(w.cb_3));
   EXPECT_EQ(told(), (std::vector<std::string>{kQuestion, "信息提示 / 存盘成功！"}));
@@ -96,15 +96,14 @@ TEST_F(WClrkDelete, ARefusedCommitKeepsThePendingDeletionsForTheNextDelete) {
 
 // The lines and the order states they give are stored together or not at all.
 TEST_F(WClrkDelete, AnUpkeepStatementTheDatabaseRefusesRollsTheDeleteBack) {
-  sql("CREATE TRIGGER line_state_locked BEFORE UPDATE OF zt ON cgd "
-      "BEGIN SELECT RAISE(ABORT, 'line states are locked'); END");
-  std::string states = text("SELECT group_concat(zt || ddzt, ' ') FROM cgd");
+  refuse("line_state_locked", "BEFORE UPDATE OF zt ON cgd", "line states are locked");
+  std::string states = test_support::rows_text(db.sqlca(), "SELECT zt, ddzt FROM cgd ORDER BY id", "");
   w_clrk& w = loaded("0000000001");
   dialogs.queue_answer(1);
   ASSERT_TRUE(user.click(w.cb_3));
   EXPECT_EQ(told(), (std::vector<std::string>{kQuestion, "出错提示 / 存盘失败！"}));
   EXPECT_GT(count("SELECT count(*) FROM cl_rk WHERE lsh = '0000000001'"), 0) << "the lines are still stored";
-  EXPECT_EQ(text("SELECT group_concat(zt || ddzt, ' ') FROM cgd"), states);
+  EXPECT_EQ(test_support::rows_text(db.sqlca(), "SELECT zt, ddzt FROM cgd ORDER BY id", ""), states);
   EXPECT_GT(row_of(w, "0000000001"), 0);
   ASSERT_EQ(app.runtime_errors().size(), 1u);
   EXPECT_EQ(app.runtime_errors()[0].where, "w_clrk.cb_3.clicked");

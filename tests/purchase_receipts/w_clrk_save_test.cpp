@@ -29,8 +29,9 @@ TEST_F(WClrkSave, NewReceiptFromThePickerIsNumberedStoredAndCompletesItsOrder) {
 
   EXPECT_EQ(told(), kSaved);
   EXPECT_EQ(w.lsh.debug(), "0000000007");
-  EXPECT_EQ(text("SELECT lsh || '|' || gys || '|' || rkrq || '|' || djr || '|' || qty || '|' || pf || '|' || "
-                 "sbillno FROM cl_rk WHERE sbillno_id = 3 AND lsh = '0000000007'"),
+  EXPECT_EQ(test_support::rows_text(db.sqlca(),
+                                    "SELECT lsh, gys, rkrq, djr, qty, pf, sbillno FROM cl_rk "
+                                    "WHERE sbillno_id = 3 AND lsh = '0000000007'"),
             "0000000007|G001|2026-03-16 09:30:00|0001|40|1|CG2026030001");
   EXPECT_EQ(cgd(3, "zt"), "1");
   EXPECT_EQ(cgd(3, "ddzt"), "已完成");
@@ -124,8 +125,7 @@ TEST_F(WClrkSave, LinesReceivingNeitherQuantityNorAreaAreDropped) {
   ASSERT_TRUE(user.cell_type(w.dw_2, line_of(w, 4), "cl_rk_pf", "0"));
   ASSERT_TRUE(user.click(w.cb_4));
   EXPECT_EQ(told(), kSaved);
-  EXPECT_EQ(stored_lines("lsh = '0000000007'", "sbillno_id || ':' || ifnull(qty, 'null') || ':' || ifnull(pf, 'null')"),
-            "3:0:null 4:null:0")
+  EXPECT_EQ(stored_lines("lsh = '0000000007'", "sbillno_id, qty, pf"), "3:0:null 4:null:0")
       << "0 and 0 is dropped; 0 with an empty area, or an empty quantity with 0, stays";
 }
 
@@ -156,7 +156,7 @@ TEST_F(WClrkSave, AnExistingBillPrunedToNothingIsDeletedByTheNextSave) {
   EXPECT_EQ(count("SELECT count(*) FROM cl_rk WHERE lsh = '0000000002'"), 2) << "nothing written yet";
   ASSERT_TRUE(user.click(w.cb_4));
   EXPECT_EQ(told(), kSaved);
-  EXPECT_EQ(stored_lines("lsh = '0000000002'", "sbillno_id || ':' || qty || ':' || ifnull(pf, 'null')"), "0:0:null")
+  EXPECT_EQ(stored_lines("lsh = '0000000002'", "sbillno_id, qty, pf"), "0:0:null")
       << "the empty line is stored without an order line, and the pruned lines are deleted";
   EXPECT_EQ(cgd(3, "zt"), "0");
   EXPECT_EQ(cgd(4, "zt"), "0") << "no receipt refers to order line 4 any more";
@@ -250,7 +250,7 @@ TEST_F(WClrkSave, TheDatabasesReasonForAFailedSaveIsLoggedWithTheBill) {
 }
 
 TEST_F(WClrkSave, AFailedUpdateKeepsTheNewBillItsNumberAndItsLines) {
-  sql("CREATE TRIGGER refuse_lines BEFORE INSERT ON cl_rk BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+  refuse("refuse_lines", "BEFORE INSERT ON cl_rk", "disk full");
   w_clrk& w = new_receipt("G003");
   pick(w, {8, 9});
   ASSERT_TRUE(user.click(w.cb_4));
@@ -265,7 +265,7 @@ TEST_F(WClrkSave, AFailedUpdateKeepsTheNewBillItsNumberAndItsLines) {
   EXPECT_FALSE(db.sqlca().in_write());
 
   // Once the cause is gone the same save goes through, under the same number.
-  sql("DROP TRIGGER refuse_lines");
+  allow("refuse_lines", "cl_rk");
   ASSERT_TRUE(user.click(w.cb_4));
   EXPECT_EQ(told(), kSaved);
   EXPECT_EQ(count("SELECT count(*) FROM cl_rk WHERE lsh = '0000000007'"), 2);
@@ -287,7 +287,7 @@ TEST_F(WClrkSave, ARefusedCommitIsRolledBackAndTheNextSaveWritesTheNewBill) {
   ASSERT_TRUE(user.click(w.cb_4));
   EXPECT_EQ(told(), kSaved);
   EXPECT_EQ(w.lsh.debug(), "0000000007");
-  EXPECT_EQ(stored_lines("sbillno_id IN (8, 9)", "sbillno_id || ':' || lsh"), "8:0000000007 9:0000000007");
+  EXPECT_EQ(stored_lines("sbillno_id IN (8, 9)", "sbillno_id, lsh"), "8:0000000007 9:0000000007");
   EXPECT_EQ(cgd(9, "zt"), "1") << "the upkeep ran after the second save";
 }
 
@@ -301,11 +301,11 @@ TEST_F(WClrkSave, ARefusedCommitKeepsTheChangesAndRemovalsOfAStoredBillForTheNex
   faults.fail_commit();
   ASSERT_TRUE(user.click(w.cb_4));
   EXPECT_EQ(told(), kFailed);
-  EXPECT_EQ(stored_lines("lsh = '0000000002'", "sbillno_id || ':' || qty"), "3:60 4:200");
+  EXPECT_EQ(stored_lines("lsh = '0000000002'", "sbillno_id, qty"), "3:60 4:200");
 
   ASSERT_TRUE(user.click(w.cb_4));
   EXPECT_EQ(told(), kSaved);
-  EXPECT_EQ(stored_lines("lsh = '0000000002'", "sbillno_id || ':' || qty"), "4:150");
+  EXPECT_EQ(stored_lines("lsh = '0000000002'", "sbillno_id, qty"), "4:150");
   EXPECT_EQ(cgd(4, "zt"), "0") << "150 of 200 received: the upkeep ran after the second save";
 }
 
@@ -392,8 +392,7 @@ TEST_F(WClrkRemovedLine, ByThePruning) {
 // The lines and the order states they give are stored together or not at
 // all; once the fault is gone the same save goes through.
 TEST_F(WClrkSave, AnUpkeepStatementTheDatabaseRefusesRollsTheSaveBack) {
-  sql("CREATE TRIGGER order_state_locked BEFORE UPDATE OF ddzt ON cgd "
-      "BEGIN SELECT RAISE(ABORT, 'order states are locked'); END");
+  refuse("order_state_locked", "BEFORE UPDATE OF ddzt ON cgd", "order states are locked");
   w_clrk& w = new_receipt("G001");
   pick(w, {3});
   ASSERT_TRUE(user.click(w.cb_4));
@@ -406,7 +405,7 @@ TEST_F(WClrkSave, AnUpkeepStatementTheDatabaseRefusesRollsTheSaveBack) {
       << app.runtime_errors()[0].what;
   EXPECT_FALSE(db.sqlca().in_write());
   EXPECT_EQ(w.zt.debug(), "new") << "the window stays as the save left it, to save again";
-  sql("DROP TRIGGER order_state_locked");
+  allow("order_state_locked", "cgd");
   ASSERT_TRUE(user.click(w.cb_4));
   EXPECT_EQ(told(), kSaved);
   EXPECT_EQ(count("SELECT count(*) FROM cl_rk WHERE lsh = '0000000007'"), 1);

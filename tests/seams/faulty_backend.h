@@ -23,6 +23,7 @@ class FaultyBackend : public ForwardingBackend {
 
   std::unique_ptr<Statement> prepare(const std::string& sql) override;
   bool exec(const std::string& sql) override;
+  bool begin_write() override { return injected_ = false, inner().begin_write(); }
   DbError last_error() const override;
 
  private:

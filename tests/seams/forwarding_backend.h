@@ -17,6 +17,7 @@ class ForwardingBackend : public Backend {
   std::string translate(const std::string& sql) const override { return inner_->translate(sql); }
   std::unique_ptr<Statement> prepare(const std::string& sql) override { return inner_->prepare(sql); }
   bool exec(const std::string& sql) override { return inner_->exec(sql); }
+  bool begin_write() override { return inner_->begin_write(); }
   long long last_insert_id() const override { return inner_->last_insert_id(); }
   long long changes() const override { return inner_->changes(); }
   DbError last_error() const override { return inner_->last_error(); }

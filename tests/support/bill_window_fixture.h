@@ -132,14 +132,20 @@ class BillWindowFixture : public ::testing::Test {
     ASSERT_EQ(execute_and_commit(db.sqlca(), statement), 0) << statement << ": " << db.sqlca().sqlerrtext;
   }
   std::string text(const std::string& query) { return query_value(db.sqlca(), query).debug(); }
+  // The database refuses `event` ("BEFORE INSERT ON cl_rk") with `message` until allowed again.
+  void refuse(const std::string& name, const std::string& event, const std::string& message) {
+    ASSERT_TRUE(test_support::refuse(db.sqlca(), name, event, message)) << name << ": " << db.sqlca().sqlerrtext;
+  }
+  void allow(const std::string& name, const std::string& table) {
+    ASSERT_TRUE(stop_refusing(db.sqlca(), name, table)) << name << ": " << db.sqlca().sqlerrtext;
+  }
   long count(const std::string& query) { return query_value(db.sqlca(), query, {}, rt::Type::Long).as_long(); }
 
   // Reconnects the window's transaction through a test backend around the
   // real one; call before opening windows.
   template <typename Wrapper>
   Wrapper& reconnect_through() {
-    rt::sql::DbError error;
-    auto wrapper = std::make_unique<Wrapper>(rt::sql::SqliteBackend::open(db.path(), &error));
+    auto wrapper = std::make_unique<Wrapper>(db.open_backend());
     Wrapper& backend = *wrapper;
     db.sqlca().attach(std::move(wrapper));
     return backend;

@@ -214,10 +214,13 @@ TEST_F(DataWindowDatabase, AFailedUpdateKeepsEverythingPendingAndARetryWritesIt)
   long added = pend_one_of_each(lines, "-1");
   std::string plan = lines.plan().text();
   EXPECT_EQ(lines.update(), -1);
-  ASSERT_EQ(log.lines, Lines{"dberror code=19 row=3"}) << "19: the database refused a constraint";
+  ASSERT_EQ(log.lines, Lines{"dberror code=" + std::to_string(db_.code(19, "23514")) + " row=3"})
+      << "the database refused a constraint";
   EXPECT_EQ(log.last.buffer, DwBuffer::primary);
   EXPECT_EQ(log.last.sqlsyntax, "INSERT INTO lines (lsh, qty) VALUES (?, ?) | 0000000001, -1");
-  EXPECT_NE(log.last.sqlerrtext.find("CHECK constraint failed"), std::string::npos) << log.last.sqlerrtext;
+  EXPECT_NE(log.last.sqlerrtext.find(db_.on_server() ? "violates check constraint" : "CHECK constraint failed"),
+            std::string::npos)
+      << log.last.sqlerrtext;
   EXPECT_EQ(sqlca.sqlerrtext, log.last.sqlerrtext) << "the error stays in the transaction for the handler";
   EXPECT_FALSE(sqlca.in_write()) << "the update opened the write transaction and gives the lock back";
   EXPECT_EQ(lines.plan().text(), plan);
@@ -227,7 +230,9 @@ TEST_F(DataWindowDatabase, AFailedUpdateKeepsEverythingPendingAndARetryWritesIt)
   lines.setitem(added, "lines_qty", dec("1"));
   ASSERT_EQ(lines.update(), 1) << sqlca.sqlerrtext;
   ASSERT_EQ(sqlca.commit(), 0);
-  EXPECT_EQ(query("SELECT id, qty, bz FROM lines WHERE lsh = '0000000001' ORDER BY id"), "2|2|kept\n3|3|无\n7|1|无");
+  EXPECT_EQ(query("SELECT id, qty, bz FROM lines WHERE lsh = '0000000001' ORDER BY id"),
+            std::string("2|2|kept\n3|3|无\n") + (db_.on_server() ? "8" : "7") + "|1|无")
+      << "the server never gives an identity twice";
 }
 
 TEST_F(DataWindowDatabase, AFailedUpdateKeepsTheWorkDoneBeforeItInTheTransaction) {
@@ -260,16 +265,20 @@ TEST_F(DataWindowDatabase, AChangedKeyIsFoundByItsOriginalValue) {
   dw.setitem(2, "suppname", Value("某纸业公司"));
   dw.setitem(3, "suppname", Value("AB"));
   EXPECT_EQ(dw.plan().text(),
-            "UPDATE supplier SET suppliercode = ?, suppname = ? WHERE suppliercode = ? AND ( suppname = ? OR ( suppname IS NULL AND ? IS NULL ) ) | "
+            "UPDATE supplier SET suppliercode = ?, suppname = ? WHERE suppliercode = ? AND ( suppname = ? OR ( "
+            "suppname IS NULL AND ? IS NULL ) ) | "
             "009, 华光新纸业, 001, 华光纸业, 华光纸业\n"
-            "UPDATE supplier SET suppname = ? WHERE suppliercode = ? AND ( suppname = ? OR ( suppname IS NULL AND ? IS NULL ) ) | 某纸业公司, 002, 某纸业, 某纸业\n"
-            "UPDATE supplier SET suppname = ? WHERE suppliercode = ? AND ( suppname = ? OR ( suppname IS NULL AND ? IS NULL ) ) | AB, 003, It's AB, It's AB");
+            "UPDATE supplier SET suppname = ? WHERE suppliercode = ? AND ( suppname = ? OR ( suppname IS NULL AND ? IS "
+            "NULL ) ) | 某纸业公司, 002, 某纸业, 某纸业\n"
+            "UPDATE supplier SET suppname = ? WHERE suppliercode = ? AND ( suppname = ? OR ( suppname IS NULL AND ? IS "
+            "NULL ) ) | AB, 003, It's AB, It's AB");
   ASSERT_EQ(dw.update(), 1) << sqlca.sqlerrtext;
   EXPECT_EQ(query("SELECT suppliercode, suppname FROM supplier ORDER BY suppliercode"),
             "002|某纸业公司\n003|AB\n009|华光新纸业");
   dw.setitem(1, "suppname", Value("华光"));
   EXPECT_EQ(dw.plan().text(),
-            "UPDATE supplier SET suppname = ? WHERE suppliercode = ? AND ( suppname = ? OR ( suppname IS NULL AND ? IS NULL ) ) | 华光, 009, 华光新纸业, 华光新纸业")
+            "UPDATE supplier SET suppname = ? WHERE suppliercode = ? AND ( suppname = ? OR ( suppname IS NULL AND ? IS "
+            "NULL ) ) | 华光, 009, 华光新纸业, 华光新纸业")
       << "after the update the stored key is the new one";
 }
 
@@ -339,7 +348,9 @@ TEST_F(DataWindowDatabase, WithoutResetFlagEverythingStaysPendingUntilResetUpdat
   EXPECT_EQ(lines.plan().text(), "");
   EXPECT_EQ(lines.deletedcount(), 0);
   EXPECT_EQ(lines.getitemstatus(added), RowStatus::not_modified);
-  EXPECT_EQ(query("SELECT id, qty, bz FROM lines WHERE lsh = '0000000001' ORDER BY id"), "2|2|kept\n3|3|无\n7|1|无")
+  // The server never gives an identity twice, even one rolled back.
+  EXPECT_EQ(query("SELECT id, qty, bz FROM lines WHERE lsh = '0000000001' ORDER BY id"),
+            std::string("2|2|kept\n3|3|无\n") + (db_.on_server() ? "8" : "7") + "|1|无")
       << "written once, by the retry";
 }
 

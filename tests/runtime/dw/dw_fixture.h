@@ -15,6 +15,7 @@
 #include "runtime/dw/datawindow.h"
 #include "runtime/dw/registry.h"
 #include "runtime/sql/transaction.h"
+#include "tests/runtime/sql/temp_database.h"
 
 namespace rt::dw::testing {
 
@@ -191,16 +192,17 @@ class EventLog {
   }
 };
 
-// An in-memory database holding the objects' tables and a few rows.
+// A database of its own holding the objects' tables and a few rows.
 class EngineDb : public ::testing::Test {
  protected:
   void SetUp() override {
     register_object(supplier_object());
-    ASSERT_TRUE(sqlca.connect_sqlite(":memory:"));
-    exec(
-        "CREATE TABLE lines (id integer primary key, lsh varchar(10) not null, qty numeric(18,3) check (qty >= 0), "
-        "pf numeric(18,2), dj numeric(18,4), bz varchar(100) default '无', rkrq datetime, zt varchar(10) default '0', "
-        "gys varchar(10), sh numeric(1) default 0, clbh varchar(10))");
+    sqlca.attach(db_.open_backend());
+    ASSERT_TRUE(sqlca.connected());
+    exec("CREATE TABLE lines (" + db_.id_key() +
+         ", lsh varchar(10) not null, qty numeric(18,3) check (qty >= 0), "
+         "pf numeric(18,2), dj numeric(18,4), bz varchar(100) default '无', rkrq datetime, zt varchar(10) default '0', "
+         "gys varchar(10), sh numeric(1) default 0, clbh varchar(10))");
     exec("CREATE TABLE parts (bh varchar(10), name varchar(30))");
     exec("CREATE TABLE supplier (suppliercode varchar(10), suppname varchar(40), suppname_py varchar(40))");
     exec("INSERT INTO parts VALUES ('P1', '铜版纸'), ('P2', '胶版纸')");
@@ -236,6 +238,7 @@ class EngineDb : public ::testing::Test {
     return out;
   }
 
+  sql::testing::TempDatabase db_;
   sql::Transaction sqlca;
 };
 

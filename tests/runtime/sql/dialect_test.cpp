@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "runtime/sql/postgres_dialect.h"
 #include "runtime/sql/sqlite_dialect.h"
 #include "runtime/sql/transaction.h"
 
@@ -28,6 +29,25 @@ TEST(TranslateForSqlite, RewritesTheServerFormsAndNothingElse) {
        "select a from t -- :not_a_variable + 'x'\nwhere b = ?"},
   };
   for (const auto& c : cases) EXPECT_EQ(translate_for_sqlite(c.server), c.sqlite) << c.server;
+}
+
+TEST(TranslateForPostgres, NumbersTheParametersAndSpeaksTheServersSql) {
+  struct Case {
+    const char* server;
+    const char* postgres;
+  } cases[] = {
+      {"select a from t where b = :lsh and c = :gs_userid and d = :lsh",
+       "select a from t where b = $1 and c = $2 and d = $3"},
+      {"UPDATE t SET a = ? WHERE id = ? AND ( a = ? OR ( a IS NULL AND ? IS NULL ) )",
+       "UPDATE t SET a = $1 WHERE id = $2 AND ( a = $3 OR ( a IS NULL AND CAST($4 AS text) IS NULL ) )"},
+      {"select sum(isnull(sum_qty,0.0000)), IsNull ( a , 0 ), isnull(a) from v",
+       "select sum(coalesce(sum_qty,0.0000)), coalesce ( a , 0 ), isnull(a) from v"},
+      {"values ( :u , '编号：' + :lsh + '新增。' )", "values ( $1 , '编号：' || $2 || '新增。' )"},
+      {"select qty + 1 from t where lsh like :a1 and gys not LIKE 'g%'",
+       "select qty + 1 from t where lsh ILIKE $1 and gys not ILIKE 'g%'"},
+      {"select 'like ? :x', \"like\" from t", "select 'like ? :x', \"like\" from t"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(translate_for_postgres(c.server), c.postgres) << c.server;
 }
 
 TEST(HostVariableNames, ListsTheNamesInOrderOfAppearance) {

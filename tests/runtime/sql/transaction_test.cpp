@@ -14,7 +14,8 @@ class TransactionTest : public ::testing::Test {
  protected:
   void SetUp() override {
     sqlca_ = db_.connect();
-    ASSERT_EQ(sqlca_->execute("create table bill (id integer primary key, lsh varchar(10), "
+    ASSERT_EQ(sqlca_->execute("create table bill (" + db_.id_key() +
+                              ", lsh varchar(10), "
                               "qty numeric(18,3), rkrq datetime, bz varchar(100))"),
               0);
     insert("0000000001", dec("0.8"), DateTime{{2026, 3, 1}, {10, 0, 0, 0}}, "华光");
@@ -146,12 +147,15 @@ TEST_F(TransactionTest, TheFirstWriteOpensATransactionThatLastsUntilRollback) {
   EXPECT_EQ(bz.debug(), "华光");
 }
 
+// On SQLite only the failed statement is undone; the server ends the whole
+// transaction, and its COMMIT then fails rather than report the work saved.
 TEST_F(TransactionTest, AFailedWriteKeepsTheTransactionOpenForTheCallersRollback) {
   insert("0000000003", dec("1"), Value::null(Type::DateTime), "");
   EXPECT_EQ(sqlca_->execute("update bill set nothing = 1"), -1);
   EXPECT_TRUE(sqlca_->in_write());
-  EXPECT_EQ(sqlca_->commit(), 0);
-  EXPECT_EQ(count(*sqlca_), 3);
+  EXPECT_EQ(sqlca_->commit(), db_.on_server() ? -1 : 0);
+  EXPECT_FALSE(sqlca_->in_write());
+  EXPECT_EQ(count(*sqlca_), db_.on_server() ? 2 : 3);
 }
 
 TEST_F(TransactionTest, QueryAndWriteServeTheDataWindowEngine) {
@@ -205,7 +209,12 @@ TEST_F(TransactionTest, EveryConnectionIsConfiguredForDurability) {
   struct Case {
     const char* pragma;
     const char* expected;
-  } cases[] = {{"pragma journal_mode", "wal"}, {"pragma synchronous", "2"}, {"pragma busy_timeout", "5000"}};
+  };
+  std::vector<Case> cases = {
+      {"pragma journal_mode", "wal"}, {"pragma synchronous", "2"}, {"pragma busy_timeout", "5000"}};
+  if (db_.on_server()) {
+    cases = {{"show lock_timeout", "5s"}, {"show client_encoding", "UTF8"}, {"show DateStyle", "ISO, YMD"}};
+  }
   for (const auto& c : cases) {
     Value v;
     sqlca_->select_into(c.pragma, {}, {&v});

@@ -11,7 +11,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Two users at two desks: connections A and B to one database file.
+// Two users at two desks: connections A and B to one database.
 class WriteLockTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -43,7 +43,7 @@ TEST_F(WriteLockTest, AReadBesideAPendingWriteSeesCommittedDataWithoutWaiting) {
 TEST_F(WriteLockTest, ASecondWriterIsRefusedWhileTheFirstHoldsTheLock) {
   ASSERT_EQ(a_->execute("insert into bill values ('0000000002')"), 0);
   EXPECT_EQ(b_->execute("insert into bill values ('0000000002')"), -1);
-  EXPECT_EQ(b_->sqldbcode, 5) << "busy: " << b_->sqlerrtext;
+  EXPECT_EQ(b_->sqldbcode, db_.code(5, "55P03")) << "busy, the lock not had in time: " << b_->sqlerrtext;
   EXPECT_FALSE(b_->in_write());
   EXPECT_EQ(b_->lock_for_write(), -1);
   ASSERT_EQ(a_->commit(), 0);

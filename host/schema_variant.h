@@ -1,0 +1,19 @@
+// The per-backend variant of the one database source. db/schema.sql is
+// written for the embedded default; on PostgreSQL two of its forms differ and
+// are rewritten as the schema is loaded: `INTEGER PRIMARY KEY AUTOINCREMENT`
+// becomes an identity column; a `DATETIME` column (with the CHECK that keeps
+// its text canonical on SQLite) becomes `TIMESTAMP(6)`, which holds
+// microseconds exactly by itself; and a whole-number `NUMERIC(18, 0)` column
+// becomes `BIGINT`, so that the order-line references join the identity keys
+// through their indexes (the server compares an integer with a NUMERIC only
+// after converting it, which no index serves). db/postgres.sql runs after
+// the demo data.
+#pragma once
+
+#include <string>
+
+namespace host {
+
+std::string schema_for_postgres(const std::string& schema);
+
+}  // namespace host

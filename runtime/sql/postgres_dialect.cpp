@@ -1,0 +1,55 @@
+#include "runtime/sql/postgres_dialect.h"
+
+#include "runtime/sql/sql_tokens.h"
+#include "runtime/sql/sqlite_dialect.h"
+
+namespace rt::sql {
+namespace {
+
+using Kind = Token::Kind;
+using Tokens = std::vector<Token>;
+
+bool followed_by(const Tokens& tokens, size_t i, std::string_view word) {
+  size_t next = next_significant(tokens, i + 1);
+  return next < tokens.size() && same_word(tokens[next], word);
+}
+
+// `? IS [NOT] NULL`: the parameter's only use, so any type will do.
+bool only_tested_for_null(const Tokens& tokens, size_t i) {
+  if (!followed_by(tokens, i, "is")) return false;
+  size_t is = next_significant(tokens, i + 1);
+  size_t next = next_significant(tokens, is + 1);
+  if (next < tokens.size() && same_word(tokens[next], "not")) next = next_significant(tokens, next + 1);
+  return next < tokens.size() && same_word(tokens[next], "null");
+}
+
+void number_parameters(Tokens& tokens) {
+  int number = 0;
+  for (size_t i = 0; i < tokens.size(); ++i) {
+    if (!is_symbol(tokens[i], "?")) continue;
+    std::string parameter = "$" + std::to_string(++number);
+    tokens[i].text = only_tested_for_null(tokens, i) ? "CAST(" + parameter + " AS text)" : parameter;
+  }
+}
+
+void rename_functions_and_operators(Tokens& tokens) {
+  for (size_t i = 0; i < tokens.size(); ++i) {
+    if (same_word(tokens[i], "ifnull") && next_significant(tokens, i + 1) < tokens.size() &&
+        is_symbol(tokens[next_significant(tokens, i + 1)], "(")) {
+      tokens[i].text = "coalesce";
+    } else if (same_word(tokens[i], "like")) {
+      tokens[i].text = "ILIKE";
+    }
+  }
+}
+
+}  // namespace
+
+std::string translate_for_postgres(const std::string& sql) {
+  Tokens tokens = tokenize(translate_for_sqlite(sql));
+  number_parameters(tokens);
+  rename_functions_and_operators(tokens);
+  return join(tokens);
+}
+
+}  // namespace rt::sql

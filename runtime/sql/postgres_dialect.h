@@ -1,0 +1,16 @@
+// The PostgreSQL dialect, which the PostgreSQL backend brings. It starts from
+// the standard SQL that SQLite's dialect makes of the server forms (string
+// `+` as `||`, host variables as positional `?`) and then speaks the server's
+// own: `?` numbered `$1`, `$2`, …; `ifnull` named `coalesce`; LIKE as ILIKE,
+// since the module's patterns (typed pinyin, codes) match whatever the case,
+// as they do on SQLite; and a parameter that is only tested for null cast to
+// text, as the server cannot tell its type from anything else.
+#pragma once
+
+#include <string>
+
+namespace rt::sql {
+
+std::string translate_for_postgres(const std::string& sql);
+
+}  // namespace rt::sql

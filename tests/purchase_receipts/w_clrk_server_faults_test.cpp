@@ -1,0 +1,83 @@
+// The purchase-receipt save against the server's own refusals, which the
+// fault-injecting backend cannot show: a COMMIT the server refuses (a
+// deferred constraint), the connection cut in the middle of the save, the
+// database gone while the window is open. Run in the PostgreSQL pass.
+#include <gtest/gtest.h>
+
+#include "tests/purchase_receipts/w_clrk_bills_fixture.h"
+
+namespace purchase_receipts_test {
+namespace {
+
+using purchase_receipts::w_clrk;
+
+const std::vector<std::string> kSaved = {"信息提示 / 存盘成功！"};
+const std::vector<std::string> kFailed = {"出错提示 / 存盘失败！"};
+
+class WClrkServerFaults : public WClrkBills {
+ protected:
+  void SetUp() override {
+    if (!db.on_server()) GTEST_SKIP() << "the PostgreSQL pass runs this";
+    WClrkBills::SetUp();
+  }
+  // DDL on the window's own connection, outside any transaction.
+  void ddl(const std::string& sql) {
+    ASSERT_TRUE(db.sqlca().backend()->exec(sql)) << sql << ": " << db.sqlca().backend()->last_error().text;
+  }
+  w_clrk& receipt_ready() {
+    w_clrk& w = new_receipt("G003");
+    pick(w, {8, 9});
+    return w;
+  }
+  // The failed save left the window as it was and nothing stored; the next one stores the bill.
+  void expect_failed_then_saved(w_clrk& w, const std::string& remove_fault) {
+    EXPECT_EQ(told(), kFailed);
+    EXPECT_EQ(w.zt.debug(), "new");
+    EXPECT_EQ(w.dw_2.rowcount(), 2);
+    EXPECT_EQ(count("SELECT count(*) FROM cl_rk WHERE lsh = '0000000007'"), 0);
+    EXPECT_EQ(cgd(8, "zt"), "0");
+    EXPECT_FALSE(db.sqlca().in_write());
+    ddl(remove_fault);
+    ASSERT_TRUE(user.click(w.cb_4));
+    EXPECT_EQ(told(), kSaved);
+    EXPECT_EQ(count("SELECT count(*) FROM cl_rk WHERE lsh = '0000000007'"), 2);
+  }
+};
+
+TEST_F(WClrkServerFaults, ACommitTheServerRefusesKeepsNothingAndTheNextSaveGoesThrough) {
+  ddl("CREATE FUNCTION refuse_at_commit() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION "
+      "'checked at commit: refused'; END $$; CREATE CONSTRAINT TRIGGER refuse_at_commit AFTER INSERT ON cl_rk "
+      "DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION refuse_at_commit()");
+  w_clrk& w = receipt_ready();
+  ASSERT_TRUE(user.click(w.cb_4));
+  expect_failed_then_saved(w, "DROP TRIGGER refuse_at_commit ON cl_rk");
+}
+
+TEST_F(WClrkServerFaults, AConnectionCutInTheMiddleOfTheSaveKeepsNothingAndTheNextSaveGoesThrough) {
+  ddl("CREATE FUNCTION cut_off() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN PERFORM "
+      "pg_terminate_backend(pg_backend_pid()); RETURN NEW; END $$; CREATE TRIGGER cut_off BEFORE INSERT ON cl_rk "
+      "FOR EACH ROW EXECUTE FUNCTION cut_off()");
+  w_clrk& w = receipt_ready();
+  ASSERT_TRUE(user.click(w.cb_4));
+  expect_failed_then_saved(w, "DROP TRIGGER cut_off ON cl_rk");
+}
+
+TEST_F(WClrkServerFaults, ADatabaseGoneWhileTheWindowIsOpenIsReportedAndNothingBreaks) {
+  w_clrk& w = receipt_ready();
+  auto admin = std::make_unique<rt::sql::Transaction>();
+  ASSERT_TRUE(admin->connect_postgres(test_support::server_conninfo("postgres")));
+  std::string name = db.path().substr(db.path().rfind("dbname=") + 7);
+  ASSERT_TRUE(admin->backend()->exec("DROP DATABASE " + name + " WITH (FORCE)"));
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    ASSERT_TRUE(user.click(w.cb_4));
+    EXPECT_EQ(told().size(), 1u) << "the save is refused with a notice";
+    EXPECT_NE(db.sqlca().sqlerrtext.find("cannot reach the database server"), std::string::npos)
+        << db.sqlca().sqlerrtext;
+    EXPECT_EQ(w.zt.debug(), "new") << "the bill stays in the window, to save once the server is back";
+    EXPECT_EQ(w.dw_2.rowcount(), 2);
+    EXPECT_FALSE(db.sqlca().in_write());
+  }
+}
+
+}  // namespace
+}  // namespace purchase_receipts_test
