@@ -2,6 +2,7 @@
 
 #include "dw_fixture.h"
 #include "runtime/call_failed.h"
+#include "tests/runtime/sql/server_database.h"
 
 namespace rt::dw {
 namespace {
@@ -111,14 +112,20 @@ TEST_F(DataWindowDatabase, DecimalsStoredAsRealsKeepTheirDigits) {
 }
 
 // The line grid, but a line whose remark reads "boom" fails the SELECT as it
-// is read (an integer overflow), after the lines before it came through.
+// is read (an integer overflow), after the lines before it came through. The
+// row's own column keeps the overflow from being computed once beforehand.
 Definition fragile_lines_object() {
   Definition d = testing::lines_object();
   std::string plain = "lines.bz,";
-  d.select.replace(d.select.find(plain), plain.size(),
-                   "CASE WHEN lines.bz = 'boom' THEN abs(-9223372036854775807 - 1) ELSE lines.bz END,");
+  d.select.replace(
+      d.select.find(plain), plain.size(),
+      "CASE WHEN lines.bz = 'boom' THEN CAST(abs(-9223372036854775807 - 1 + 0 * length(lines.bz)) AS VARCHAR(20)) "
+      "ELSE lines.bz END,");
   return d;
 }
+
+// The words the backend's message of an integer overflow holds.
+const char* overflow_words() { return rt::sql::testing::on_postgres() ? "out of range" : "overflow"; }
 
 TEST_F(DataWindowDatabase, AFailedRetrieveRaisesDbErrorAndKeepsWhatTheControlHad) {
   struct Case {
@@ -130,7 +137,7 @@ TEST_F(DataWindowDatabase, AFailedRetrieveRaisesDbErrorAndKeepsWhatTheControlHad
       {"the SELECT does not prepare", "ALTER TABLE parts RENAME TO parts_gone",
        "ALTER TABLE parts_gone RENAME TO parts", "parts"},
       {"a row fails as it is read", "UPDATE lines SET bz = 'boom' WHERE clbh = 'P2'",
-       "UPDATE lines SET bz = NULL WHERE clbh = 'P2'", "overflow"},
+       "UPDATE lines SET bz = NULL WHERE clbh = 'P2'", overflow_words()},
   };
   const Definition fragile = fragile_lines_object();
   for (const auto& c : cases) {
