@@ -21,7 +21,8 @@ class LineGrid : public WClrkybFixture {
   std::string details(w_clrkyb& w, long line) {
     std::string out = w.dw_2.getitemstring(line, "dzyj_name").debug();
     for (const char* column : {"cl_rk_clgg", "cl_rk_clys", "dzyj_dw"}) {
-      out += "|" + w.dw_2.getitemstring(line, column).debug();
+      out += '|';
+      out += w.dw_2.getitemstring(line, column).debug();
     }
     return out;
   }
