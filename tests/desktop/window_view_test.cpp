@@ -162,7 +162,10 @@ TEST(WindowViewTest, DeleteEmptiesTheSupplierFilter) {
   auto* list = static_cast<QComboBox*>(view->control_widget("ddlb_3"));
   QTest::mouseClick(list, Qt::LeftButton);
   QTest::keyClick(list, Qt::Key_Escape);
-  QTest::keyClick(list, Qt::Key_Down);
+  // The database lists the suppliers in an order of its own.
+  int g001 = list->findText(QStringLiteral("G001:上海晨光纸业有限公司"));
+  ASSERT_NE(g001, -1);
+  for (int step = 0; step <= g001; ++step) QTest::keyClick(list, Qt::Key_Down);
   auto& filter = static_cast<rt::ui::DropDownListBox&>(*driver.app().find_open("w_clrk")->find_control("ddlb_3"));
   ASSERT_EQ(filter.text.as_string(), "G001:上海晨光纸业有限公司");
   driver.click(view, "cb_1");

@@ -4,6 +4,7 @@
 // caption kept and no search.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,9 +27,8 @@ class WCcdApproval : public WCcdFixture {
     ASSERT_GT(row, 0) << lsh;
     ASSERT_TRUE(user.cell_click(w.dw_1, row, "lsh"));
   }
-  std::string approval(const std::string& lsh) {
-    return stored(lsh, "sh || '|' || ifnull(shr, 'null') || '|' || ifnull(shsj, 'null')");
-  }
+  std::string approval(const std::string& lsh) { return stored(lsh, "sh, shr, shsj"); }
+  void lock_approvals() { refuse("approvals_locked", "BEFORE UPDATE OF sh ON ccd", "no"); }
 };
 
 TEST_F(WCcdApproval, ApprovalAndWithdrawalAreRecordedAndTheSearchRunsAgain) {
@@ -57,15 +57,15 @@ TEST_F(WCcdApproval, ApprovalAndWithdrawalAreRecordedAndTheSearchRunsAgain) {
 TEST_F(WCcdApproval, AnApprovalNotWrittenIsReportedAndChangesNothing) {
   struct Case {
     const char* what;
-    const char* setup;
+    std::function<void()> setup;
   } cases[] = {
-      {"refused", "CREATE TRIGGER approvals_locked BEFORE UPDATE OF sh ON ccd BEGIN SELECT RAISE(ABORT, 'no'); END"},
-      {"slip gone", "DELETE FROM ccd WHERE lsh = '0000000004'"},
+      {"refused", [this] { lock_approvals(); }},
+      {"slip gone", [this] { sql("DELETE FROM ccd WHERE lsh = '0000000004'"); }},
   };
   for (const Case& c : cases) {
     w_ccd& w = approver();
     highlight(w, "0000000004");
-    sql(c.setup);  // by another desk, after the search
+    c.setup();  // by another desk, after the search
     ASSERT_TRUE(user.click(w.cb_7));
     EXPECT_EQ(told(), std::vector<std::string>{"出错提示 / 审核失败!"}) << c.what;
     EXPECT_EQ(w.cb_7.text, "审核") << c.what << ": the caption stays";
@@ -82,7 +82,7 @@ TEST_F(WCcdApproval, AWithdrawalTheDatabaseRefusesIsReported) {
   highlight(w, "0000000004");
   ASSERT_TRUE(user.click(w.cb_7));
   told();
-  sql("CREATE TRIGGER approvals_locked BEFORE UPDATE OF sh ON ccd BEGIN SELECT RAISE(ABORT, 'no'); END");
+  lock_approvals();
   highlight(w, "0000000004");
   ASSERT_TRUE(user.click(w.cb_7));
   EXPECT_EQ(told(), std::vector<std::string>{"出错提示 / 反审失败!"});

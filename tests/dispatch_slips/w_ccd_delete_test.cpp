@@ -61,14 +61,14 @@ TEST_F(WCcdDelete, NothingHappensWithoutAHighlightedRowOrOnTheSecondAnswer) {
 }
 
 TEST_F(WCcdDelete, ARefusedDeleteKeepsTheSlipStoredAndListedAndASecondOneCarriesItOut) {
-  sql("CREATE TRIGGER keep_slips BEFORE DELETE ON ccd BEGIN SELECT RAISE(ABORT, 'locked'); END");
+  refuse("keep_slips", "BEFORE DELETE ON ccd", "locked");
   w_ccd& w = loaded("0000000003");
   EXPECT_EQ(delete_answering(w, 1), kFailed);
   EXPECT_EQ(count("SELECT count(*) FROM ccd WHERE lsh = '0000000003'"), 1);
   EXPECT_GT(row_of(w, "0000000003"), 0);
   EXPECT_FALSE(db.sqlca().in_write());
 
-  sql("DROP TRIGGER keep_slips");
+  allow("keep_slips", "ccd");
   EXPECT_EQ(delete_answering(w, 1), kSaved);
   EXPECT_EQ(count("SELECT count(*) FROM ccd WHERE lsh = '0000000003'"), 0);
 }

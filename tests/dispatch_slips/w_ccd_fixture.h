@@ -56,9 +56,9 @@ class WCcdFixture : public test_support::BillWindowFixture<w_ccd> {
 
   static std::vector<std::string> listed(w_ccd& w) { return column_texts(w.dw_1, "lsh"); }
 
-  // A slip's stored fields, "|"-joined.
+  // A slip's stored fields ("ccr, lx"), "|"-joined, a null one as "null".
   std::string stored(const std::string& lsh, const std::string& fields) {
-    return text("SELECT " + fields + " FROM ccd WHERE lsh = '" + lsh + "'");
+    return test_support::rows_text(db.sqlca(), "SELECT " + fields + " FROM ccd WHERE lsh = '" + lsh + "'");
   }
 };
 

@@ -20,9 +20,8 @@ TEST_F(WCcdSave, ANewSlipIsNumberedStoredUnsettledAndListedAlone) {
   ASSERT_TRUE(user.click(w.cb_4));
   EXPECT_EQ(told(), kSaved);
   EXPECT_EQ(w.lsh.debug(), "0000000007");
-  EXPECT_EQ(
-      stored("0000000007", "ccr || '|' || lx || '|' || sj || '|' || je || '|' || zdr || '|' || zdsj || '|' || zt"),
-      "李建国|大货车|2026-03-16 00:00:00|260|张伟|2026-03-16 09:30:00|0");
+  EXPECT_EQ(stored("0000000007", "ccr, lx, sj, je, zdr, zdsj, zt"),
+            "李建国|大货车|2026-03-16 00:00:00|260|张伟|2026-03-16 09:30:00|0");
   EXPECT_EQ(listed(w), std::vector<std::string>{"0000000007"}) << "listed alone, by its stored status";
   EXPECT_EQ(w.dw_1.display_text(1, "zt"), "未结算");
   ASSERT_EQ(w.dw_2.rowcount(), 1);
@@ -119,7 +118,7 @@ TEST_F(WCcdSave, ASlipDatedOutsideTheRefreshsYearsIsStoredButNotListed) {
 }
 
 TEST_F(WCcdSave, AFailedUpdateKeepsTheNewSlipAndTheNextSaveNumbersItAfresh) {
-  sql("CREATE TRIGGER refuse_slips BEFORE INSERT ON ccd BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+  refuse("refuse_slips", "BEFORE INSERT ON ccd", "disk full");
   w_ccd& w = new_slip();
   ASSERT_TRUE(user.click(w.cb_4));
   EXPECT_EQ(told(), kFailed);
@@ -130,7 +129,7 @@ TEST_F(WCcdSave, AFailedUpdateKeepsTheNewSlipAndTheNextSaveNumbersItAfresh) {
   EXPECT_EQ(w.cb_2.text, "取消");
   EXPECT_FALSE(db.sqlca().in_write());
 
-  sql("DROP TRIGGER refuse_slips");
+  allow("refuse_slips", "ccd");
   store_slip("0000000007", "王海", "2026-03-10 08:00:00");  // another desk saved meanwhile
   ASSERT_TRUE(user.click(w.cb_4));
   EXPECT_EQ(told(), kSaved);

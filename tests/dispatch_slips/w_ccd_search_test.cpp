@@ -4,6 +4,7 @@
 // from the stored drivers on every focus.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,13 @@ class WCcdSearch : public WCcdFixture {
     Slips found = listed(w);
     user.close(w);
     return found;
+  }
+  // The driver list's items, the drivers after the first item sorted: the
+  // database returns them in an order of its own.
+  static std::vector<std::string> offered(w_ccd& w) {
+    std::vector<std::string> items = w.ddlb_3.items();
+    if (!items.empty()) std::sort(items.begin() + 1, items.end());
+    return items;
   }
 };
 
@@ -107,14 +115,14 @@ TEST_F(WCcdSearch, TheSearchDropsTheShownSlipAndLeavesNoCurrentSlip) {
 TEST_F(WCcdSearch, TheDriverListOffersTheEmptyChoiceThenEveryStoredDriverKeepingItsText) {
   w_ccd& w = open("");
   ASSERT_TRUE(user.focus(w.ddlb_3));
-  EXPECT_EQ(w.ddlb_3.items(), (std::vector<std::string>{"", "李建国", "王海", "赵小龙"}));
+  EXPECT_EQ(offered(w), (std::vector<std::string>{"", "李建国", "王海", "赵小龙"}));
   ASSERT_TRUE(user.pick(w.ddlb_3, "王海"));
 
   sql("INSERT INTO ccd (lsh, ccr, sj) VALUES ('0000000007', '孙强', '2026-03-10 08:00:00')");
   sql("INSERT INTO ccd (lsh, ccr, sj) VALUES ('0000000008', NULL, '2026-03-10 08:00:00')");
   sql("DELETE FROM ccd WHERE ccr = '王海'");
   ASSERT_TRUE(user.focus(w.ddlb_3));
-  EXPECT_EQ(w.ddlb_3.items(), (std::vector<std::string>{"", "李建国", "赵小龙", "孙强"}))
+  EXPECT_EQ(offered(w), (std::vector<std::string>{"", "孙强", "李建国", "赵小龙"}))
       << "a new driver is offered, a gone one and the null driver are not";
   EXPECT_EQ(w.ddlb_3.text.debug(), "王海") << "the text stays though no item holds it";
   ASSERT_TRUE(user.click(w.cb_1));
