@@ -9,11 +9,13 @@
 
 #include <QComboBox>
 #include <QImage>
+#include <string>
 
 #include "host/desktop/screenshots.h"
 #include "host/render/print_preview.h"
 #include "tests/desktop/pdf_text.h"
 #include "tests/desktop/widget_driver.h"
+#include "tests/support/demo_db.h"
 
 namespace {
 
@@ -43,6 +45,11 @@ class DirectReceiptRoadTest : public ::testing::Test {
     QTest::keyClick(combo, Qt::Key_Return);
   }
 
+  // Every row of a query, its columns and its rows blank-separated.
+  std::string stored(const std::string& select) {
+    return test_support::rows_text(driver.session().sqlca(), select, " ", " ");
+  }
+
   void type_into(long line, const char* column, const char* text) {
     WidgetDriver::click_cell(grid("dw_2"), line, column);
     WidgetDriver::type_and_enter(QString::fromUtf8(text));
@@ -67,12 +74,10 @@ TEST_F(DirectReceiptRoadTest, NewReceiptIsEnteredSavedLoggedAndPrinted) {
   driver.dialogs().queue(Qt::Key_Return);
   driver.click(receipt, "cb_4");
   EXPECT_EQ(driver.dialogs().seen().join("; ").toStdString(), "信息提示: 存盘成功！");
-  EXPECT_EQ(
-      driver.sql_text("SELECT clbh || ' ' || qty || ' ' || je || ' ' || gys FROM cl_rk WHERE lsh = :lsh", {kNewBill}),
-      "F0002 4 482 G004");
-  EXPECT_EQ(driver.sql_text("SELECT group_concat(substr(nr, -3, 2), ' ') FROM (SELECT nr FROM OptLog WHERE nr LIKE "
-                            "'%' || :lsh || '%' ORDER BY id)",
-                            {kNewBill}),
+  EXPECT_EQ(stored("SELECT clbh, qty, je, gys FROM cl_rk WHERE lsh = '" + std::string(kNewBill) + "' ORDER BY id"),
+            "F0002 4 482 G004");
+  EXPECT_EQ(stored("SELECT substr(nr, length(nr) - 2, 2) FROM OptLog WHERE nr LIKE '%" + std::string(kNewBill) +
+                   "%' ORDER BY id"),
             "新增 修改");
 
   driver.dialogs().queue(Qt::Key_Return);

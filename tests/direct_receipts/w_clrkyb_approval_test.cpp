@@ -21,10 +21,8 @@ class WClrkybApproval : public WClrkybFixture {
     return w;
   }
   std::string approval(const std::string& lsh) {
-    return text(
-        "SELECT group_concat(sh || '|' || ifnull(shr, 'null') || '|' || ifnull(shsj, 'null'), ' ; ') "
-        "FROM cl_rk WHERE lsh = '" +
-        lsh + "'");
+    return test_support::rows_text(db.sqlca(), "SELECT sh, shr, shsj FROM cl_rk WHERE lsh = '" + lsh + "' ORDER BY id",
+                                   "|", " ; ");
   }
 };
 
@@ -51,7 +49,7 @@ TEST_F(WClrkybApproval, ApprovalAndWithdrawalWriteEveryLineAndRunThisWindowsSear
 
 TEST_F(WClrkybApproval, AnApprovalTheDatabaseRefusesIsReportedAndNothingElseChanges) {
   w_clrkyb& w = approver();
-  sql("CREATE TRIGGER approvals_locked BEFORE UPDATE OF sh ON cl_rk BEGIN SELECT RAISE(ABORT, 'locked'); END");
+  refuse("approvals_locked", "BEFORE UPDATE OF sh ON cl_rk", "locked");
   long row = row_of(w, "0000000004");
   ASSERT_TRUE(user.cell_click(w.dw_1, row, "lsh"));
   ASSERT_TRUE(user.click(w.cb_7));

@@ -4,6 +4,7 @@
 // list of short names rebuilt on every focus.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -99,13 +100,19 @@ TEST_F(BillSearch, PrefixSupplierAndDayBoundsNarrowAndTheSearchLeavesNoCurrentBi
   EXPECT_EQ(search(w), Bills{"0000000005"});
 }
 
+// The list's statement orders nothing: its items in code order.
+std::vector<std::string> sorted(std::vector<std::string> items) {
+  std::sort(items.begin(), items.end());
+  return items;
+}
+
 TEST_F(BillSearch, TheSupplierListOffersTheShortNamesOfTheReceiptsSuppliers) {
   w_clrkyb& w = open("");
   w.ddlb_3.text = "G004:恒达包装";
   for (int focus = 0; focus < 2; ++focus) {
     ASSERT_TRUE(user.focus(w.ddlb_3));
-    EXPECT_EQ(w.ddlb_3.items(), (std::vector<std::string>{"G001:晨光纸业", "G002:华美油墨", "G003:新印版材",
-                                                          "G004:恒达包装", "G005:永丰纸业"}))
+    EXPECT_EQ(sorted(w.ddlb_3.items()), (std::vector<std::string>{"G001:晨光纸业", "G002:华美油墨", "G003:新印版材",
+                                                                  "G004:恒达包装", "G005:永丰纸业"}))
         << "focus " << focus + 1;
     EXPECT_EQ(w.ddlb_3.text, rt::Value("G004:恒达包装"));
   }

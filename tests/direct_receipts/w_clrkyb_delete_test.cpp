@@ -41,7 +41,7 @@ TEST_F(WClrkybDelete, ASettledApprovedBillIsDeletedListedNoMoreAndLogged) {
   EXPECT_EQ(w.dw_2.rowcount(), 0);
   EXPECT_EQ(w.lsh, rt::Value("0000000006")) << "until a search or a click changes it";
   EXPECT_EQ(logged(), std::vector<std::string>{log_text("0000000006", "删除")});
-  EXPECT_EQ(text("SELECT actname || '|' || logid || '|' || begtime FROM OptLog ORDER BY id DESC LIMIT 1"),
+  EXPECT_EQ(test_support::rows_text(db.sqlca(), "SELECT actname, logid, begtime FROM OptLog ORDER BY id DESC LIMIT 1"),
             "张伟|0001|2026-03-16 09:30:00");
 }
 
@@ -54,7 +54,7 @@ TEST_F(WClrkybDelete, WithoutAHighlightedBillNothingIsAsked) {
 }
 
 TEST_F(WClrkybDelete, AFailedDeleteKeepsTheBillListedAndLogsNothing) {
-  sql("CREATE TRIGGER keep_lines BEFORE DELETE ON cl_rk BEGIN SELECT RAISE(ABORT, 'locked'); END");
+  refuse("keep_lines", "BEFORE DELETE ON cl_rk", "locked");
   w_clrkyb& w = loaded("0000000004");
   dialogs.queue_answer(1);
   ASSERT_TRUE(user.click(w.cb_3));
@@ -65,7 +65,7 @@ TEST_F(WClrkybDelete, AFailedDeleteKeepsTheBillListedAndLogsNothing) {
   EXPECT_TRUE(logged().empty());
   EXPECT_FALSE(db.sqlca().in_write());
 
-  sql("DROP TRIGGER keep_lines");
+  allow("keep_lines", "cl_rk");
   dialogs.queue_answer(1);
   ASSERT_TRUE(user.click(w.cb_3));
   EXPECT_EQ(told(), (std::vector<std::string>{kQuestion[0], "信息提示 / 存盘成功！"}));

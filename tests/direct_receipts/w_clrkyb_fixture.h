@@ -25,7 +25,7 @@ class WClrkybFixture : public test_support::BillWindowFixture<w_clrkyb> {
 
   void SetUp() override {
     BillWindowFixture::SetUp();
-    log_mark_ = count("SELECT ifnull(max(id), 0) FROM OptLog");
+    log_mark_ = count("SELECT coalesce(max(id), 0) FROM OptLog");
   }
 
   // 新增 with the supplier chosen in the header row.
@@ -66,10 +66,11 @@ class WClrkybFixture : public test_support::BillWindowFixture<w_clrkyb> {
     return "材料入库单编号：" + number + "材料入库单" + action + "。";
   }
 
-  // The stored lines of a bill, ordered by id: `fields` of each, blank-separated.
-  std::string stored_lines(const std::string& lsh, const std::string& fields) {
-    return text("SELECT group_concat(" + fields + ", ' ') FROM (SELECT * FROM cl_rk WHERE lsh = '" + lsh +
-                "' ORDER BY id)");
+  // The stored lines of a bill, ordered by id: the `columns` of each joined
+  // by "|" ("null" for a null), the lines blank-separated.
+  std::string stored_lines(const std::string& lsh, const std::string& columns) {
+    return test_support::rows_text(db.sqlca(),
+                                   "SELECT " + columns + " FROM cl_rk WHERE lsh = '" + lsh + "' ORDER BY id");
   }
 
  private:

@@ -29,28 +29,41 @@ class WClrkybSave : public WClrkybFixture {
     EXPECT_TRUE(user.cell_pick(w.dw_2, line, "cl_rk_jgcs", "C002"));
     return w;
   }
-  std::string order_states() { return text("SELECT group_concat(zt || ddzt, ',') FROM cgd"); }
+  std::string order_states() {
+    return test_support::rows_text(db.sqlca(), "SELECT zt, ddzt FROM cgd ORDER BY id", "", ",");
+  }
+  // Each line written to cl_rk gets in bz the actions (新增, 修改) the log
+  // holds for its bill at that moment.
+  void note_the_log_in_each_written_line() {
+    const std::string sql =
+        db.on_server()
+            ? "CREATE FUNCTION log_seen() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN UPDATE cl_rk SET bz = (SELECT "
+              "string_agg(substr(nr, length(nr) - 2, 2), ',' ORDER BY id) FROM OptLog WHERE nr LIKE '%' || NEW.lsh || "
+              "'%') WHERE id = NEW.id; RETURN NULL; END $$; CREATE TRIGGER log_seen AFTER INSERT ON cl_rk FOR EACH "
+              "ROW EXECUTE FUNCTION log_seen()"
+            : "CREATE TRIGGER log_seen AFTER INSERT ON cl_rk BEGIN UPDATE cl_rk SET bz = (SELECT "
+              "group_concat(substr(nr, -3, 2)) FROM OptLog WHERE nr LIKE '%' || NEW.lsh || '%') WHERE id = NEW.id; "
+              "END";
+    ASSERT_TRUE(db.sqlca().backend()->exec(sql)) << db.sqlca().backend()->last_error().text;
+  }
 };
 
 TEST_F(WClrkybSave, ANewReceiptIsNumberedStoredAndLoggedAddedThenChanged) {
   // What the log holds for the bill at the moment each line is written.
-  sql("CREATE TRIGGER log_seen AFTER INSERT ON cl_rk BEGIN UPDATE cl_rk SET bz = (SELECT group_concat(substr(nr, "
-      "-3, 2)) FROM OptLog WHERE nr LIKE '%' || NEW.lsh || '%') WHERE id = NEW.id; END");
+  note_the_log_in_each_written_line();
   std::string orders = order_states();
   w_clrkyb& w = two_line_receipt();
   ASSERT_TRUE(user.click(w.cb_4));
 
   EXPECT_EQ(told(), kSaved);
   EXPECT_EQ(w.lsh, rt::Value("0000000007"));
-  EXPECT_EQ(stored_lines("0000000007",
-                         "gys || '|' || rkrq || '|' || djr || '|' || clbh || '|' || qty || '|' || dj || "
-                         "'|' || je || '|' || ifnull(jgcs, 'null') || '|' || zt || '|' || ck || '|' || bz"),
+  EXPECT_EQ(stored_lines("0000000007", "gys, rkrq, djr, clbh, qty, dj, je, jgcs, zt, ck, bz"),
             "G004|2026-03-16 09:30:00|0001|F0001|5|12.5|62.5|null|0||新增 "
             "G004|2026-03-16 09:30:00|0001|F0002|2|120.5|241|C002|0||新增")
       << "the 新增 row was committed before any line was written";
   EXPECT_EQ(logged(), (std::vector<std::string>{log_text("0000000007", "新增"), log_text("0000000007", "修改")}));
-  EXPECT_EQ(text("SELECT group_concat(actname || '|' || logid || '|' || begtime, ' ') FROM OptLog WHERE nr LIKE "
-                 "'%0000000007%'"),
+  EXPECT_EQ(test_support::rows_text(
+                db.sqlca(), "SELECT actname, logid, begtime FROM OptLog WHERE nr LIKE '%0000000007%' ORDER BY id"),
             "张伟|0001|2026-03-16 09:30:00 张伟|0001|2026-03-16 09:30:00");
   EXPECT_EQ(order_states(), orders) << "no purchase order changes";
   // The window shows the saved bill, still editable.
@@ -88,7 +101,7 @@ TEST_F(WClrkybSave, LinesOfQuantityZeroAreDroppedEmptyAndNegativeOnesStay) {
   for (const char* qty : {"5", "0", "", "-1"}) add_line(w, "F0001", qty);
   ASSERT_TRUE(user.click(w.cb_4));
   EXPECT_EQ(told(), kSaved);
-  EXPECT_EQ(stored_lines("0000000007", "ifnull(qty, 'null')"), "5 null -1");
+  EXPECT_EQ(stored_lines("0000000007", "qty"), "5 null -1");
 }
 
 TEST_F(WClrkybSave, ANewBillOfZeroQuantitiesGetsOneEmptyLineAndNothingElse) {
@@ -116,8 +129,7 @@ TEST_F(WClrkybSave, AnExistingBillPrunedToNothingIsReplacedByItsEmptyLineOnTheNe
   EXPECT_EQ(count("SELECT count(*) FROM cl_rk WHERE lsh = '0000000004'"), 2);
   ASSERT_TRUE(user.click(w.cb_4));
   EXPECT_EQ(told(), kSaved);
-  EXPECT_EQ(stored_lines("0000000004", "ifnull(clbh, 'null') || ':' || ifnull(qty, 'null') || ':' || djr"),
-            "null:null:0001");
+  EXPECT_EQ(stored_lines("0000000004", "clbh, qty, djr"), "null|null|0001");
   EXPECT_EQ(logged(), std::vector<std::string>{log_text("0000000004", "修改")});
 }
 
@@ -169,14 +181,13 @@ TEST_F(WClrkybSave, AnExistingBillSavedByAnotherUserNamesTheSaverAndLogsOneChang
   ASSERT_TRUE(user.cell_type(w.dw_2, 1, "cl_rk_qty", "12"));
   ASSERT_TRUE(user.click(w.cb_4));
   EXPECT_EQ(told(), kSaved);
-  EXPECT_EQ(stored_lines("0000000004", "qty || '|' || je || '|' || djr || '|' || ck"),
-            "12|1020|0001|辅料仓库 20|2410|0001|辅料仓库");
+  EXPECT_EQ(stored_lines("0000000004", "qty, je, djr, ck"), "12|1020|0001|辅料仓库 20|2410|0001|辅料仓库");
   EXPECT_EQ(w.dw_1.getitemstring(row_of(w, "0000000004"), "djr"), rt::Value(kUser));
   EXPECT_EQ(logged(), std::vector<std::string>{log_text("0000000004", "修改")});
 }
 
 TEST_F(WClrkybSave, AFailedUpdateKeepsOneAddedRowAndNoChangedRowAndTheRetryLogsAgain) {
-  sql("CREATE TRIGGER refuse_lines BEFORE INSERT ON cl_rk BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+  refuse("refuse_lines", "BEFORE INSERT ON cl_rk", "disk full");
   w_clrkyb& w = two_line_receipt();
   ASSERT_TRUE(user.click(w.cb_4));
   EXPECT_EQ(told(), kFailed);
@@ -188,7 +199,7 @@ TEST_F(WClrkybSave, AFailedUpdateKeepsOneAddedRowAndNoChangedRowAndTheRetryLogsA
   EXPECT_EQ(count("SELECT count(*) FROM cl_rk WHERE lsh = '0000000007'"), 0);
   EXPECT_FALSE(db.sqlca().in_write());
 
-  sql("DROP TRIGGER refuse_lines");
+  allow("refuse_lines", "cl_rk");
   ASSERT_TRUE(user.click(w.cb_4));
   EXPECT_EQ(told(), kSaved);
   EXPECT_EQ(count("SELECT count(*) FROM cl_rk WHERE lsh = '0000000007'"), 2);
@@ -229,8 +240,8 @@ TEST_F(WClrkybSave, ANumberStoredElsewhereWhileTheAddedRowWasCommittedIsGivenUpA
   ASSERT_TRUE(user.click(w.cb_4));
   EXPECT_EQ(told(), kSaved);
   EXPECT_EQ(w.lsh, rt::Value("0000000008"));
-  EXPECT_EQ(stored_lines("0000000007", "gys || ':' || qty"), "G001:1") << "the other desk's receipt alone";
-  EXPECT_EQ(stored_lines("0000000008", "gys || ':' || qty"), "G004:5 G004:2");
+  EXPECT_EQ(stored_lines("0000000007", "gys, qty"), "G001|1") << "the other desk's receipt alone";
+  EXPECT_EQ(stored_lines("0000000008", "gys, qty"), "G004|5 G004|2");
   EXPECT_EQ(logged(), (std::vector<std::string>{log_text("0000000007", "新增"), log_text("0000000008", "新增"),
                                                 log_text("0000000008", "修改")}))
       << "the number the lines got is logged as given";
