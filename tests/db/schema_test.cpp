@@ -114,19 +114,34 @@ TEST(SchemaViews, StockIsReceiptsLessIssuesAsAnExactDecimal) {
 }
 
 // The lookup runs on every keystroke: both tables read by index, never scanned.
+// Each backend words its plan its own way; only the steps that read a table count.
 TEST(SchemaViews, TheStockOfOneMaterialIsReadFromTheCoveringIndexesOnly) {
+  struct Plan {
+    const char* explain;
+    int step_column;
+    const char* reads_a_table;
+    const char* expected;
+  };
+  const Plan sqlite{"EXPLAIN QUERY PLAN", 3, " cl_",
+                    "SEARCH cl_rk USING COVERING INDEX cl_rk_clbh (clbh=?)\n"
+                    "SEARCH cl_ck USING COVERING INDEX cl_ck_clbh (clbh=?)\n"};
+  const Plan server{"EXPLAIN", 0, " on cl_",
+                    "Index Only Scan using cl_rk_clbh on cl_rk\n"
+                    "Index Only Scan using cl_ck_clbh on cl_ck\n"};
   DemoDb db(host::DatabaseContents::Empty);
+  const Plan& p = db.on_server() ? server : sqlite;
   rt::sql::Query plan =
-      db.sqlca().query("EXPLAIN QUERY PLAN select sum(qty) from V_cljcmx_kc where clbh = :clbh", {"Z0005"});
-  ASSERT_TRUE(plan.ok());
+      db.sqlca().query(std::string(p.explain) + " select sum(qty) from V_cljcmx_kc where clbh = :clbh", {"Z0005"});
+  ASSERT_TRUE(plan.ok()) << db.sqlca().sqlerrtext;
   std::string reads;
   while (plan.next() == rt::sql::StepResult::Row) {
-    std::string step = plan.get(3, rt::Type::String).as_string();
-    if (step.find(" cl_") != std::string::npos) reads += step + "\n";
+    std::string step = plan.get(p.step_column, rt::Type::String).as_string();
+    if (step.find(p.reads_a_table) == std::string::npos) continue;
+    // The server's node without its indent, its arrow and its costs.
+    step = step.substr(step.find_first_not_of(" ->"));
+    reads += step.substr(0, step.find("  (")) + "\n";
   }
-  EXPECT_EQ(reads,
-            "SEARCH cl_rk USING COVERING INDEX cl_rk_clbh (clbh=?)\n"
-            "SEARCH cl_ck USING COVERING INDEX cl_ck_clbh (clbh=?)\n");
+  EXPECT_EQ(reads, p.expected);
 }
 
 TEST(SchemaDatetimes, OnlyTheCanonicalTextIsStored) {

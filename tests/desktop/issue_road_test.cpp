@@ -8,8 +8,10 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <string>
 
 #include "tests/desktop/widget_driver.h"
+#include "tests/support/demo_db.h"
 
 namespace {
 
@@ -33,6 +35,8 @@ class IssueRoadTest : public ::testing::Test {
     if (!combo && focus) combo = qobject_cast<QComboBox*>(focus->parent());
     return combo;
   }
+  // The rows a query gives, as test_support::rows_text shows them.
+  std::string stored(const std::string& select) { return test_support::rows_text(driver.session().sqlca(), select); }
   void type_in(long line, const char* column, const char* text) {
     WidgetDriver::click_cell(lines(), line, column);
     WidgetDriver::type_and_enter(QString::fromUtf8(text));
@@ -73,11 +77,9 @@ TEST_F(IssueRoadTest, NewIssueFromTypingTheMaterialToTheListedBill) {
   driver.dialogs().queue(Qt::Key_Return);
   driver.click(issue, "cb_4");
   EXPECT_EQ(driver.dialogs().seen().join("; ").toStdString(), "信息提示: 存盘成功！");
-  EXPECT_EQ(
-      driver.sql_text("SELECT clbh || '|' || qty || '|' || je || '|' || kc FROM cl_ck WHERE lsh = :lsh", {kNewBill}),
-      "Z0001|10|2855|40");
-  EXPECT_EQ(driver.sql_text("SELECT group_concat(nr, ' ') FROM (SELECT nr FROM OptLog WHERE nr LIKE "
-                            "'材料出库单编号：0000000004%' ORDER BY id)"),
+  EXPECT_EQ(stored("SELECT clbh, qty, je, kc FROM cl_ck WHERE lsh = '" + std::string(kNewBill) + "'"),
+            "Z0001|10|2855|40");
+  EXPECT_EQ(stored("SELECT nr FROM OptLog WHERE nr LIKE '材料出库单编号：" + std::string(kNewBill) + "%' ORDER BY id"),
             "材料出库单编号：0000000004材料出库单新增。 材料出库单编号：0000000004材料出库单修改。");
 
   auto* last_day = qobject_cast<QDateEdit*>(issue->control_widget("uo_3"));

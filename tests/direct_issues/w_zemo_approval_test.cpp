@@ -22,10 +22,8 @@ class WZemoApproval : public WZemoFixture {
     return w;
   }
   std::string approval(const std::string& lsh) {
-    return text(
-        "SELECT group_concat(sh || '|' || ifnull(shr, 'null') || '|' || ifnull(shsj, 'null'), ' ; ') "
-        "FROM cl_ck WHERE lsh = '" +
-        lsh + "'");
+    return test_support::rows_text(db.sqlca(), "SELECT sh, shr, shsj FROM cl_ck WHERE lsh = '" + lsh + "' ORDER BY id",
+                                   "|", " ; ");
   }
 };
 
@@ -73,8 +71,7 @@ TEST_F(WZemoApproval, TheCaptionNotTheBillChoosesTheDirection) {
 
 TEST_F(WZemoApproval, ARefusedApprovalIsRolledBackAndTheCaptionStays) {
   w_zemo& w = approver();
-  sql("CREATE TRIGGER approvals_locked BEFORE UPDATE OF sh ON cl_ck "
-      "BEGIN SELECT RAISE(ABORT, 'approvals are locked'); END");
+  refuse("approvals_locked", "BEFORE UPDATE OF sh ON cl_ck", "approvals are locked");
   highlight(w, "0000000002");
   ASSERT_TRUE(user.click(w.cb_7));
   EXPECT_EQ(told(), std::vector<std::string>{"出错提示 / 审核失败!"});

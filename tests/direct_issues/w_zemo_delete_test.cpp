@@ -105,7 +105,7 @@ TEST_F(WZemoDelete, DeclinedTheHighlightedBillBecomesTheCurrentBillAndNothingEls
 }
 
 TEST_F(WZemoDelete, ARefusedDeleteIsRolledBackAndLogsNothing) {
-  sql("CREATE TRIGGER keep_lines BEFORE DELETE ON cl_ck BEGIN SELECT RAISE(ABORT, 'lines are locked'); END");
+  refuse("keep_lines", "BEFORE DELETE ON cl_ck", "lines are locked");
   w_zemo& w = loaded("0000000002");
   dialogs.queue_answer(1);
   ASSERT_TRUE(user.click(w.cb_3));

@@ -52,10 +52,9 @@ class WZemoFixture : public test_support::BillWindowFixture<w_zemo> {
 
   // The issue log texts of one bill number, oldest first, blank-separated.
   static std::string log_query(const std::string& lsh) {
-    return "SELECT group_concat(nr, ' ') FROM (SELECT nr FROM OptLog WHERE nr LIKE '材料出库单编号：" + lsh +
-           "%' ORDER BY id)";
+    return "SELECT nr FROM OptLog WHERE nr LIKE '材料出库单编号：" + lsh + "%' ORDER BY id";
   }
-  std::string log_of(const std::string& lsh) { return text(log_query(lsh)); }
+  std::string log_of(const std::string& lsh) { return test_support::rows_text(db.sqlca(), log_query(lsh)); }
   long lines_of(const std::string& lsh) { return count("SELECT count(*) FROM cl_ck WHERE lsh = '" + lsh + "'"); }
 };
 

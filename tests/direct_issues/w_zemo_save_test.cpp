@@ -24,11 +24,12 @@ class WZemoSave : public WZemoFixture {
   // What another desk sees of bill 0000000004 now: its lines, then its log.
   std::string seen_by_another_desk() {
     return test_support::query_value(*other, "SELECT count(*) FROM cl_ck WHERE lsh = '0000000004'").debug() + " | " +
-           test_support::query_value(*other, log_query("0000000004")).debug();
+           test_support::rows_text(*other, log_query("0000000004"));
   }
+  // The stored lines of a bill: `fields` of each joined by "|", the lines blank-separated.
   std::string stored(const std::string& lsh, const std::string& fields) {
-    return text("SELECT group_concat(" + fields + ", ' ') FROM (SELECT * FROM cl_ck WHERE lsh = '" + lsh +
-                "' ORDER BY id)");
+    return test_support::rows_text(db.sqlca(),
+                                   "SELECT " + fields + " FROM cl_ck WHERE lsh = '" + lsh + "' ORDER BY id");
   }
   std::unique_ptr<rt::sql::Transaction> other = db.connect_another();
 };
@@ -48,9 +49,7 @@ TEST_F(WZemoSave, ANewIssueIsLoggedAsAddedBeforeItsLinesAndAsChangedAfterThem) {
   EXPECT_EQ(told(), kSaved);
   EXPECT_EQ(at_added, "0 | " + kAdded4) << "the 新增 row is committed before any line is written";
   EXPECT_EQ(at_changed, "2 | " + kAdded4 + " " + kChanged4) << "the 修改 row follows the committed lines";
-  EXPECT_EQ(stored("0000000004",
-                   "clbh || '|' || ifnull(qty, 'null') || '|' || ifnull(je, 'null') || '|' || "
-                   "rkrq || '|' || ifnull(gys, 'null') || '|' || djr || '|' || kc"),
+  EXPECT_EQ(stored("0000000004", "clbh, qty, je, rkrq, gys, djr, kc"),
             "Z0001|10|2855|2026-03-16 09:30:00|null|0001|40 F0002|null|null|2026-03-16 09:30:00|null|0001|18")
       << "number, date, no supplier and the saving user in every line";
   EXPECT_EQ(text("SELECT actname || '|' || logid || '|' || begtime FROM OptLog ORDER BY id DESC LIMIT 1"),
@@ -109,7 +108,7 @@ TEST_F(WZemoSave, AHighestNumberTheRuleCannotFollowIsRefused) {
 }
 
 TEST_F(WZemoSave, AFailedUpdateKeepsTheAddedRowTheNumberAndTheNewState) {
-  sql("CREATE TRIGGER refuse_lines BEFORE INSERT ON cl_ck BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+  refuse("refuse_lines", "BEFORE INSERT ON cl_ck", "disk full");
   w_zemo& w = open("");
   ASSERT_TRUE(user.click(w.cb_2));
   add_line(w, "Z0001", "10");
@@ -123,7 +122,7 @@ TEST_F(WZemoSave, AFailedUpdateKeepsTheAddedRowTheNumberAndTheNewState) {
   EXPECT_FALSE(db.sqlca().in_write());
 
   // Saved again once the cause is gone: the same number, and a second 新增 row.
-  sql("DROP TRIGGER refuse_lines");
+  allow("refuse_lines", "cl_ck");
   ASSERT_TRUE(user.click(w.cb_4));
   EXPECT_EQ(told(), kSaved);
   EXPECT_EQ(lines_of("0000000004"), 1);
@@ -167,7 +166,7 @@ TEST_F(WZemoSave, WhenEveryLineIsPrunedOneEmptyLineRemainsAndNothingIsWritten) {
   // Saved again, the empty line is stored with the header and nothing else.
   ASSERT_TRUE(user.click(w.cb_4));
   EXPECT_EQ(told(), kSaved);
-  EXPECT_EQ(stored("0000000004", "ifnull(clbh, 'null') || '|' || ifnull(qty, 'null') || '|' || djr"), "null|null|0001");
+  EXPECT_EQ(stored("0000000004", "clbh, qty, djr"), "null|null|0001");
 }
 
 TEST_F(WZemoSave, AMissingIssueDateStopsTheSaveBeforeANumberIsGiven) {
@@ -193,8 +192,7 @@ TEST_F(WZemoSave, AnExistingBillIsSavedUnderItsNumberAndLoggedAsChangedOnly) {
   told();
   ASSERT_TRUE(user.click(w.cb_4));
   EXPECT_EQ(told(), kSaved);
-  EXPECT_EQ(stored("0000000002", "clbh || '|' || qty || '|' || djr || '|' || rkrq"),
-            "B0001|25|0002|2026-03-10 09:00:00");
+  EXPECT_EQ(stored("0000000002", "clbh, qty, djr, rkrq"), "B0001|25|0002|2026-03-10 09:00:00");
   EXPECT_EQ(log_of("0000000002"),
             "材料出库单编号：0000000002材料出库单新增。 材料出库单编号：0000000002材料出库单修改。 "
             "材料出库单编号：0000000002材料出库单修改。")
