@@ -108,7 +108,9 @@ std::unique_ptr<Statement> PostgresBackend::prepare(const std::string& sql) {
 }
 
 std::optional<PreparedText> PostgresBackend::prepare_on_server(const std::string& sql) {
-  PreparedText made{"m" + std::to_string(++next_name_), nullptr, false, true};
+  std::string name = "m";
+  name += std::to_string(++next_name_);
+  PreparedText made{name, nullptr, false, true};
   std::string column = identity_column(sql);
   made.identity = !column.empty();
   std::string text = column.empty() ? sql : without_final_semicolon(sql) + " RETURNING " + column;

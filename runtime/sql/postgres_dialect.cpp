@@ -27,7 +27,8 @@ void number_parameters(Tokens& tokens) {
   int number = 0;
   for (size_t i = 0; i < tokens.size(); ++i) {
     if (!is_symbol(tokens[i], "?")) continue;
-    std::string parameter = "$" + std::to_string(++number);
+    std::string parameter = "$";
+    parameter += std::to_string(++number);
     tokens[i].text = only_tested_for_null(tokens, i) ? "CAST(" + parameter + " AS text)" : parameter;
   }
 }

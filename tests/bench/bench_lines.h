@@ -92,21 +92,29 @@ inline void set_line(DataWindow& dw, long row, int i) {
   dw.setitem(row, "cl_rk_je", Value(Decimal::from_parts(99999 + i, 2)));
 }
 
+// A prefix and a number as one text (formatted, since GCC 12 at -O3 warns
+// falsely of overlapping copies when a literal and a number's text are joined).
+inline std::string tagged(const char* prefix, long n) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%s%ld", prefix, n);
+  return text;
+}
+
 inline std::vector<PlainLine> plain_lines(int n) {
   std::vector<PlainLine> lines(n);
   for (int i = 0; i < n; ++i) {
     PlainLine& l = lines[i];
-    l.gys = "G" + std::to_string(i % 97);
+    l.gys = tagged("G", i % 97);
     l.qty = 1 + (i % 5000) / 1000.0;
     l.pf = 2.5 + (i % 700) / 100.0;
     l.rkrq = "2026-01-01 10:00:00";
-    l.djr = "E" + std::to_string(i % 13);
+    l.djr = tagged("E", i % 13);
     l.bz = i % 3 ? "铜版纸 157g 正度" : "";
     l.lsh = std::to_string(1000000000 + i / 8);
     l.zt = std::to_string(i % 4);
-    l.sbillno = "CG" + std::to_string(100000 + i % 4000);
+    l.sbillno = tagged("CG", 100000 + i % 4000);
     l.sbillno_id = i % 4000;
-    l.clbh = "M" + std::to_string(i % 300);
+    l.clbh = tagged("M", i % 300);
     l.dj = 1.2345;
     l.clgg = "787*1092";
     l.clys = i % 2 ? "白" : "本色";
