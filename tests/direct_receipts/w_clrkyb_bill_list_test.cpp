@@ -15,7 +15,7 @@ namespace {
 
 using common::SettlementGuard;
 
-class BillList : public WClrkybFixture {
+class WClrkybBillList : public WClrkybFixture {
  protected:
   // Changes the hidden status cell as the keyboard would, without a click.
   void key_status(w_clrkyb& w, long row, const char* value) {
@@ -26,7 +26,7 @@ class BillList : public WClrkybFixture {
   }
 };
 
-TEST_F(BillList, AClickMakesTheRowTheCurrentBillAndLoadsItsLinesOnce) {
+TEST_F(WClrkybBillList, AClickMakesTheRowTheCurrentBillAndLoadsItsLinesOnce) {
   w_clrkyb& w = searched();
   long bill_4 = row_of(w, "0000000004");
   ASSERT_TRUE(user.cell_click(w.dw_1, bill_4, "lsh"));
@@ -42,7 +42,7 @@ TEST_F(BillList, AClickMakesTheRowTheCurrentBillAndLoadsItsLinesOnce) {
   EXPECT_TRUE(dialogs.shown().empty());
 }
 
-TEST_F(BillList, ANewBillsSupplierChangesWithoutAQuestionAndKeepsTheLines) {
+TEST_F(WClrkybBillList, ANewBillsSupplierChangesWithoutAQuestionAndKeepsTheLines) {
   w_clrkyb& w = new_receipt("G004");
   add_line(w, "F0001", "2");
   for (const char* supplier : {"G005", "G001"}) {
@@ -56,7 +56,7 @@ TEST_F(BillList, ANewBillsSupplierChangesWithoutAQuestionAndKeepsTheLines) {
   EXPECT_EQ(w.lsh, rt::Value("")) << "the new state loads nothing";
 }
 
-TEST_F(BillList, TypingASupplierNarrowsThisWindowsListAsAQuotedPattern) {
+TEST_F(WClrkybBillList, TypingASupplierNarrowsThisWindowsListAsAQuotedPattern) {
   w_clrkyb& w = new_receipt("G004");
   outside::clear_last_uf_sql_free();
   ASSERT_TRUE(user.cell_type(w.dw_1, 1, "gys", " 纸业' "));
@@ -69,7 +69,7 @@ TEST_F(BillList, TypingASupplierNarrowsThisWindowsListAsAQuotedPattern) {
   EXPECT_EQ(w.dw_1.child("gys")->rowcount(), 2);
 }
 
-TEST_F(BillList, OnlyTheDateColumnsDropDownGoesToTheCalendar) {
+TEST_F(WClrkybBillList, OnlyTheDateColumnsDropDownGoesToTheCalendar) {
   w_clrkyb& w = new_receipt("G004");
   ASSERT_EQ(w.iuo_calendar->registered_dw(), &w.dw_1);
   user.cell_dropdown(w.dw_1, 1, "gys");
@@ -80,7 +80,7 @@ TEST_F(BillList, OnlyTheDateColumnsDropDownGoesToTheCalendar) {
   EXPECT_EQ(rt::todate(w.dw_1.getitemdatetime(1, "rkrq")), rt::Value(rt::Date{2026, 3, 1}));
 }
 
-TEST_F(BillList, StatusGuardCountsTheRecordsOfThisWindowsCurrentBill) {
+TEST_F(WClrkybBillList, StatusGuardCountsTheRecordsOfThisWindowsCurrentBill) {
   w_clrkyb& w = searched();
   long bill_4 = row_of(w, "0000000004");  // no settlement records of its own
   key_status(w, bill_4, "2");

@@ -15,7 +15,7 @@ namespace {
 
 using Bills = std::vector<std::string>;
 
-class BillSearch : public WClrkybFixture {
+class WClrkybBillSearch : public WClrkybFixture {
  protected:
   // One line of a bill for data the demo does not hold.
   void line(const char* lsh, const char* djr, const char* zt = "'0'", const char* ck = "''") {
@@ -29,7 +29,7 @@ class BillSearch : public WClrkybFixture {
 };
 
 // Demo registrars: 0101 and 0102 of 东区, 0201 of 西区, 0003 with no region.
-TEST_F(BillSearch, TheRegionRuleListsTheBillsOfTheUsersRegionOnly) {
+TEST_F(WClrkybBillSearch, TheRegionRuleListsTheBillsOfTheUsersRegionOnly) {
   line("0000000101", "0003");  // a registrar without a region: never listed
   line("0000000102", "0301");  // a registrar whose region is the empty text
   sql("INSERT INTO empoyee (empcode, empname, quyu) VALUES ('0301', '孙丽', '')");
@@ -56,7 +56,7 @@ TEST_F(BillSearch, TheRegionRuleListsTheBillsOfTheUsersRegionOnly) {
   EXPECT_TRUE(dialogs.shown().empty());
 }
 
-TEST_F(BillSearch, HiddenStatusAndWarehouseListsNarrowWhenTheyHoldAText) {
+TEST_F(WClrkybBillSearch, HiddenStatusAndWarehouseListsNarrowWhenTheyHoldAText) {
   line("0000000101", "0101", "'3'", "'辅料仓库'");
   line("0000000102", "0101", "NULL");  // null status or warehouse: never listed
   line("0000000103", "0101", "'0'", "NULL");
@@ -84,7 +84,7 @@ TEST_F(BillSearch, HiddenStatusAndWarehouseListsNarrowWhenTheyHoldAText) {
   }
 }
 
-TEST_F(BillSearch, PrefixSupplierAndDayBoundsNarrowAndTheSearchLeavesNoCurrentBill) {
+TEST_F(WClrkybBillSearch, PrefixSupplierAndDayBoundsNarrowAndTheSearchLeavesNoCurrentBill) {
   line("0000000101", "0101");
   sql("UPDATE cl_rk SET rkrq = '2026-03-12 23:59:59.500000' WHERE lsh = '0000000101'");
   w_clrkyb& w = loaded("0000000004");
@@ -106,7 +106,7 @@ std::vector<std::string> sorted(std::vector<std::string> items) {
   return items;
 }
 
-TEST_F(BillSearch, TheSupplierListOffersTheShortNamesOfTheReceiptsSuppliers) {
+TEST_F(WClrkybBillSearch, TheSupplierListOffersTheShortNamesOfTheReceiptsSuppliers) {
   w_clrkyb& w = open("");
   w.ddlb_3.text = "G004:恒达包装";
   for (int focus = 0; focus < 2; ++focus) {

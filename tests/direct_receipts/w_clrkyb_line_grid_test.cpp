@@ -15,7 +15,7 @@ namespace {
 
 const std::vector<std::string> kLineQuestion = {"系统提示 / 是否确认删除此条记录"};
 
-class LineGrid : public WClrkybFixture {
+class WClrkybLineGrid : public WClrkybFixture {
  protected:
   // Name, specification, colour and unit of a line, as the user sees them.
   std::string details(w_clrkyb& w, long line) {
@@ -28,7 +28,7 @@ class LineGrid : public WClrkybFixture {
   }
 };
 
-TEST_F(LineGrid, NewAndCancelToggleTheNewState) {
+TEST_F(WClrkybLineGrid, NewAndCancelToggleTheNewState) {
   w_clrkyb& w = loaded("0000000004");
   ASSERT_TRUE(user.click(w.cb_2));
   EXPECT_EQ(w.zt, rt::Value("new"));
@@ -45,7 +45,7 @@ TEST_F(LineGrid, NewAndCancelToggleTheNewState) {
   EXPECT_EQ(w.lsh, rt::Value("0000000004")) << "the toggle leaves the current bill";
 }
 
-TEST_F(LineGrid, TheCrossDeletesAnyLineOnTheFirstAnswer) {
+TEST_F(WClrkybLineGrid, TheCrossDeletesAnyLineOnTheFirstAnswer) {
   w_clrkyb& w = loaded("0000000006");  // settled and approved
   dialogs.queue_answer(2);
   ASSERT_TRUE(user.cell_click(w.dw_2, 1, "compute_1"));
@@ -58,7 +58,7 @@ TEST_F(LineGrid, TheCrossDeletesAnyLineOnTheFirstAnswer) {
   EXPECT_EQ(count("SELECT count(*) FROM cl_rk WHERE lsh = '0000000006'"), 1) << "deleted by the next save only";
 }
 
-TEST_F(LineGrid, VisitModeOnlyHighlightsYetTheDoubleClickStillAppends) {
+TEST_F(WClrkybLineGrid, VisitModeOnlyHighlightsYetTheDoubleClickStillAppends) {
   w_clrkyb& w = open("visit");
   ASSERT_TRUE(user.cell_dblclick(w.dw_2, 0, ""));
   EXPECT_EQ(w.dw_2.rowcount(), 1) << "right after open, before any search";
@@ -76,7 +76,7 @@ TEST_F(LineGrid, VisitModeOnlyHighlightsYetTheDoubleClickStillAppends) {
   EXPECT_TRUE(w.dw_2.getitemdecimal(3, "cl_rk_qty").is_null()) << "an appended line holds nothing";
 }
 
-TEST_F(LineGrid, TheMaterialFillsItsLineAndAnUnknownCodeClearsIt) {
+TEST_F(WClrkybLineGrid, TheMaterialFillsItsLineAndAnUnknownCodeClearsIt) {
   w_clrkyb& w = new_receipt("G004");
   long line = add_line(w, "F0002", "");
   EXPECT_EQ(details(w, line), "橡皮布|1060×880|蓝色|张");
@@ -88,7 +88,7 @@ TEST_F(LineGrid, TheMaterialFillsItsLineAndAnUnknownCodeClearsIt) {
   EXPECT_EQ(w.dw_2.getitemstring(line, "cl_rk_clbh"), rt::Value("X9")) << "the code stays";
 }
 
-TEST_F(LineGrid, TheStoredAmountFollowsEachKeystrokeOfQuantityAndPrice) {
+TEST_F(WClrkybLineGrid, TheStoredAmountFollowsEachKeystrokeOfQuantityAndPrice) {
   w_clrkyb& w = new_receipt("G004");
   long line = add_line(w, "F0001", "3");
   EXPECT_TRUE(w.dw_2.getitemdecimal(line, "cl_rk_je").is_null()) << "no price yet";
@@ -103,7 +103,7 @@ TEST_F(LineGrid, TheStoredAmountFollowsEachKeystrokeOfQuantityAndPrice) {
   EXPECT_TRUE(w.dw_2.getitemdecimal(line, "cl_rk_je").is_null());
 }
 
-TEST_F(LineGrid, MaterialAndReceivingUnitNarrowToTheCellsValue) {
+TEST_F(WClrkybLineGrid, MaterialAndReceivingUnitNarrowToTheCellsValue) {
   sql("INSERT INTO dzyj (bh, name, name_py) VALUES ('Q1', 'a''b纸', 'ABZ')");
   w_clrkyb& w = new_receipt("G004");
   ASSERT_TRUE(user.cell_dblclick(w.dw_2, 0, ""));
