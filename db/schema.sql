@@ -14,7 +14,9 @@
 --   one number, so the number is indexed but not unique.
 
 -- The schema version the program checks a database file against.
+-- SQLite only:
 PRAGMA user_version = 1;
+-- End of SQLite only.
 
 -- Receipt lines of purchase and direct receipts: one numbering sequence.
 CREATE TABLE cl_rk (

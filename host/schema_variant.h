@@ -6,13 +6,19 @@
 // microseconds exactly by itself; and a whole-number `NUMERIC(18, 0)` column
 // becomes `BIGINT`, so that the order-line references join the identity keys
 // through their indexes (the server compares an integer with a NUMERIC only
-// after converting it, which no index serves). db/postgres.sql runs after
-// the demo data.
+// after converting it, which no index serves). What the server has no form
+// for at all stands between the lines kSqliteOnlyBegin and kSqliteOnlyEnd,
+// left out there; a line that starts with kServerLine is the server's own,
+// a comment to SQLite. db/postgres.sql runs after the demo data.
 #pragma once
 
 #include <string>
 
 namespace host {
+
+inline constexpr const char* kSqliteOnlyBegin = "-- SQLite only:";
+inline constexpr const char* kSqliteOnlyEnd = "-- End of SQLite only.";
+inline constexpr const char* kServerLine = "-- PostgreSQL: ";
 
 std::string schema_for_postgres(const std::string& schema);
 

@@ -45,6 +45,21 @@ TEST(SchemaVariant, PostgresGetsIdentitiesTimestampsAndWholeNumbersAndNothingEls
             ");");
 }
 
+TEST(SchemaVariant, WhatOnlySQLiteHasIsLeftOutAndTheServersOwnLinesTakenIn) {
+  const char* schema =
+      "CREATE TABLE t (id INTEGER);\n"
+      "-- SQLite only:\n"
+      "PRAGMA user_version = 1;\n"
+      "CREATE VIEW v AS SELECT id FROM t;\n"
+      "-- End of SQLite only.\n"
+      "-- PostgreSQL: CREATE VIEW v AS SELECT id FROM t WHERE id > 0;\n"
+      "-- a comment stays\n";
+  EXPECT_EQ(host::schema_for_postgres(schema),
+            "CREATE TABLE t (id INTEGER);\n"
+            "CREATE VIEW v AS SELECT id FROM t WHERE id > 0;\n"
+            "-- a comment stays\n");
+}
+
 class ServerDatabaseTest : public ::testing::Test {
  protected:
   void SetUp() override {
