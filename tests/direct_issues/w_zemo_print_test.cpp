@@ -1,5 +1,5 @@
 // The issue print: the current bill as stored under the firm's title, the
-// production-order number selected twice and placed once, the specification
+// production-order number selected twice and placed once, the 规格
 // and colour texts shown as stored, the using unit's name and the 合计 of the
 // stored amounts; nothing without a current bill or after "no".
 #include <gtest/gtest.h>
