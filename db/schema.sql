@@ -230,8 +230,8 @@ CREATE TABLE wfcs (        -- outsourcing firms
 -- take them, so a kept total is the very value that sum gives.
 CREATE TABLE cgd_received (
   sbillno_id  NUMERIC(18, 0) NOT NULL PRIMARY KEY,
-  sum_qty     NUMERIC(18, 3),
-  sum_pf      NUMERIC(18, 2)
+  sum_qty,    -- untyped: kept as the rounded sum gives it, a real or null
+  sum_pf
 ) WITHOUT ROWID;
 
 CREATE TRIGGER cl_rk_received_insert AFTER INSERT ON cl_rk
