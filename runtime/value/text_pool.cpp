@@ -4,24 +4,20 @@
 
 namespace rt {
 
-Value TextPool::value_of(std::string_view text) {
-  if (!slots_.empty() && !slots_[last_].value.is_null() && slots_[last_].value.as_string() == text) {
-    return slots_[last_].value;
-  }
+Value TextPool::look_up(std::string_view text) {
   uint64_t hash = std::hash<std::string_view>()(text);
   if (slots_.empty()) slots_.resize(64);
   size_t mask = slots_.size() - 1;
-  for (size_t i = hash & mask; !slots_[i].value.is_null(); i = (i + 1) & mask) {
-    if (slots_[i].hash == hash && slots_[i].value.as_string() == text) {
+  for (size_t i = hash & mask; slots_[i].text; i = (i + 1) & mask) {
+    if (slots_[i].hash == hash && *slots_[i].text == text) {
       last_ = i;
       return slots_[i].value;
     }
   }
   Value value(text);
-  if (count_ < kMaxTexts) {
-    if (2 * (count_ + 1) > slots_.size()) grow();
-    insert(hash, value);
-  }
+  if (count_ == kMaxTexts) forget();
+  if (2 * (count_ + 1) > slots_.size()) grow();
+  insert(hash, value);
   return value;
 }
 
@@ -30,14 +26,22 @@ void TextPool::grow() {
   old.swap(slots_);
   count_ = 0;
   for (Slot& slot : old) {
-    if (!slot.value.is_null()) insert(slot.hash, slot.value);
+    if (slot.text) insert(slot.hash, slot.value);
   }
+}
+
+// A full pool starts over, so that it keeps the texts of the rows read lately.
+void TextPool::forget() {
+  for (Slot& slot : slots_) slot = Slot();
+  count_ = 0;
 }
 
 void TextPool::insert(uint64_t hash, const Value& value) {
   size_t mask = slots_.size() - 1, i = hash & mask;
-  while (!slots_[i].value.is_null()) i = (i + 1) & mask;
-  slots_[i] = {hash, value};
+  while (slots_[i].text) i = (i + 1) & mask;
+  slots_[i].hash = hash;
+  slots_[i].value = value;
+  slots_[i].text = &slots_[i].value.as_string();
   last_ = i;
   ++count_;
 }
