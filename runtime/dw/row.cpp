@@ -30,15 +30,15 @@ Row& Row::operator=(const Row& other) {
   return *this;
 }
 
-// A stored row keeps the values it was read with; a new row was never read,
-// so its edits hold no originals.
 Row::Edits& Row::edits() {
-  if (!edits_) {
-    edits_ = std::make_unique<Edits>();
-    bool stored = status_ == RowStatus::not_modified || status_ == RowStatus::data_modified;
-    if (stored) edits_->original = current_;
-  }
+  if (!edits_) edits_ = std::make_unique<Edits>();
   return *edits_;
+}
+
+// A new row was never read, so it has no originals to keep.
+void Row::keep_originals() {
+  bool stored = status_ == RowStatus::not_modified || status_ == RowStatus::data_modified;
+  if (stored && (!edits_ || edits_->original.empty())) edits().original = current_;
 }
 
 void Row::mark(size_t col) {
@@ -52,7 +52,7 @@ void Row::mark(size_t col) {
 }
 
 void Row::set(size_t col, Value v) {
-  edits();
+  keep_originals();
   current_[col] = std::move(v);
   mark(col);
   if (status_ == RowStatus::new_row) status_ = RowStatus::new_modified;

@@ -50,13 +50,14 @@ class Row {
   };
 
   Edits& edits();
+  void keep_originals();
   void mark(size_t col);
 
   static constexpr size_t kInlineFlags = 64;
 
   // Most retrieved rows are never edited, so a row holds its current values
-  // and its first 64 modified flags, and makes its edits on the first change.
-  // Without edits a row's values are as read.
+  // and its first 64 modified flags, and keeps its originals from the first
+  // change on (a new row has none). Without originals a row's values are as read.
   std::vector<Value> current_;
   uint64_t flags_ = 0;
   std::unique_ptr<Edits> edits_;
