@@ -97,32 +97,32 @@ Value Value::null(Type t) { return Value(t); }
 
 Value::Value(std::string s) : type_(static_cast<uint8_t>(Type::String)), form_(Form::shared) {
   if (s.empty()) {
-    shared_ = Shared::Text::empty();
+    cell_.shared = Shared::Text::empty();
     retain();
     return;
   }
   auto* text = new Shared::Text();
   text->text = std::move(s);
-  shared_ = text;
+  cell_.shared = text;
 }
 Value::Value(const char* s) : Value(std::string(s)) {}
 Value::Value(std::string_view s) : Value(std::string(s)) {}
-Value::Value(int v) : number_(v), type_(static_cast<uint8_t>(Type::Integer)), form_(Form::in_cell) {}
-Value::Value(long v) : number_(v), type_(static_cast<uint8_t>(Type::Long)), form_(Form::in_cell) {}
-Value::Value(long long v) : number_(v), type_(static_cast<uint8_t>(Type::Long)), form_(Form::in_cell) {}
-Value::Value(bool b) : number_(b ? 1 : 0), type_(static_cast<uint8_t>(Type::Boolean)), form_(Form::in_cell) {}
+Value::Value(int v) : cell_{.number = v}, type_(static_cast<uint8_t>(Type::Integer)), form_(Form::in_cell) {}
+Value::Value(long v) : cell_{.number = v}, type_(static_cast<uint8_t>(Type::Long)), form_(Form::in_cell) {}
+Value::Value(long long v) : cell_{.number = v}, type_(static_cast<uint8_t>(Type::Long)), form_(Form::in_cell) {}
+Value::Value(bool b) : cell_{.number = b ? 1 : 0}, type_(static_cast<uint8_t>(Type::Boolean)), form_(Form::in_cell) {}
 
 Value::Value(Decimal d) : Value(Type::Decimal) {
   constexpr __int128 kLow = std::numeric_limits<long long>::min(), kHigh = std::numeric_limits<long long>::max();
   if (d.mantissa() >= kLow && d.mantissa() <= kHigh) {
-    number_ = static_cast<long long>(d.mantissa());
+    cell_.number = static_cast<long long>(d.mantissa());
     scale_ = static_cast<uint8_t>(d.scale());
     form_ = Form::in_cell;
     return;
   }
   auto* wide = new Shared::Wide();
   wide->decimal = d;
-  shared_ = wide;
+  cell_.shared = wide;
   form_ = Form::shared;
 }
 
@@ -132,29 +132,29 @@ Value::Value(DateTime dt) : Value(Type::DateTime) { set_moment(dt); }
 
 void Value::set_moment(const DateTime& dt) {
   if (fits(dt)) {
-    packed_ = pack(dt);
+    cell_.packed = pack(dt);
     form_ = Form::in_cell;
     return;
   }
   auto* far = new Shared::Far();
   far->moment = dt;
-  shared_ = far;
+  cell_.shared = far;
   form_ = Form::shared;
 }
 
 DateTime Value::moment() const {
-  return form_ == Form::shared ? static_cast<const Shared::Far*>(shared_)->moment : unpack(packed_);
+  return form_ == Form::shared ? static_cast<const Shared::Far*>(cell_.shared)->moment : unpack(cell_.packed);
 }
 
-const std::string& Value::text() const { return static_cast<const Shared::Text*>(shared_)->text; }
+const std::string& Value::text() const { return static_cast<const Shared::Text*>(cell_.shared)->text; }
 
 void Value::destroy() {
   if (type() == Type::String) {
-    delete static_cast<Shared::Text*>(shared_);
+    delete static_cast<Shared::Text*>(cell_.shared);
   } else if (type() == Type::Decimal) {
-    delete static_cast<Shared::Wide*>(shared_);
+    delete static_cast<Shared::Wide*>(cell_.shared);
   } else {
-    delete static_cast<Shared::Far*>(shared_);
+    delete static_cast<Shared::Far*>(cell_.shared);
   }
 }
 
@@ -165,7 +165,7 @@ const std::string& Value::as_string() const {
 
 long long Value::as_long() const {
   if (is_null()) wrong_kind(*this, "long");
-  if (type() == Type::Integer || type() == Type::Long) return number_;
+  if (type() == Type::Integer || type() == Type::Long) return cell_.number;
   if (type() == Type::Decimal) {
     Decimal d = as_decimal();
     if (d.is_whole()) return d.to_long();
@@ -176,10 +176,10 @@ long long Value::as_long() const {
 Decimal Value::as_decimal() const {
   if (is_null()) wrong_kind(*this, "decimal");
   if (type() == Type::Decimal) {
-    if (form_ == Form::shared) return static_cast<const Shared::Wide*>(shared_)->decimal;
-    return Decimal::from_parts(number_, scale_);
+    if (form_ == Form::shared) return static_cast<const Shared::Wide*>(cell_.shared)->decimal;
+    return Decimal::from_parts(cell_.number, scale_);
   }
-  if (type() == Type::Integer || type() == Type::Long) return Decimal(number_);
+  if (type() == Type::Integer || type() == Type::Long) return Decimal(cell_.number);
   wrong_kind(*this, "decimal");
 }
 
@@ -200,7 +200,7 @@ DateTime Value::as_datetime() const {
 }
 
 bool Value::as_bool() const {
-  if (type() == Type::Boolean && !is_null()) return number_ != 0;
+  if (type() == Type::Boolean && !is_null()) return cell_.number != 0;
   wrong_kind(*this, "boolean");
 }
 
@@ -219,7 +219,7 @@ bool operator==(const Value& a, const Value& b) {
   if (numeric(a.type())) return a.as_decimal() == b.as_decimal();
   switch (a.type()) {
     case Type::String:
-      return a.shared_ == b.shared_ || a.text() == b.text();
+      return a.cell_.shared == b.cell_.shared || a.text() == b.text();
     case Type::Boolean:
       return a.as_bool() == b.as_bool();
     case Type::Date:

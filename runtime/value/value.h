@@ -118,10 +118,10 @@ class Value {
   Value(DateTime dt);         // NOLINT
   Value(bool b);              // NOLINT
   // Inline: a DataWindow copies and moves values by the million.
-  Value(const Value& other) : number_(other.number_), type_(other.type_), form_(other.form_), scale_(other.scale_) {
+  Value(const Value& other) : cell_(other.cell_), type_(other.type_), form_(other.form_), scale_(other.scale_) {
     retain();
   }
-  Value(Value&& other) noexcept : number_(other.number_), type_(other.type_), form_(other.form_), scale_(other.scale_) {
+  Value(Value&& other) noexcept : cell_(other.cell_), type_(other.type_), form_(other.form_), scale_(other.scale_) {
     other.form_ = Form::null;
   }
   Value& operator=(const Value& other) {
@@ -177,26 +177,28 @@ class Value {
   void set_moment(const DateTime& dt);
   DateTime moment() const;
   void retain() const {
-    if (form_ == Form::shared) shared_->references.fetch_add(1, std::memory_order_relaxed);
+    if (form_ == Form::shared) cell_.shared->references.fetch_add(1, std::memory_order_relaxed);
   }
   void release() {
-    if (form_ == Form::shared && shared_->references.fetch_sub(1, std::memory_order_acq_rel) == 1) destroy();
+    if (form_ == Form::shared && cell_.shared->references.fetch_sub(1, std::memory_order_acq_rel) == 1) destroy();
     form_ = Form::null;
   }
   void destroy();
   void take(const Value& other) {
-    number_ = other.number_;
+    cell_ = other.cell_;
     type_ = other.type_;
     form_ = other.form_;
     scale_ = other.scale_;
   }
   const std::string& text() const;
 
-  union {
-    long long number_ = 0;  // integer, long, boolean, a decimal's mantissa
-    uint64_t packed_;       // a date, time or datetime, field by field
-    Shared* shared_;        // a string, wide decimal or far moment
+  // Copied whole, whichever member it holds.
+  union Cell {
+    long long number;  // integer, long, boolean, a decimal's mantissa
+    uint64_t packed;   // a date, time or datetime, field by field
+    Shared* shared;    // a string, wide decimal or far moment
   };
+  Cell cell_{.number = 0};
   uint8_t type_ = static_cast<uint8_t>(Type::String);
   Form form_ = Form::null;
   uint8_t scale_ = 0;  // a decimal in the cell
