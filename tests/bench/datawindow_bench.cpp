@@ -16,91 +16,20 @@
 
 #include "runtime/dw/datawindow.h"
 #include "runtime/sql/transaction.h"
+#include "tests/bench/receipt_lines.h"
 
 namespace {
 
+using bench::lines_object;
+using bench::PlainLine;
+using bench::read_plain;
 using rt::Decimal;
 using rt::Type;
 using rt::Value;
-using rt::dw::Column;
 using rt::dw::DataWindow;
-using rt::dw::Definition;
 
 constexpr int kRetrieveRows = 100000;
 constexpr int kUpdateRows = 10000;
-
-const char* kSelect =
-    "SELECT cl_rk.id, cl_rk.gys, cl_rk.qty, cl_rk.pf, cl_rk.rkrq, cl_rk.djr, cl_rk.bz, cl_rk.lsh, cl_rk.zt, "
-    "cl_rk.sbillno, cl_rk.sbillno_id, cl_rk.clbh, cl_rk.dj, cl_rk.clgg, cl_rk.clys, cl_rk.je FROM cl_rk "
-    "WHERE cl_rk.lsh like :a1";
-
-struct Shape {
-  const char* name;
-  Type type;
-  int places;
-};
-
-const Shape kColumns[] = {{"id", Type::Decimal, 0},     {"gys", Type::String, 0},         {"qty", Type::Decimal, 3},
-                          {"pf", Type::Decimal, 2},     {"rkrq", Type::DateTime, 0},      {"djr", Type::String, 0},
-                          {"bz", Type::String, 0},      {"lsh", Type::String, 0},         {"zt", Type::String, 0},
-                          {"sbillno", Type::String, 0}, {"sbillno_id", Type::Decimal, 0}, {"clbh", Type::String, 0},
-                          {"dj", Type::Decimal, 4},     {"clgg", Type::String, 0},        {"clys", Type::String, 0},
-                          {"je", Type::Decimal, 2}};
-
-const Definition& lines_object() {
-  static const Definition def = [] {
-    Definition d;
-    d.name = "d_bench_lines";
-    d.select = kSelect;
-    d.arguments = {{"a1", Type::String}};
-    for (const Shape& s : kColumns) {
-      Column c;
-      c.name = std::string("cl_rk_") + s.name;
-      c.dbname = std::string("cl_rk.") + s.name;
-      c.type = s.type;
-      c.places = s.places;
-      c.updatable = std::string(s.name) != "id";
-      c.key = c.identity = !c.updatable;
-      d.columns.push_back(c);
-    }
-    d.update_table = "cl_rk";
-    return d;
-  }();
-  return def;
-}
-
-// What a hand-written loop would read a line into.
-struct PlainLine {
-  long long id = 0, sbillno_id = 0;
-  double qty = 0, pf = 0, dj = 0, je = 0;
-  std::string gys, rkrq, djr, bz, lsh, zt, sbillno, clbh, clgg, clys;
-};
-
-std::string text_of(sqlite3_stmt* s, int i) {
-  const unsigned char* t = sqlite3_column_text(s, i);
-  return t ? std::string(reinterpret_cast<const char*>(t), sqlite3_column_bytes(s, i)) : std::string();
-}
-
-PlainLine read_plain(sqlite3_stmt* s) {
-  PlainLine l;
-  l.id = sqlite3_column_int64(s, 0);
-  l.gys = text_of(s, 1);
-  l.qty = sqlite3_column_double(s, 2);
-  l.pf = sqlite3_column_double(s, 3);
-  l.rkrq = text_of(s, 4);
-  l.djr = text_of(s, 5);
-  l.bz = text_of(s, 6);
-  l.lsh = text_of(s, 7);
-  l.zt = text_of(s, 8);
-  l.sbillno = text_of(s, 9);
-  l.sbillno_id = sqlite3_column_int64(s, 10);
-  l.clbh = text_of(s, 11);
-  l.dj = sqlite3_column_double(s, 12);
-  l.clgg = text_of(s, 13);
-  l.clys = text_of(s, 14);
-  l.je = sqlite3_column_double(s, 15);
-  return l;
-}
 
 // Line i of the benchmark's data, set as a user or handler would.
 void set_line(DataWindow& dw, long row, int i) {

@@ -39,10 +39,12 @@
 #include "runtime/ui/application.h"
 #include "runtime/ui/user.h"
 #include "runtime/ui/vtable.h"
+#include "tests/bench/receipt_lines.h"
 #include "tests/bench/scale_database.h"
 
 namespace {
 
+using bench::PlainLine;
 using purchase_receipts::OrderStatusUpkeep;
 using purchase_receipts::w_clrk;
 using rt::Value;
@@ -470,79 +472,12 @@ void upkeep_statement(benchmark::State& state, Upkeep upkeep, bool as_sent, long
 
 // --- Memory of a retrieve of every line -------------------------------------
 
-const char* kEveryLine =
-    "SELECT cl_rk.id, cl_rk.gys, cl_rk.qty, cl_rk.pf, cl_rk.rkrq, cl_rk.djr, cl_rk.bz, cl_rk.lsh, cl_rk.zt, "
-    "cl_rk.sbillno, cl_rk.sbillno_id, cl_rk.clbh, cl_rk.dj, cl_rk.clgg, cl_rk.clys, cl_rk.je FROM cl_rk "
-    "WHERE cl_rk.lsh like :a1";
-
-const rt::dw::Definition& every_line_object() {
-  static const rt::dw::Definition def = [] {
-    struct Shape {
-      const char* name;
-      rt::Type type;
-      int places;
-    };
-    const Shape columns[] = {
-        {"id", rt::Type::Decimal, 0},     {"gys", rt::Type::String, 0},         {"qty", rt::Type::Decimal, 3},
-        {"pf", rt::Type::Decimal, 2},     {"rkrq", rt::Type::DateTime, 0},      {"djr", rt::Type::String, 0},
-        {"bz", rt::Type::String, 0},      {"lsh", rt::Type::String, 0},         {"zt", rt::Type::String, 0},
-        {"sbillno", rt::Type::String, 0}, {"sbillno_id", rt::Type::Decimal, 0}, {"clbh", rt::Type::String, 0},
-        {"dj", rt::Type::Decimal, 4},     {"clgg", rt::Type::String, 0},        {"clys", rt::Type::String, 0},
-        {"je", rt::Type::Decimal, 2}};
-    rt::dw::Definition d;
-    d.name = "d_scale_lines";
-    d.select = kEveryLine;
-    d.arguments = {{"a1", rt::Type::String}};
-    for (const Shape& s : columns) {
-      rt::dw::Column c;
-      c.name = std::string("cl_rk_") + s.name;
-      c.dbname = std::string("cl_rk.") + s.name;
-      c.type = s.type;
-      c.places = s.places;
-      d.columns.push_back(c);
-    }
-    return d;
-  }();
-  return def;
-}
-
-// What a hand-written loop would read a line into.
-struct PlainLine {
-  long long id = 0, sbillno_id = 0;
-  double qty = 0, pf = 0, dj = 0, je = 0;
-  std::string gys, rkrq, djr, bz, lsh, zt, sbillno, clbh, clgg, clys;
-};
-
-std::string text_at(sqlite3_stmt* s, int i) {
-  const unsigned char* t = sqlite3_column_text(s, i);
-  return t ? std::string(reinterpret_cast<const char*>(t), sqlite3_column_bytes(s, i)) : std::string();
-}
-
 std::vector<PlainLine> plain_lines(sqlite3* db) {
   sqlite3_stmt* s = nullptr;
-  sqlite3_prepare_v2(db, rt::sql::translate_for_sqlite(kEveryLine).c_str(), -1, &s, nullptr);
+  sqlite3_prepare_v2(db, rt::sql::translate_for_sqlite(bench::kLinesSelect).c_str(), -1, &s, nullptr);
   sqlite3_bind_text(s, 1, "%", -1, SQLITE_STATIC);
   std::vector<PlainLine> lines;
-  while (sqlite3_step(s) == SQLITE_ROW) {
-    PlainLine l;
-    l.id = sqlite3_column_int64(s, 0);
-    l.gys = text_at(s, 1);
-    l.qty = sqlite3_column_double(s, 2);
-    l.pf = sqlite3_column_double(s, 3);
-    l.rkrq = text_at(s, 4);
-    l.djr = text_at(s, 5);
-    l.bz = text_at(s, 6);
-    l.lsh = text_at(s, 7);
-    l.zt = text_at(s, 8);
-    l.sbillno = text_at(s, 9);
-    l.sbillno_id = sqlite3_column_int64(s, 10);
-    l.clbh = text_at(s, 11);
-    l.dj = sqlite3_column_double(s, 12);
-    l.clgg = text_at(s, 13);
-    l.clys = text_at(s, 14);
-    l.je = sqlite3_column_double(s, 15);
-    lines.push_back(std::move(l));
-  }
+  while (sqlite3_step(s) == SQLITE_ROW) lines.push_back(bench::read_plain(s));
   sqlite3_finalize(s);
   return lines;
 }
@@ -564,7 +499,7 @@ void retrieve_into_control(benchmark::State& state, long lines) {
   size_t bytes = 0, rows = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    auto dw = std::make_unique<rt::dw::DataWindow>(every_line_object());
+    auto dw = std::make_unique<rt::dw::DataWindow>(bench::lines_object());
     dw->settransobject(sqlca);
     size_t before = heap_in_use();
     state.ResumeTiming();
@@ -636,4 +571,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  for (const auto& [lines, copy] : working_copies()) {
+    for (const char* suffix : {"", "-wal", "-shm"}) std::remove((copy + suffix).c_str());
+  }
 }
