@@ -80,8 +80,19 @@ CREATE TABLE cgd (
   ddzt        VARCHAR(10) DEFAULT '新订单',
   zt          INTEGER DEFAULT 0
 );
-CREATE INDEX cgd_lsh ON cgd (lsh);
-CREATE INDEX cgd_khbh ON cgd (khbh);
+-- The order-state statements find an order's lines by its number and test
+-- their state, and find the orders with an open or a complete line, from
+-- these two indexes alone. The upkeep's statements set `zt` and `ddzt` on
+-- nearly every line, but SQLite writes only the lines whose value changes
+-- (the dialect leaves the others alone), so the entries of all others stay put.
+CREATE INDEX cgd_lsh ON cgd (lsh, ddzt);
+CREATE INDEX cgd_zt ON cgd (zt, lsh);
+-- The order-line picker matches the supplier with LIKE, which ignores case:
+-- only an index that ignores case can narrow it.
+-- SQLite only:
+CREATE INDEX cgd_khbh ON cgd (khbh COLLATE NOCASE);
+-- End of SQLite only.
+-- PostgreSQL: CREATE INDEX cgd_khbh ON cgd (khbh);
 
 -- Settlement records; only category `lb` '0' belongs to a bill `lsh`.
 CREATE TABLE yfk_gys (
@@ -228,12 +239,53 @@ CREATE TABLE wfcs (        -- outsourcing firms
   wfname      VARCHAR(40)
 );
 
--- Received totals per purchase-order line.
+-- Received totals per purchase-order line. On the server the view sums
+-- cl_rk, which its planner narrows to one order line.
+-- PostgreSQL: CREATE VIEW V_cgd_clrk AS
+-- PostgreSQL:   SELECT sbillno_id, ROUND(SUM(qty), 3) AS sum_qty, ROUND(SUM(pf), 2) AS sum_pf
+-- PostgreSQL:   FROM cl_rk WHERE sbillno_id IS NOT NULL AND sbillno_id <> 0 GROUP BY sbillno_id;
+-- SQLite only:
+-- Received totals per purchase-order line, kept by the triggers on cl_rk
+-- below: a statement that reads the totals of one order line then reads one
+-- row instead of summing the whole of cl_rk. Each change recomputes the whole
+-- sum of the order lines it touches, in the order the sum over cl_rk would
+-- take them, so a kept total is the very value that sum gives.
+CREATE TABLE cgd_received (
+  sbillno_id  NUMERIC(18, 0) NOT NULL PRIMARY KEY,
+  sum_qty,    -- untyped: kept as the rounded sum gives it, a real or null
+  sum_pf
+) WITHOUT ROWID;
+
+CREATE TRIGGER cl_rk_received_insert AFTER INSERT ON cl_rk
+WHEN NEW.sbillno_id IS NOT NULL AND NEW.sbillno_id <> 0
+BEGIN
+  DELETE FROM cgd_received WHERE sbillno_id = NEW.sbillno_id;
+  INSERT INTO cgd_received (sbillno_id, sum_qty, sum_pf)
+    SELECT sbillno_id, ROUND(SUM(qty), 3), ROUND(SUM(pf), 2) FROM cl_rk
+    WHERE sbillno_id = NEW.sbillno_id GROUP BY sbillno_id;
+END;
+
+CREATE TRIGGER cl_rk_received_delete AFTER DELETE ON cl_rk
+WHEN OLD.sbillno_id IS NOT NULL AND OLD.sbillno_id <> 0
+BEGIN
+  DELETE FROM cgd_received WHERE sbillno_id = OLD.sbillno_id;
+  INSERT INTO cgd_received (sbillno_id, sum_qty, sum_pf)
+    SELECT sbillno_id, ROUND(SUM(qty), 3), ROUND(SUM(pf), 2) FROM cl_rk
+    WHERE sbillno_id = OLD.sbillno_id GROUP BY sbillno_id;
+END;
+
+-- A line moved to another order line changes the totals of both.
+CREATE TRIGGER cl_rk_received_update AFTER UPDATE OF sbillno_id, qty, pf ON cl_rk
+BEGIN
+  DELETE FROM cgd_received WHERE sbillno_id IN (OLD.sbillno_id, NEW.sbillno_id);
+  INSERT INTO cgd_received (sbillno_id, sum_qty, sum_pf)
+    SELECT sbillno_id, ROUND(SUM(qty), 3), ROUND(SUM(pf), 2) FROM cl_rk
+    WHERE sbillno_id IN (OLD.sbillno_id, NEW.sbillno_id) AND sbillno_id <> 0 GROUP BY sbillno_id;
+END;
+
 CREATE VIEW V_cgd_clrk AS
-  SELECT sbillno_id, ROUND(SUM(qty), 3) AS sum_qty, ROUND(SUM(pf), 2) AS sum_pf
-  FROM cl_rk
-  WHERE sbillno_id IS NOT NULL AND sbillno_id <> 0
-  GROUP BY sbillno_id;
+  SELECT sbillno_id, sum_qty, sum_pf FROM cgd_received;
+-- End of SQLite only.
 
 -- Stock per material: what its receipt lines brought in and, negated, what
 -- its issue lines took out, one row each, so that the sum of qty over a

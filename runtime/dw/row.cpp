@@ -16,12 +16,29 @@ const char* status_name(RowStatus s) {
   return "?";
 }
 
-Row::Row(std::vector<Value> values, RowStatus status) : status_(status), current_(std::move(values)) {}
+Row::Row(std::vector<Value> values, RowStatus status) : current_(std::move(values)), status_(status) {}
+
+Row::Row(const Row& other)
+    : selected(other.selected),
+      current_(other.current_),
+      flags_(other.flags_),
+      edits_(other.edits_ ? std::make_unique<Edits>(*other.edits_) : nullptr),
+      status_(other.status_) {}
+
+Row& Row::operator=(const Row& other) {
+  if (this != &other) *this = Row(other);
+  return *this;
+}
+
+Row::Edits& Row::edits() {
+  if (!edits_) edits_ = std::make_unique<Edits>();
+  return *edits_;
+}
 
 // A new row was never read, so it has no originals to keep.
 void Row::keep_originals() {
   bool stored = status_ == RowStatus::not_modified || status_ == RowStatus::data_modified;
-  if (stored && original_.empty()) original_ = current_;
+  if (stored && (!edits_ || edits_->original.empty())) edits().original = current_;
 }
 
 void Row::mark(size_t col) {
@@ -29,8 +46,9 @@ void Row::mark(size_t col) {
     flags_ |= uint64_t{1} << col;
     return;
   }
-  if (more_flags_.empty()) more_flags_.assign(current_.size() - kInlineFlags, false);
-  more_flags_[col - kInlineFlags] = true;
+  auto& more = edits().more_flags;
+  if (more.empty()) more.assign(current_.size() - kInlineFlags, false);
+  more[col - kInlineFlags] = true;
 }
 
 void Row::set(size_t col, Value v) {
@@ -42,14 +60,13 @@ void Row::set(size_t col, Value v) {
 }
 
 void Row::load(size_t col, Value v) {
-  if (!original_.empty()) original_[col] = v;
+  if (edits_ && !edits_->original.empty()) edits_->original[col] = v;
   current_[col] = std::move(v);
 }
 
 void Row::mark_saved() {
-  original_.clear();
+  edits_.reset();
   flags_ = 0;
-  more_flags_.clear();
   if (status_ != RowStatus::new_row) status_ = RowStatus::not_modified;
 }
 

@@ -6,27 +6,34 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "runtime/value/value.h"
 
 namespace rt::dw {
 
-enum class RowStatus { new_row, new_modified, data_modified, not_modified };
+enum class RowStatus : uint8_t { new_row, new_modified, data_modified, not_modified };
 const char* status_name(RowStatus s);
 
 class Row {
  public:
   // A retrieved row (not_modified) or an inserted one (new_row) with its initial values.
   explicit Row(std::vector<Value> values, RowStatus status);
+  Row(Row&&) noexcept = default;
+  Row& operator=(Row&&) noexcept = default;
+  Row(const Row& other);
+  Row& operator=(const Row& other);
 
   RowStatus status() const { return status_; }
   size_t size() const { return current_.size(); }
   const Value& get(size_t col) const { return current_[col]; }
-  const Value& original(size_t col) const { return original_.empty() ? current_[col] : original_[col]; }
+  const Value& original(size_t col) const {
+    return edits_ && !edits_->original.empty() ? edits_->original[col] : current_[col];
+  }
   bool modified(size_t col) const {
     if (col < kInlineFlags) return (flags_ >> col) & 1;
-    return col - kInlineFlags < more_flags_.size() && more_flags_[col - kInlineFlags];
+    return edits_ && col - kInlineFlags < edits_->more_flags.size() && edits_->more_flags[col - kInlineFlags];
   }
 
   void set(size_t col, Value v);   // marks the item and the row modified
@@ -35,20 +42,26 @@ class Row {
   bool selected = false;
 
  private:
+  // What a change keeps beside the row: the values as read, and the modified
+  // flags past the first 64 columns.
+  struct Edits {
+    std::vector<Value> original;
+    std::vector<bool> more_flags;
+  };
+
+  Edits& edits();
   void keep_originals();
   void mark(size_t col);
 
   static constexpr size_t kInlineFlags = 64;
 
-  RowStatus status_;
-  // Originals are made on the first change only: most retrieved rows are
-  // never edited, and retrieve speed matters. Without originals a row's
-  // values are as read.
-  std::vector<Value> original_, current_;
-  // The modified flags of the first 64 columns live in the row itself, so an
-  // update reads them along with the row; wider objects keep the rest beside.
+  // Most retrieved rows are never edited, so a row holds its current values
+  // and its first 64 modified flags, and keeps its originals from the first
+  // change on (a new row has none). Without originals a row's values are as read.
+  std::vector<Value> current_;
   uint64_t flags_ = 0;
-  std::vector<bool> more_flags_;
+  std::unique_ptr<Edits> edits_;
+  RowStatus status_;
 };
 
 }  // namespace rt::dw

@@ -47,7 +47,7 @@ void rename_functions_and_operators(Tokens& tokens) {
 }  // namespace
 
 std::string translate_for_postgres(const std::string& sql) {
-  Tokens tokens = tokenize(translate_for_sqlite(sql));
+  Tokens tokens = tokenize(sqlite_syntax(sql));
   number_parameters(tokens);
   rename_functions_and_operators(tokens);
   return join(tokens);

@@ -5,6 +5,7 @@
 #include "runtime/sql/sqlite_dialect.h"
 
 #include "runtime/sql/sql_tokens.h"
+#include "runtime/sql/sqlite_equivalents.h"
 
 namespace rt::sql {
 namespace {
@@ -96,13 +97,24 @@ void plus_to_concatenation(Tokens& tokens) {
   }
 }
 
+void to_sqlite_syntax(Tokens& tokens) {
+  positional_host_variables(tokens);
+  isnull_to_ifnull(tokens);
+  plus_to_concatenation(tokens);
+}
+
 }  // namespace
 
 std::string translate_for_sqlite(const std::string& sql) {
   Tokens tokens = tokenize(sql);
-  positional_host_variables(tokens);
-  isnull_to_ifnull(tokens);
-  plus_to_concatenation(tokens);
+  to_sqlite_syntax(tokens);
+  use_faster_equivalents(tokens);
+  return join(tokens);
+}
+
+std::string sqlite_syntax(const std::string& sql) {
+  Tokens tokens = tokenize(sql);
+  to_sqlite_syntax(tokens);
   return join(tokens);
 }
 

@@ -54,7 +54,17 @@ int SqliteStatement::column_count() const { return sqlite3_column_count(stmt_); 
 
 int SqliteStatement::parameter_count() const { return sqlite3_bind_parameter_count(stmt_); }
 
-Value SqliteStatement::column(int index, Type as) const { return read_column(stmt_, index, as); }
+// A text read as a string comes from the column's pool: the lines of a result
+// share the texts they repeat.
+Value SqliteStatement::column(int index, Type as) const {
+  sqlite3_value* value = sqlite3_column_value(stmt_, index);
+  if (as != Type::String || sqlite3_value_type(value) != SQLITE_TEXT) {
+    return read_column(stmt_, index, as);
+  }
+  if (read_texts_.size() <= static_cast<size_t>(index)) read_texts_.resize(sqlite3_column_count(stmt_));
+  auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+  return read_texts_[index].value_of(std::string_view(text, sqlite3_value_bytes(value)));
+}
 
 Value SqliteStatement::column_natural(int index) const { return read_natural(stmt_, index); }
 

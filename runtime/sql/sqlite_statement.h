@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "runtime/sql/backend.h"
+#include "runtime/value/text_pool.h"
 
 struct sqlite3_stmt;
 
@@ -39,6 +40,8 @@ class SqliteStatement : public Statement {
   // Per parameter, the text it is bound to: SQLite reads it in place, and a
   // statement run once per row reuses the same buffers.
   std::vector<std::string> texts_;
+  // Per result column, the texts read from it.
+  mutable std::vector<TextPool> read_texts_;
 };
 
 }  // namespace rt::sql

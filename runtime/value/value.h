@@ -1,16 +1,22 @@
 // Nullable values of the runtime: string, integer, long, decimal, date, time,
 // datetime and boolean. Every value carries its type even when it is null, so a
-// null decimal and a null string stay distinguishable. Values are small and
-// intentionally copyable; strings are UTF-8 and the text functions count
-// characters, not bytes.
+// null decimal and a null string stay distinguishable. Strings are UTF-8 and
+// the text functions count characters, not bytes.
+//
+// A value is a 16-byte cell, as a DataWindow holds one per item of every row:
+// numbers, booleans, decimals whose mantissa fits 64 bits and moments within
+// the calendar's ranges sit in the cell; a string, and the rare wider decimal
+// or moment, sits out of line, immutable and shared by every copy (copying
+// counts a reference, atomically, so copies may cross threads). Values are
+// intentionally copyable.
 #pragma once
 
+#include <atomic>
 #include <compare>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 
 namespace rt {
 
@@ -111,9 +117,31 @@ class Value {
   Value(Time t);              // NOLINT
   Value(DateTime dt);         // NOLINT
   Value(bool b);              // NOLINT
+  // Inline: a DataWindow copies and moves values by the million.
+  Value(const Value& other) : cell_(other.cell_), type_(other.type_), form_(other.form_), scale_(other.scale_) {
+    retain();
+  }
+  Value(Value&& other) noexcept : cell_(other.cell_), type_(other.type_), form_(other.form_), scale_(other.scale_) {
+    other.form_ = Form::null;
+  }
+  Value& operator=(const Value& other) {
+    if (this == &other) return *this;
+    other.retain();
+    release();
+    take(other);
+    return *this;
+  }
+  Value& operator=(Value&& other) noexcept {
+    if (this == &other) return *this;
+    release();
+    take(other);
+    other.form_ = Form::null;
+    return *this;
+  }
+  ~Value() { release(); }
 
-  Type type() const { return type_; }
-  bool is_null() const { return std::holds_alternative<std::monostate>(data_); }
+  Type type() const { return static_cast<Type>(type_); }
+  bool is_null() const { return form_ == Form::null; }
 
   // Typed access; the value must be of that kind (or convertible without loss
   // between integer, long and decimal). Calling on a null throws CallFailed.
@@ -135,8 +163,45 @@ class Value {
   friend bool operator==(const Value& a, const Value& b);
 
  private:
-  Type type_ = Type::String;
-  std::variant<std::monostate, std::string, long long, Decimal, Date, Time, DateTime, bool> data_;
+  // The out-of-line part of a string, wide decimal or far moment, and the
+  // number of values that hold it.
+  struct Shared {
+    std::atomic<long> references{1};
+    struct Text;
+    struct Wide;
+    struct Far;
+  };
+  enum class Form : uint8_t { null, in_cell, shared };
+
+  explicit Value(Type t) : type_(static_cast<uint8_t>(t)) {}
+  void set_moment(const DateTime& dt);
+  DateTime moment() const;
+  void retain() const {
+    if (form_ == Form::shared) cell_.shared->references.fetch_add(1, std::memory_order_relaxed);
+  }
+  void release() {
+    if (form_ == Form::shared && cell_.shared->references.fetch_sub(1, std::memory_order_acq_rel) == 1) destroy();
+    form_ = Form::null;
+  }
+  void destroy();
+  void take(const Value& other) {
+    cell_ = other.cell_;
+    type_ = other.type_;
+    form_ = other.form_;
+    scale_ = other.scale_;
+  }
+  const std::string& text() const;
+
+  // Copied whole, whichever member it holds.
+  union Cell {
+    long long number;  // integer, long, boolean, a decimal's mantissa
+    uint64_t packed;   // a date, time or datetime, field by field
+    Shared* shared;    // a string, wide decimal or far moment
+  };
+  Cell cell_{.number = 0};
+  uint8_t type_ = static_cast<uint8_t>(Type::String);
+  Form form_ = Form::null;
+  uint8_t scale_ = 0;  // a decimal in the cell
 };
 
 bool isnull(const Value& v);

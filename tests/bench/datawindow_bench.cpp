@@ -14,38 +14,23 @@
 #include <string>
 #include <vector>
 
+#include "runtime/dw/datawindow.h"
 #include "runtime/sql/transaction.h"
-#include "tests/bench/bench_lines.h"
+#include "tests/bench/receipt_lines.h"
 
 namespace {
 
-using namespace bench;
-
-std::string text_of(sqlite3_stmt* s, int i) {
-  const unsigned char* t = sqlite3_column_text(s, i);
-  return t ? std::string(reinterpret_cast<const char*>(t), sqlite3_column_bytes(s, i)) : std::string();
-}
-
-PlainLine read_plain(sqlite3_stmt* s) {
-  PlainLine l;
-  l.id = sqlite3_column_int64(s, 0);
-  l.gys = text_of(s, 1);
-  l.qty = sqlite3_column_double(s, 2);
-  l.pf = sqlite3_column_double(s, 3);
-  l.rkrq = text_of(s, 4);
-  l.djr = text_of(s, 5);
-  l.bz = text_of(s, 6);
-  l.lsh = text_of(s, 7);
-  l.zt = text_of(s, 8);
-  l.sbillno = text_of(s, 9);
-  l.sbillno_id = sqlite3_column_int64(s, 10);
-  l.clbh = text_of(s, 11);
-  l.dj = sqlite3_column_double(s, 12);
-  l.clgg = text_of(s, 13);
-  l.clys = text_of(s, 14);
-  l.je = sqlite3_column_double(s, 15);
-  return l;
-}
+using bench::kRetrieveRows;
+using bench::kUpdateRows;
+using bench::lines_object;
+using bench::plain_lines;
+using bench::PlainLine;
+using bench::read_plain;
+using bench::set_line;
+using rt::Decimal;
+using rt::Type;
+using rt::Value;
+using rt::dw::DataWindow;
 
 // A database file of `rows` lines, removed at exit.
 class BenchDb {

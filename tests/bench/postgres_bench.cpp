@@ -14,11 +14,17 @@
 #include <vector>
 
 #include "runtime/sql/transaction.h"
-#include "tests/bench/bench_lines.h"
+#include "tests/bench/receipt_lines.h"
 
 namespace {
 
 using namespace bench;
+using rt::Decimal;
+using rt::Type;
+using rt::Value;
+using rt::dw::Column;
+using rt::dw::DataWindow;
+using rt::dw::Definition;
 
 void replace_all(std::string& text, const std::string& from, const std::string& to) {
   for (size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())

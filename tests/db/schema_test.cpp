@@ -3,6 +3,9 @@
 // demo whose stored states agree with one another.
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+
 #include "tests/support/demo_db.h"
 
 namespace {
@@ -99,6 +102,46 @@ TEST(SchemaViews, ReceivedTotalsCompareExactlyWithTheOrderedQuantity) {
         "update cgd set zt = 1 where sl <= (SELECT ifnull(sum(sum_qty),0) FROM V_cgd_clrk WHERE "
         "sbillno_id = cgd.id)");
     EXPECT_EQ(count(db.sqlca(), "select zt from cgd where id = 1"), c.complete) << c.receipts.size() << " receipts";
+  }
+}
+
+// The kept totals against the sum over the lines, after every kind of write:
+// lines added, removed, given another quantity, area or order line, and
+// order lines that are empty, 0 or not a number.
+TEST(SchemaViews, ReceivedTotalsFollowEveryWriteOfTheLines) {
+  if (test_support::on_postgres()) GTEST_SKIP() << "the server keeps no totals: its view sums the lines";
+  const char* order_lines[] = {"NULL", "0", "1", "2", "3", "2.0", "'x'"};
+  const char* amounts[] = {"NULL", "0", "0.7", "0.1", "12.345", "-1", "3"};
+  const std::string plain =
+      "SELECT group_concat(quote(sbillno_id) || ':' || quote(sum_qty) || ':' || quote(sum_pf), ' ') FROM (SELECT "
+      "sbillno_id, ROUND(SUM(qty), 3) AS sum_qty, ROUND(SUM(pf), 2) AS sum_pf FROM cl_rk WHERE sbillno_id IS NOT NULL "
+      "AND sbillno_id <> 0 GROUP BY sbillno_id ORDER BY sbillno_id)";
+  const std::string kept =
+      "SELECT group_concat(quote(sbillno_id) || ':' || quote(sum_qty) || ':' || quote(sum_pf), ' ') FROM (SELECT * "
+      "FROM V_cgd_clrk ORDER BY sbillno_id)";
+  DemoDb db(host::DatabaseContents::Empty);
+  std::mt19937 random(5);
+  auto any = [&](const auto& values) { return std::string(values[random() % std::size(values)]); };
+  for (int step = 0; step < 300; ++step) {
+    std::string write;
+    switch (random() % 5) {
+      case 0:
+      case 1:
+        write = "INSERT INTO cl_rk (lsh, qty, pf, sbillno_id) VALUES ('0000000001', " + any(amounts) + ", " +
+                any(amounts) + ", " + any(order_lines) + ")";
+        break;
+      case 2:
+        write = "UPDATE cl_rk SET qty = " + any(amounts) + ", pf = " + any(amounts) +
+                " WHERE id % 3 = " + std::to_string(random() % 3);
+        break;
+      case 3:
+        write = "UPDATE cl_rk SET sbillno_id = " + any(order_lines) + " WHERE id % 4 = " + std::to_string(random() % 4);
+        break;
+      default:
+        write = "DELETE FROM cl_rk WHERE id % 5 = " + std::to_string(random() % 5);
+    }
+    run(db.sqlca(), write);
+    ASSERT_EQ(query_value(db.sqlca(), kept).debug(), query_value(db.sqlca(), plain).debug()) << write;
   }
 }
 

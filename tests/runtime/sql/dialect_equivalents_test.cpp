@@ -1,0 +1,203 @@
+// The faster equivalents of the SQLite dialect: the exact text each rewrite
+// gives and the near forms it leaves alone; then, on random tables of every
+// affinity and collation holding mixed values, the statement as written and
+// its rewrite read the same rows and leave the same table.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "runtime/sql/sqlite_dialect.h"
+
+namespace rt::sql {
+namespace {
+
+TEST(FasterEquivalents, RewriteTheirFormsExactly) {
+  struct Case {
+    const char* written;
+    const char* sent;
+  } cases[] = {
+      {"SELECT Min ( rkrq ) , Max ( rkrq ) From cl_rk",
+       "SELECT ( SELECT Min ( rkrq ) From cl_rk ) AS \"Min ( rkrq )\" , ( SELECT Max ( rkrq ) From cl_rk ) AS "
+       "\"Max ( rkrq )\""},
+      {"select max(t.a), min(b), max(b) from t where c = 'x'",
+       "select ( select max(t.a) from t where c = 'x' ) AS \"max(t.a)\" , ( select min(b) from t where c = 'x' ) AS "
+       "\"min(b)\" , ( select max(b) from t where c = 'x' ) AS \"max(b)\""},
+      {"select distinct suppliercode , suppname from supplier where suppliercode in ( select gys from cl_rk )",
+       "select distinct suppliercode , suppname from supplier where EXISTS ( SELECT 1 FROM ( SELECT gys AS "
+       "rt_in_value FROM cl_rk ) WHERE suppliercode = rt_in_value )"},
+      {"select a from t where b = 1 and t.c in (select distinct u.x from u) and d > 2",
+       "select a from t where b = 1 and EXISTS ( SELECT 1 FROM ( SELECT u.x AS rt_in_value FROM u ) WHERE t.c = "
+       "rt_in_value ) and d > 2"},
+      {"update cgd Set zt =0 Where cgd.id not In ( SELECT sbillno_id From cl_rk )",
+       "update cgd Set zt =0 Where NOT ( zt IS 0 AND typeof ( zt ) = 'integer' ) And ( cgd.id not In ( SELECT "
+       "sbillno_id From cl_rk ) )"},
+      {"update cgd Set ddzt ='新订单' Where lsh In ( SELECT distinct lsh From cgd Where zt =0 )",
+       "update cgd Set ddzt ='新订单' Where NOT ( ddzt IS '新订单' COLLATE BINARY AND typeof ( ddzt ) = 'text' ) And "
+       "( lsh In ( SELECT distinct lsh From cgd Where zt =0 ) )"},
+      {"update t set a = 'x'", "update t set a = 'x' Where NOT ( a IS 'x' COLLATE BINARY AND typeof ( a ) = 'text' )"},
+      {"update t set a = 1 where b in (select c from u) -- the last",
+       "update t set a = 1 Where NOT ( a IS 1 AND typeof ( a ) = 'integer' ) And ( EXISTS ( SELECT 1 FROM ( SELECT c "
+       "AS rt_in_value FROM u ) WHERE b = rt_in_value ) )"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(translate_for_sqlite(c.written), c.sent) << c.written;
+}
+
+TEST(FasterEquivalents, LeaveEveryOtherFormAsWritten) {
+  const char* cases[] = {
+      "SELECT Max ( lsh ) From cl_rk",
+      "select min(a), max(a) from t where b = :b",
+      "select min(a), max(a) from t group by b",
+      "select min(a), count(a) from t",
+      "select min(a, b), max(a) from t",
+      "select min(a), max(a) from t union select 1, 2",
+      "select a from t where b in (select c from u where d = 1)",
+      "select a from t where b not in (select c from u)",
+      "select a from t where b = 1 or b in (select c from u)",
+      "select a from t where b between 1 and 2 and c in (select d from u)",
+      "select a from t where b in (select c from u) = 0",
+      "select a from t where b in (select c from u, v)",
+      "select a from t where b in (select w.c from u)",
+      "select a, b in (select c from u) from t",
+      "update cl_rk SET sh = 0, shr = '', shsj = null Where lsh = :htbh",
+      "update t set a = :a where b = 1",
+      "update t set a = 1.5 where b = 1",
+      "update t set a = -1",
+      "update t set a = b where c = 1",
+      "update t set a = 1 where b = 1 returning a",
+  };
+  for (const char* c : cases) EXPECT_EQ(translate_for_sqlite(c), sqlite_syntax(c)) << c;
+}
+
+// Two tables with a column of every affinity, a case-blind one and some
+// indexes, filled at random with values that compare alike in one affinity
+// and apart in another.
+class RandomTables : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(sqlite3_open(":memory:", &db_), SQLITE_OK);
+    exec(
+        "create table t (id integer primary key, a text, b integer, c numeric, d real, e blob, f text collate nocase)");
+    exec(
+        "create table u (id integer primary key, a text, b integer, c numeric, d real, e blob, f text collate nocase)");
+    exec("create index t_a on t (a); create index u_b on u (b); create index u_f on u (f); create index t_e on t (e)");
+  }
+  void TearDown() override { sqlite3_close(db_); }
+
+  void exec(const std::string& sql) {
+    ASSERT_EQ(sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+  }
+
+  void fill(std::mt19937& random) {
+    static const char* kValues[] = {"NULL", "0",     "1",     "5",     "-3",    "5.0", "2.5",  "'5'",
+                                    "'05'", "'5.0'", "'abc'", "'ABC'", "'Abc'", "''",  "' 5'", "x'35'"};
+    exec("delete from t; delete from u");
+    for (const char* table : {"t", "u"}) {
+      int rows = std::uniform_int_distribution<int>(0, 12)(random);
+      for (int r = 0; r < rows; ++r) {
+        std::string values;
+        for (int c = 0; c < 6; ++c) values += std::string(c ? ", " : "") + kValues[random() % std::size(kValues)];
+        exec(std::string("insert into ") + table + " (a, b, c, d, e, f) values (" + values + ")");
+      }
+    }
+  }
+
+  // Every row the statement reads, each as its values' types and texts, sorted.
+  // An integer and a real that are equal may both be the extreme of a column:
+  // either is right, and which one SQLite gives depends on how it reads the
+  // column, so `numbers_by_value` shows both alike.
+  std::vector<std::string> rows_of(const std::string& sql, bool numbers_by_value = false) {
+    sqlite3_stmt* stmt = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(db_, sql.c_str(), -1, &stmt, nullptr), SQLITE_OK)
+        << sql << ": " << sqlite3_errmsg(db_);
+    std::vector<std::string> rows;
+    while (stmt && sqlite3_step(stmt) == SQLITE_ROW) {
+      std::string row;
+      for (int i = 0; i < sqlite3_column_count(stmt); ++i) row += value_text(stmt, i, numbers_by_value) + "|";
+      rows.push_back(row);
+    }
+    sqlite3_finalize(stmt);
+    std::sort(rows.begin(), rows.end());
+    return rows;
+  }
+
+  static std::string value_text(sqlite3_stmt* stmt, int i, bool numbers_by_value) {
+    int type = sqlite3_column_type(stmt, i);
+    if (numbers_by_value && (type == SQLITE_INTEGER || type == SQLITE_FLOAT)) {
+      return "number:" + std::to_string(sqlite3_column_double(stmt, i));
+    }
+    auto* text = sqlite3_column_text(stmt, i);
+    return std::to_string(type) + ":" + (text ? reinterpret_cast<const char*>(text) : "");
+  }
+
+  // The table exactly as a write left it, storage classes included.
+  std::vector<std::string> table_after(const std::string& write) {
+    exec("savepoint probe");
+    exec(write);
+    auto rows = rows_of(
+        "select id, typeof(a), quote(a), typeof(b), quote(b), typeof(c), quote(c), typeof(d), "
+        "quote(d), typeof(e), quote(e), typeof(f), quote(f) from t");
+    exec("rollback to probe; release probe");
+    return rows;
+  }
+
+  sqlite3* db_ = nullptr;
+};
+
+const char* kColumns[] = {"a", "b", "c", "d", "e", "f"};
+
+TEST_F(RandomTables, ExtremesAloneReadWhatTheyReadTogether) {
+  std::mt19937 random(20);
+  for (int round = 0; round < 150; ++round) {
+    fill(random);
+    for (const char* col : kColumns) {
+      std::string c = col;
+      for (const std::string& sql :
+           {"select Min ( " + c + " ) , Max ( " + c + " ) from t",
+            "select max(t." + c + "), min(b), max(" + c + ") from t where c > 0 or " + c + " = '5'"}) {
+        ASSERT_NE(translate_for_sqlite(sql), sqlite_syntax(sql)) << sql;
+        EXPECT_EQ(rows_of(translate_for_sqlite(sql), true), rows_of(sqlite_syntax(sql), true))
+            << sql << " round " << round;
+      }
+    }
+  }
+}
+
+TEST_F(RandomTables, AProbeReadsTheRowsTheListDid) {
+  std::mt19937 random(21);
+  for (int round = 0; round < 150; ++round) {
+    fill(random);
+    for (const char* outer : kColumns) {
+      for (const char* inner : kColumns) {
+        std::string sql =
+            std::string("select id, a from t where id > 0 and ") + outer + " in ( select " + inner + " from u )";
+        ASSERT_NE(translate_for_sqlite(sql), sqlite_syntax(sql)) << sql;
+        EXPECT_EQ(rows_of(translate_for_sqlite(sql)), rows_of(sqlite_syntax(sql))) << sql << " round " << round;
+      }
+    }
+  }
+}
+
+TEST_F(RandomTables, AWriteThatLeavesUnchangedRowsAloneLeavesTheSameTable) {
+  const char* kLiterals[] = {"0", "5", "'5'", "'05'", "'abc'", "'ABC'", "''"};
+  std::mt19937 random(22);
+  for (int round = 0; round < 60; ++round) {
+    fill(random);
+    for (const char* col : kColumns) {
+      for (const char* literal : kLiterals) {
+        for (const char* where : {"", " where id % 2 = 0 and b in ( select b from u )"}) {
+          std::string sql = std::string("update t set ") + col + " = " + literal + where;
+          ASSERT_NE(translate_for_sqlite(sql), sqlite_syntax(sql)) << sql;
+          EXPECT_EQ(table_after(translate_for_sqlite(sql)), table_after(sqlite_syntax(sql)))
+              << sql << " round " << round;
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace rt::sql
