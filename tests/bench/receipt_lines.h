@@ -91,33 +91,33 @@ inline PlainLine read_plain(sqlite3_stmt* s) {
 inline constexpr int kRetrieveRows = 100000;
 inline constexpr int kUpdateRows = 10000;
 
-// Line i of the benchmark's data, set as a user or handler would.
-inline void set_line(rt::dw::DataWindow& dw, long row, int i) {
-  char lsh[16];
-  snprintf(lsh, sizeof lsh, "%010d", i / 8 + 1);
-  dw.setitem(row, "cl_rk_gys", rt::Value("G" + std::to_string(i % 97)));
-  dw.setitem(row, "cl_rk_qty", rt::Value(rt::Decimal::from_parts(1000 + i % 5000, 3)));
-  dw.setitem(row, "cl_rk_pf", rt::Value(rt::Decimal::from_parts(250 + i % 700, 2)));
-  dw.setitem(row, "cl_rk_rkrq", rt::Value(rt::DateTime{{2026, 1 + i % 12, 1 + i % 28}, {i % 24, i % 60, i % 60, 0}}));
-  dw.setitem(row, "cl_rk_djr", rt::Value("E" + std::to_string(i % 13)));
-  dw.setitem(row, "cl_rk_bz", rt::Value(i % 3 ? "铜版纸 157g 正度" : ""));
-  dw.setitem(row, "cl_rk_lsh", rt::Value(lsh));
-  dw.setitem(row, "cl_rk_zt", rt::Value(std::to_string(i % 4)));
-  dw.setitem(row, "cl_rk_sbillno", rt::Value("CG" + std::to_string(100000 + i % 4000)));
-  dw.setitem(row, "cl_rk_sbillno_id", rt::Value(static_cast<long long>(i % 4000)));
-  dw.setitem(row, "cl_rk_clbh", rt::Value("M" + std::to_string(i % 300)));
-  dw.setitem(row, "cl_rk_dj", rt::Value(rt::Decimal::from_parts(12345 + i % 100, 4)));
-  dw.setitem(row, "cl_rk_clgg", rt::Value("787*1092"));
-  dw.setitem(row, "cl_rk_clys", rt::Value(i % 2 ? "白" : "本色"));
-  dw.setitem(row, "cl_rk_je", rt::Value(rt::Decimal::from_parts(99999 + i, 2)));
-}
-
 // A prefix and a number as one text (formatted, since GCC 12 at -O3 warns
 // falsely of overlapping copies when a literal and a number's text are joined).
 inline std::string tagged(const char* prefix, long n) {
   char text[32];
   std::snprintf(text, sizeof text, "%s%ld", prefix, n);
   return text;
+}
+
+// Line i of the benchmark's data, set as a user or handler would.
+inline void set_line(rt::dw::DataWindow& dw, long row, int i) {
+  char lsh[16];
+  snprintf(lsh, sizeof lsh, "%010d", i / 8 + 1);
+  dw.setitem(row, "cl_rk_gys", rt::Value(tagged("G", i % 97)));
+  dw.setitem(row, "cl_rk_qty", rt::Value(rt::Decimal::from_parts(1000 + i % 5000, 3)));
+  dw.setitem(row, "cl_rk_pf", rt::Value(rt::Decimal::from_parts(250 + i % 700, 2)));
+  dw.setitem(row, "cl_rk_rkrq", rt::Value(rt::DateTime{{2026, 1 + i % 12, 1 + i % 28}, {i % 24, i % 60, i % 60, 0}}));
+  dw.setitem(row, "cl_rk_djr", rt::Value(tagged("E", i % 13)));
+  dw.setitem(row, "cl_rk_bz", rt::Value(i % 3 ? "铜版纸 157g 正度" : ""));
+  dw.setitem(row, "cl_rk_lsh", rt::Value(lsh));
+  dw.setitem(row, "cl_rk_zt", rt::Value(std::to_string(i % 4)));
+  dw.setitem(row, "cl_rk_sbillno", rt::Value(tagged("CG", 100000 + i % 4000)));
+  dw.setitem(row, "cl_rk_sbillno_id", rt::Value(static_cast<long long>(i % 4000)));
+  dw.setitem(row, "cl_rk_clbh", rt::Value(tagged("M", i % 300)));
+  dw.setitem(row, "cl_rk_dj", rt::Value(rt::Decimal::from_parts(12345 + i % 100, 4)));
+  dw.setitem(row, "cl_rk_clgg", rt::Value("787*1092"));
+  dw.setitem(row, "cl_rk_clys", rt::Value(i % 2 ? "白" : "本色"));
+  dw.setitem(row, "cl_rk_je", rt::Value(rt::Decimal::from_parts(99999 + i, 2)));
 }
 
 inline std::vector<PlainLine> plain_lines(int n) {

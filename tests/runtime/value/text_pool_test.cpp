@@ -13,7 +13,8 @@ TEST(TextPool, GivesEveryTextBackAsRead) {
   TextPool pool;
   for (int round = 0; round < 2; ++round) {
     for (int i = 0; i < 40000; ++i) {
-      std::string text = "G" + std::to_string(i % (round ? 40000 : 97));
+      std::string text = "G";
+      text.append(std::to_string(i % (round ? 40000 : 97)));
       Value v = pool.value_of(text);
       ASSERT_EQ(v.type(), Type::String);
       ASSERT_EQ(v.as_string(), text) << "round " << round << ", text " << i;
