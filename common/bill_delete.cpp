@@ -15,7 +15,8 @@ void BillDelete::run() {
   if (!confirmed()) return;
   remove_lines();
   if (BillWrite::write(lines_, sqlca(), [this] { return write_derived(); })) {
-    BillWrite::report_saved(window_.dialogs(), after_commit(bill_row));
+    after_commit(bill_row);
+    BillWrite::report_saved(window_.dialogs());
   } else {
     BillWrite::roll_back(window_, bill_list_.getitemstring(bill_row, "lsh"));
   }
@@ -30,9 +31,6 @@ void BillDelete::remove_lines() {
   while (lines_.rowcount() > 0) lines_.deleterow(1);
 }
 
-std::optional<std::string> BillDelete::after_commit(long bill_row) {
-  bill_list_.deleterow(bill_row);
-  return std::nullopt;
-}
+void BillDelete::after_commit(long bill_row) { bill_list_.deleterow(bill_row); }
 
 }  // namespace common

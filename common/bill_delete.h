@@ -10,9 +10,6 @@
 // nothing: the window and its two DataWindows are borrowed for the run.
 #pragma once
 
-#include <optional>
-#include <string>
-
 #include "runtime/dw/datawindow.h"
 #include "runtime/sql/transaction.h"
 #include "runtime/ui/window.h"
@@ -36,9 +33,8 @@ class BillDelete {
   // The writes derived from the removal, in the deleting transaction before
   // its COMMIT; false (one was refused) rolls the whole delete back.
   virtual bool write_derived() { return true; }
-  // What follows the commit, before "存盘成功！": the bill's row leaves the
-  // list. A text it gives is shown under "出错提示" after that notice.
-  virtual std::optional<std::string> after_commit(long bill_row);
+  // What follows the commit, before "存盘成功！": the bill's row leaves the list.
+  virtual void after_commit(long bill_row);
 
   rt::ui::Window& window() const { return window_; }
   rt::dw::DataWindow& bill_list() const { return bill_list_; }

@@ -57,8 +57,8 @@ bool BillSave::write() {
 
 void BillSave::succeed() {
   refresh();
-  std::optional<std::string> warning = after_commit();
-  BillWrite::report_saved(window_.dialogs(), warning);
+  after_commit();
+  BillWrite::report_saved(window_.dialogs());
 }
 
 std::optional<long> BillSave::fail() {

@@ -60,9 +60,8 @@ class BillSave {
   virtual bool write_derived() { return true; }
   // What the window shows once the lines are committed.
   virtual void refresh() = 0;
-  // What runs after the refresh, before "存盘成功！"; a text it gives is shown
-  // under "出错提示" after that notice.
-  virtual std::optional<std::string> after_commit() { return std::nullopt; }
+  // What runs after the refresh, before "存盘成功！" (a log row).
+  virtual void after_commit() {}
 
   // A result of the handler other than message.eventresult.
   void end_with(long result) { result_ = result; }

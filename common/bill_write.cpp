@@ -16,10 +16,7 @@ bool BillWrite::write(rt::dw::DataWindow& lines, rt::sql::Transaction& sqlca, co
   return true;
 }
 
-void BillWrite::report_saved(rt::ui::Dialogs& dialogs, const std::optional<std::string>& warning) {
-  dialogs.notice(texts::kTitleInformation, texts::kSaved);
-  if (warning) dialogs.notice(texts::kTitleError, *warning, rt::ui::Icon::exclamation);
-}
+void BillWrite::report_saved(rt::ui::Dialogs& dialogs) { dialogs.notice(texts::kTitleInformation, texts::kSaved); }
 
 void BillWrite::roll_back(rt::ui::Window& window, const rt::Value& bill) {
   rt::sql::Transaction& sqlca = window.sqlca();

@@ -1,14 +1,12 @@
 // Writing a bill's lines and telling the user how it went, as the bill save
 // and the bill delete both end: the line DataWindow's update, whatever the
 // window derives from the lines in the same transaction, and one COMMIT,
-// then "存盘成功！" (and any warning after it), or ROLLBACK and "存盘失败！".
+// then "存盘成功！", or ROLLBACK and "存盘失败！".
 // Holds no state; the caller owns the DataWindow, the transaction and the
 // dialogs.
 #pragma once
 
 #include <functional>
-#include <optional>
-#include <string>
 
 #include "runtime/dw/datawindow.h"
 #include "runtime/sql/transaction.h"
@@ -26,8 +24,7 @@ class BillWrite {
   // a failure and leaves every change pending; the rows count as stored only
   // after it.
   static bool write(rt::dw::DataWindow& lines, rt::sql::Transaction& sqlca, const std::function<bool()>& derived = {});
-  // "存盘成功！", then the warning under "出错提示" when there is one.
-  static void report_saved(rt::ui::Dialogs& dialogs, const std::optional<std::string>& warning);
+  static void report_saved(rt::ui::Dialogs& dialogs);
   // Logs the database's reason with the bill, ROLLBACK, then "存盘失败！".
   static void roll_back(rt::ui::Window& window, const rt::Value& bill);
 };

@@ -5,9 +5,6 @@
 // window owns everything it touches.
 #pragma once
 
-#include <optional>
-#include <string>
-
 #include "common/bill_delete.h"
 
 namespace direct_issues {
@@ -20,7 +17,7 @@ class IssueDelete : public common::BillDelete {
 
  protected:
   void before_question(long bill_row) override;
-  std::optional<std::string> after_commit(long bill_row) override;
+  void after_commit(long bill_row) override;
 
  private:
   w_zemo& w_;

@@ -69,9 +69,6 @@ void IssueSave::refresh() {
   w_.dw_1.setitem(header_row_, "djr", outside::gs_userid);
 }
 
-std::optional<std::string> IssueSave::after_commit() {
-  statements::kLog.write(sqlca(), common::LogAction::changed, w_.lsh);
-  return std::nullopt;
-}
+void IssueSave::after_commit() { statements::kLog.write(sqlca(), common::LogAction::changed, w_.lsh); }
 
 }  // namespace direct_issues

@@ -8,7 +8,6 @@
 // everything it touches.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "common/bill_save.h"
@@ -32,7 +31,7 @@ class IssueSave : public common::BillSave {
   void after_numbering() override;
   void copy_header(long line) override;
   void refresh() override;
-  std::optional<std::string> after_commit() override;
+  void after_commit() override;
 
  private:
   void take_header(long row);

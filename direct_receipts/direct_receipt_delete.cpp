@@ -10,10 +10,9 @@ DirectReceiptDelete::DirectReceiptDelete(w_clrkyb& w) : BillDelete(w, w.dw_1, w.
 // Taken before the question, so it holds even when the user declines.
 void DirectReceiptDelete::before_question(long bill_row) { w_.lsh = bill_list().getitemstring(bill_row, "lsh"); }
 
-std::optional<std::string> DirectReceiptDelete::after_commit(long bill_row) {
-  std::optional<std::string> warning = BillDelete::after_commit(bill_row);
+void DirectReceiptDelete::after_commit(long bill_row) {
+  BillDelete::after_commit(bill_row);
   statements::kLog.write(sqlca(), common::LogAction::deleted, w_.lsh);
-  return warning;
 }
 
 }  // namespace direct_receipts

@@ -4,9 +4,6 @@
 // serves one click; the window owns everything it touches.
 #pragma once
 
-#include <optional>
-#include <string>
-
 #include "common/bill_delete.h"
 
 namespace direct_receipts {
@@ -19,7 +16,7 @@ class DirectReceiptDelete : public common::BillDelete {
 
  protected:
   void before_question(long bill_row) override;
-  std::optional<std::string> after_commit(long bill_row) override;
+  void after_commit(long bill_row) override;
 
  private:
   w_clrkyb& w_;

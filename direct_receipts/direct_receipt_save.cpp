@@ -16,9 +16,6 @@ bool DirectReceiptSave::receives_nothing(long line) const {
 // Committed at once: a failed update of the lines leaves it.
 void DirectReceiptSave::after_numbering() { statements::kLog.write(sqlca(), common::LogAction::added, current_bill()); }
 
-std::optional<std::string> DirectReceiptSave::after_commit() {
-  statements::kLog.write(sqlca(), common::LogAction::changed, current_bill());
-  return std::nullopt;
-}
+void DirectReceiptSave::after_commit() { statements::kLog.write(sqlca(), common::LogAction::changed, current_bill()); }
 
 }  // namespace direct_receipts

@@ -7,9 +7,6 @@
 // window owns everything it touches.
 #pragma once
 
-#include <optional>
-#include <string>
-
 #include "common/receipt_save.h"
 
 namespace direct_receipts {
@@ -23,7 +20,7 @@ class DirectReceiptSave : public common::ReceiptSave {
  protected:
   bool receives_nothing(long line) const override;
   void after_numbering() override;
-  std::optional<std::string> after_commit() override;
+  void after_commit() override;
 
  private:
   w_clrkyb& w_;

@@ -11,9 +11,4 @@ bool PurchaseReceiptDelete::write_derived() {
   return OrderStatusUpkeep::went_through(window().app(), OrderStatusUpkeep::after_delete(sqlca()));
 }
 
-std::optional<std::string> PurchaseReceiptDelete::after_commit(long bill_row) {
-  bill_list().deleterow(bill_row);
-  return std::nullopt;
-}
-
 }  // namespace purchase_receipts

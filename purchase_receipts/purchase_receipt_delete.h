@@ -5,9 +5,6 @@
 // one click; the window owns everything it touches.
 #pragma once
 
-#include <optional>
-#include <string>
-
 #include "common/bill_delete.h"
 
 namespace purchase_receipts {
@@ -20,7 +17,6 @@ class PurchaseReceiptDelete : public common::BillDelete {
 
  protected:
   bool write_derived() override;
-  std::optional<std::string> after_commit(long bill_row) override;
 };
 
 }  // namespace purchase_receipts
