@@ -25,4 +25,14 @@ std::optional<std::string> CodeTable::display_of(const Value& v) const {
   return std::nullopt;
 }
 
+std::optional<std::string> CodeTable::value_for_text(std::string_view text) const {
+  for (const auto& e : entries_) {
+    if (e.value == text) return e.value;
+  }
+  for (const auto& e : entries_) {
+    if (e.display == text) return e.value;
+  }
+  return std::nullopt;
+}
+
 }  // namespace rt::dw

@@ -26,6 +26,9 @@ class CodeTable {
   const std::vector<Entry>& entries() const { return entries_; }
   // The display text of the entry whose value equals `v` (compared in `v`'s type).
   std::optional<std::string> display_of(const Value& v) const;
+  // The value a typed text names: an entry's value as it is, else the value
+  // of the first entry showing that text; nullopt when no entry does.
+  std::optional<std::string> value_for_text(std::string_view text) const;
 
  private:
   std::vector<Entry> entries_;

@@ -136,7 +136,7 @@ long DataWindow::setitem(long row, std::string_view column, const Value& v) {
   auto converted = convert_to(col.type, v, col.type == Type::Decimal ? col.places : -1);
   if (!converted) return -1;
   row_or_fail(row).set(c, std::move(*converted));
-  if (row == current_row_ && c == current_column_ && !edit_pending_) show_current_value();
+  if (row == current_row_ && c == current_column_ && !edit_pending_) show_cell_text();
   return 1;
 }
 

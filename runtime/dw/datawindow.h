@@ -80,10 +80,15 @@ class DataWindow {
   long settaborder(std::string_view column, int tab);  // the previous tab order
   int gettaborder(std::string_view column) const;
   // Takes the pending edit into its cell: 1 when taken or nothing is pending,
-  // -1 when refused. Refused by the item-change result 1 or by a text the
-  // column cannot hold, both of which raise itemerror: its result 1 keeps the
-  // edit pending, any other puts the old value back. Refused too by the
-  // item-change result 2 (the old value back, no itemerror).
+  // -1 when refused. A drop-down list takes an entry's code or its display
+  // text (as the code) and nothing else; a drop-down DataWindow that takes
+  // typing takes the display text of exactly one row of its list as that
+  // row's data value, any other text as typed. Refused by the item-change
+  // result 1 or by a text the column cannot hold, both of which raise
+  // itemerror: its result 1 keeps the edit pending, any other puts the old
+  // value back. Refused too by the item-change result 2 (the old value back,
+  // no itemerror). The old value is the whole row as it was when the edit
+  // began, before any keystroke a handler took into it.
   // Inside an item-change handler a further call does nothing and gives 1.
   long accepttext();
   // Accepts the pending edit, then runs the update plan in the open
@@ -155,7 +160,8 @@ class DataWindow {
   Value group_value(long row, int level) const;
 
   // Drop-down children. The child of a dddw column, retrieved without
-  // arguments through this control's transaction on first use; null for the
+  // arguments through this control's transaction on first use and again at
+  // the first use after this control's retrieve or reset; null for the
   // placeholder object "none"; CallFailed for a column without a drop-down
   // DataWindow or an object that is not registered.
   DataWindow* child(std::string_view column);
@@ -192,7 +198,12 @@ class DataWindow {
   long cell_colour(long row, std::string_view column, bool text) const;
   long leave_cell();
   long refuse_edit(long result, const EventArgs& args);
-  void show_current_value();
+  long finish_edit();
+  std::optional<Value> typed_value(int column, std::string& text);
+  std::string dddw_data_for(int column, const std::string& text);
+  void restore_edit_origin();
+  void show_current_value();  // also ends the edit
+  void show_cell_text();
   long fail_dberror(long code, const std::string& text, const std::string& syntax, long row, DwBuffer buffer);
   void finish_update(const UpdatePlan& plan, const std::vector<Value>& identities, bool resetflag);
 
@@ -207,6 +218,8 @@ class DataWindow {
   bool edit_pending_ = false;
   bool accepting_ = false;  // inside accepttext: guards re-entry from its handlers
   bool typing_ = false;     // a keystroke's edit change is being handled
+  // The current row as it was when the edit began.
+  std::optional<Row> edit_origin_;
 };
 
 }  // namespace rt::dw

@@ -35,6 +35,7 @@ long DataWindow::retrieve(const std::vector<Value>& args) {
   m.buffers.primary = std::move(rows);
   if (m.filter) m.buffers.apply_filter(&*m.filter);
   m.buffers.sort(m.sort);
+  m.children.refresh();
   current_row_ = rowcount() > 0 ? 1 : 0;
   show_current_value();
   return rowcount();
@@ -42,6 +43,7 @@ long DataWindow::retrieve(const std::vector<Value>& args) {
 
 long DataWindow::reset() {
   impl().buffers.clear();
+  impl().children.refresh();
   current_row_ = 0;
   show_current_value();
   return 1;

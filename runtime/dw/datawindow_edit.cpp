@@ -58,6 +58,11 @@ std::string DataWindow::getcolumnname() const {
 long DataWindow::leave_cell() { return accepttext() == 1 || !edit_pending_ ? 1 : -1; }
 
 void DataWindow::show_current_value() {
+  edit_origin_.reset();
+  show_cell_text();
+}
+
+void DataWindow::show_cell_text() {
   edit_pending_ = false;
   bool on_cell = current_row_ >= 1 && current_row_ <= rowcount() && current_column_ >= 0;
   edit_text_ = on_cell ? edit_text_of(current_row_, definition().columns[current_column_].name) : std::string();
@@ -66,6 +71,9 @@ void DataWindow::show_current_value() {
 void DataWindow::set_edit_text(std::string text) {
   if (current_row_ < 1 || current_column_ < 0) throw CallFailed(definition().name + " has no current cell to edit");
   const EditStyle& edit = definition().columns[current_column_].edit;
+  // Handlers may take keystrokes into the cell while it is typed; a refusal
+  // on leaving puts back the row as it was before the first of them.
+  if (!edit_origin_) edit_origin_ = row_or_fail(current_row_);
   edit_text_ = edit.kind == EditKind::edit && edit.limit > 0 ? cut_to(std::move(text), edit.limit) : std::move(text);
   edit_pending_ = true;
 }
@@ -78,39 +86,81 @@ std::string DataWindow::edit_text_of(long row, std::string_view column) const {
 }
 
 long DataWindow::accepttext() {
-  if (!edit_pending_ || accepting_) return 1;
+  if (accepting_) return 1;
+  if (!edit_pending_) return finish_edit();
   AcceptGuard guard(accepting_);
   const Column& col = definition().columns[current_column_];
   EventArgs args;
   args.row = current_row_;
   args.dwo = col.name;
   args.data = edit_text_;
-  const auto& mask = impl().object.rules(current_column_).mask;
-  int places = col.type == Type::Decimal ? col.places : -1;
-  // Typed without a mask, a decimal is taken as typed, so that more places
-  // than the column keeps are refused rather than rounded away.
-  auto value = mask ? mask->parse(edit_text_, col.type, places) : parse_as(col.type, edit_text_);
-  if (!value || !fits_column(*value, places, col.width)) return typing_ ? -1 : refuse_edit(1, args);
-  const Value& now = row_or_fail(current_row_).get(current_column_);
-  bool unchanged = edit_text_ == edit_text_of(current_row_, col.name) || (compare_values(*value, now) == 0);
-  if (unchanged) {
-    edit_pending_ = false;
-    return 1;
-  }
+  if (edit_text_ == edit_text_of(current_row_, col.name)) return finish_edit();
+  std::optional<Value> value = typed_value(current_column_, args.data);
+  if (!value) return typing_ ? -1 : refuse_edit(1, args);
+  if (compare_values(*value, row_or_fail(current_row_).get(current_column_)) == 0) return finish_edit();
   long result = raise(Event::notify_itemchanged, args);
   if (result == 1 || result == 2) return refuse_edit(result, args);
   setitem(args.row, col.name, *value);
+  return finish_edit();
+}
+
+// An accept outside a keystroke ends the edit: the next keystroke starts another.
+long DataWindow::finish_edit() {
   edit_pending_ = false;
+  if (!typing_) edit_origin_.reset();
   return 1;
 }
 
+// The value a typed text stands for in a column, nullopt when the column
+// cannot take it. `text` becomes the text of that value (a drop-down's code).
+std::optional<Value> DataWindow::typed_value(int column, std::string& text) {
+  const Column& col = definition().columns[column];
+  const auto& rules = impl().object.rules(column);
+  if (col.edit.kind == EditKind::ddlb && !rules.codes.empty()) {
+    std::optional<std::string> code = rules.codes.value_for_text(text);
+    if (!code) return std::nullopt;
+    text = *code;
+  } else if (col.edit.kind == EditKind::dddw && col.edit.allow_typing) {
+    text = dddw_data_for(column, text);
+  }
+  int places = col.type == Type::Decimal ? col.places : -1;
+  // Typed without a mask, a decimal is taken as typed, so that more places
+  // than the column keeps are refused rather than rounded away.
+  auto value = rules.mask ? rules.mask->parse(text, col.type, places) : parse_as(col.type, text);
+  if (!value || !fits_column(*value, places, col.width)) return std::nullopt;
+  return value;
+}
+
+// The data value of the one entry of the (narrowed) drop-down list that shows
+// `text`; `text` itself when none or several do.
+std::string DataWindow::dddw_data_for(int column, const std::string& text) {
+  const Column& col = definition().columns[column];
+  DataWindow* list = impl().children.get(column, col, tx_);
+  long found = 0;
+  for (long r = 1; list != nullptr && r <= list->rowcount(); ++r) {
+    if (list->display_text(r, col.edit.dddw_display) != text) continue;
+    if (found != 0) return text;
+    found = r;
+  }
+  return found == 0 ? text : general_text(list->getitem(found, col.edit.dddw_data));
+}
+
 // Result 1 (or a text that does not convert) raises itemerror: its result 1
-// keeps the edit pending, any other leaves the refusal to the DataWindow,
-// which puts the old value back (its control tells the user). Result 2
-// restores the old value silently.
+// keeps the edit pending, any other leaves the refusal to the DataWindow
+// (its control tells the user). Result 2 refuses silently. Each puts back
+// the row as it was when the edit began.
 long DataWindow::refuse_edit(long result, const EventArgs& args) {
+  restore_edit_origin();
   if (result == 2 || raise(Event::itemerror, args) != 1) show_current_value();
   return -1;
+}
+
+void DataWindow::restore_edit_origin() {
+  if (!edit_origin_ || current_row_ < 1 || current_row_ > rowcount()) return;
+  Row& row = row_or_fail(current_row_);
+  bool selected = row.selected;
+  row = *edit_origin_;
+  row.selected = selected;
 }
 
 bool DataWindow::can_edit(long row, std::string_view column) const {

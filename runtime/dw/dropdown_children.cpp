@@ -28,4 +28,8 @@ DataWindow* DropDownChildren::get(int column, const Column& def, sql::Transactio
 
 void DropDownChildren::clear() { children_.clear(); }
 
+void DropDownChildren::refresh() {
+  for (auto& [column, child] : children_) child.retrieved = false;
+}
+
 }  // namespace rt::dw

@@ -1,7 +1,8 @@
 // The drop-down DataWindow children of one control, one per dddw column,
 // made from the registered object the column's edit style names and
 // retrieved without arguments the first time they are needed while a
-// transaction is set. The parent owns its children; a new object or a new
+// transaction is set, and again at the first use after the parent was
+// retrieved or reset. The parent owns its children; a new object or a new
 // transaction on the parent drops them.
 #pragma once
 
@@ -26,6 +27,8 @@ class DropDownChildren {
   // Null for the placeholder object "none"; CallFailed for an unregistered object.
   DataWindow* get(int column, const Column& def, sql::Transaction* tx);
   void clear();
+  // Each list is read again when next needed (its narrowing kept).
+  void refresh();
 
  private:
   struct Child {

@@ -71,7 +71,7 @@ void CellInput::type(long row, const std::string& column, const std::string& tex
 
 bool CellInput::leave() {
   if (!live()) return false;
-  if (dw_.edit_pending()) dw_.accepttext();
+  dw_.accepttext();  // also ends an edit whose keystrokes were all taken
   return live() && !dw_.edit_pending();
 }
 

@@ -205,6 +205,116 @@ TEST_F(CellActions, AKeystrokeAcceptedWhileTypingRefusesNothingUntilTheCellIsLef
   EXPECT_EQ(item(1, "qty"), "-5");
 }
 
+// The grid takes "1" of "1,000" and "1.23" of "1.234" as they are typed,
+// and the note follows each: a refusal on leaving puts back the row as it
+// was before the first keystroke, told or not.
+TEST_F(CellActions, ARefusedEditPutsBackTheRowAsItWasBeforeTheEditBegan) {
+  struct Case {
+    const char* what;
+    const char* typed;
+    long itemerror_result;
+    bool pending;
+  } cases[] = {
+      {"a text that is no number", "1,000", 0, false},
+      {"more places than the column keeps", "1.234", 0, false},
+      {"refused without a word by the item error", "1,000", 1, true},
+  };
+  for (const Case& c : cases) {
+    grid->accept_on_edit = true;
+    grid->itemerror_result = c.itemerror_result;
+    dialogs.clear();
+    user.cell_type(*dw, 1, "qty", c.typed);
+    EXPECT_EQ(item(1, "qty"), "1.5") << c.what;
+    EXPECT_EQ(item(1, "note"), "x") << c.what << ": what followed the keystrokes goes back too";
+    EXPECT_EQ(dw->getitemstatus(1), rt::dw::RowStatus::not_modified) << c.what;
+    EXPECT_EQ(dw->edit_pending(), c.pending) << c.what;
+    EXPECT_EQ(dialogs.shown().size(), c.pending ? 0u : 1u) << c.what;
+    user.close(*grid);
+    open_grid();
+  }
+}
+
+// An edit whose keystrokes were all taken ends when the cell is left: a
+// refusal of the next edit of that cell puts back what the first one stored.
+TEST_F(CellActions, ARefusalPutsBackOnlyWhatItsOwnEditChanged) {
+  grid->accept_on_edit = true;
+  grid->itemerror_result = 0;
+  user.cell_type(*dw, 1, "qty", "7");
+  user.cell_type(*dw, 1, "qty", "7,5");
+  EXPECT_EQ(item(1, "qty"), "7");
+  EXPECT_EQ(item(1, "note"), "7");
+}
+
+// The status list shows 未结算 and 结算中 for the codes 0 and 1.
+TEST_F(CellActions, ADropDownListTakesAnEntrysTextAsItsCodeAndRefusesOtherText) {
+  struct Case {
+    const char* typed;
+    const char* item_change;  // "" for none
+    const char* notice;       // "" for none
+    const char* stored;
+  } cases[] = {
+      {"结算中", "itemchanged 1 zt 1", "", "1"},
+      {"1", "itemchanged 1 zt 1", "", "1"},
+      {"未结算", "", "", "0"},
+      {"已结算", "", "“zt”不接受“已结算”，已恢复原值。", "0"},
+      {"", "", "“zt”不接受“”，已恢复原值。", "0"},
+  };
+  for (const Case& c : cases) {
+    grid->itemerror_result = 0;
+    dialogs.clear();
+    std::string item_changes;
+    for (const std::string& line : log_of([&] { user.cell_type(*dw, 1, "zt", c.typed); })) {
+      if (line.starts_with("itemchanged")) item_changes += line;
+    }
+    EXPECT_EQ(item_changes, c.item_change) << c.typed;
+    EXPECT_EQ(dialogs.shown().empty() ? std::string() : dialogs.shown()[0].text, c.notice) << c.typed;
+    EXPECT_EQ(item(1, "zt"), c.stored) << c.typed;
+    user.close(*grid);
+    open_grid();
+  }
+}
+
+// The units 01 张, 02 令, 03 吨, and 04 张 again.
+TEST_F(CellActions, ATypedDropDownTakesTheTextOfExactlyOneListedRowAsItsData) {
+  ASSERT_EQ(sqlca.execute("INSERT INTO probe_unit VALUES ('04', '张')"), 0);
+  ASSERT_EQ(sqlca.commit(), 0);
+  user.close(*grid);
+  open_grid();
+  struct Case {
+    const char* what;
+    const char* narrowing;
+    const char* typed;
+    const char* stored;
+  } cases[] = {
+      {"the text of one row", "", "吨", "03"},
+      {"a data value", "", "03", "03"},
+      {"the text of two rows", "", "张", "张"},
+      {"the text of one of the rows left by the narrowing", "code <> '01'", "张", "04"},
+      {"the text of a row the narrowing left out", "label <> '吨'", "吨", "吨"},
+      {"a text no row shows", "", "公斤", "公斤"},
+  };
+  for (const Case& c : cases) {
+    dw->set_child_filter("unit", c.narrowing);
+    user.cell_type(*dw, 2, "unit", c.typed);
+    EXPECT_EQ(item(2, "unit"), c.stored) << c.what;
+    user.cell_type(*dw, 2, "unit", "02");
+  }
+}
+
+TEST_F(CellActions, ADropDownListIsReadAgainWhenItsOwnerIsRetrievedOrReset) {
+  auto add_unit = [&](const char* code) {
+    ASSERT_EQ(sqlca.execute("INSERT INTO probe_unit VALUES (:code, '箱')", {rt::Value(code)}), 0);
+    ASSERT_EQ(sqlca.commit(), 0);
+  };
+  ASSERT_EQ(dw->child("unit")->rowcount(), 3);
+  add_unit("05");
+  dw->retrieve();
+  EXPECT_TRUE(user.cell_pick(*dw, 1, "unit", "05")) << "the list shows the unit stored since it was read";
+  add_unit("06");
+  dw->reset();
+  EXPECT_EQ(dw->child("unit")->rowcount(), 5);
+}
+
 TEST_F(CellActions, AClickElsewhereAcceptsThePendingEditBeforeClicked) {
   grid->itemchanged_result = 1;
   user.cell_type(*dw, 1, "name", "新");

@@ -70,6 +70,7 @@ inline const rt::dw::Definition& d_probe_grid() {
     unit.dddw_object = "d_probe_unit";
     unit.dddw_display = "label";
     unit.dddw_data = "code";
+    unit.allow_typing = true;
     d.columns[5].edit.kind = EditKind::dddw;  // no list of its own: the calendar serves it
     d.columns[5].edit.dddw_object = "none";
     rt::dw::EditStyle& ok = d.columns[6].edit;
@@ -151,6 +152,7 @@ class w_grid : public rt::ui::Window {
     note(cell_line("editchanged", a));
     if (a.data == close_on_edit) closewindow();
     if (accept_on_edit) dw_1.accepttext();
+    if (accept_on_edit && a.dwo == "qty") dw_1.setitem(a.row, "note", dw_1.getitemstring(a.row, "qty"));
     return 0;
   }
   long dw_1_itemchanged(const rt::EventArgs& a) {
@@ -172,7 +174,8 @@ class w_grid : public rt::ui::Window {
   long itemchanged_result = 0;
   long itemerror_result = 1;         // 1: the window keeps the refusal to itself
   std::string close_on_edit = "\n";  // an edit text that closes the window
-  bool accept_on_edit = false;       // editchanged accepts every keystroke, as the line grids do
+  bool accept_on_edit = false;       // editchanged accepts every keystroke, as the line grids do,
+                                     // and the note follows the quantity, as an amount does
 
  private:
   long logged(const char* event, const rt::EventArgs& a) {
