@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "runtime/sql/transaction.h"
 #include "runtime/ui/control.h"
 #include "runtime/ui/window.h"
 
@@ -158,12 +159,15 @@ long Application::dispatch(Window& w, Control* c, Event e, const EventArgs& a) {
   std::string where = place(w, c, e);
   long result = -1;
   running_.push_back(where);
+  bool was_writing = sqlca_.in_write();
   try {
     result = run_handler(w, c, e, a);
   } catch (const StaleReference& failure) {
     runtime_error(where, failure.what(), true);
+    roll_back_left_open(where, was_writing);
   } catch (const CallFailed& failure) {
     runtime_error(where, failure.what(), false);
+    roll_back_left_open(where, was_writing);
   } catch (...) {
     running_.pop_back();
     throw;
@@ -189,6 +193,15 @@ void Application::runtime_error(const std::string& where, const std::string& wha
   errors_.push_back({where, what, "", clock_.now()});
   if (on_logged) on_logged(errors_.back());
   if (report) dialogs_.notice(kRuntimeErrorTitle, what + "\n位置：" + where, Icon::stopsign);
+}
+
+// A handler ended by a failed call between its first write and its COMMIT
+// would keep the write lock, and every other desk's save would wait on it.
+// A write already open when the handler began belongs to its caller.
+void Application::roll_back_left_open(const std::string& where, bool was_writing) {
+  if (was_writing || !sqlca_.in_write()) return;
+  sqlca_.rollback();
+  if (on_logged) on_logged({where, "事件中断，未提交的写入已回滚", "ROLLBACK", clock_.now()});
 }
 
 void Application::log(const std::string& what, const std::string& statement) {

@@ -104,7 +104,8 @@ class Application {
 
   // Dispatch: the handler of (control or window, event) in the window's table;
   // without one, the control's outside class's handler; without that, 0. A
-  // CallFailed of the handler ends the event with -1 and is recorded; the
+  // CallFailed of the handler ends the event with -1 and is recorded, and a
+  // write transaction the handler opened is rolled back (and logged); the
   // dialogs' NoAnswerQueued is not caught. Dispatching to a closed window is
   // a StaleReference.
   long dispatch(Window& w, Control* c, Event e, const EventArgs& a);
@@ -158,6 +159,7 @@ class Application {
   void run_opening(Window& w);
   void run_closing(Window& w);
   long run_handler(Window& w, Control* c, Event e, const EventArgs& a);
+  void roll_back_left_open(const std::string& where, bool was_writing);
   void mark_closed(Window& w);
   void discard(Window& w);
   void forget_calendars_of(const Window& w);

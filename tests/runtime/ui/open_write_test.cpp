@@ -1,0 +1,112 @@
+// A handler that a failed call ends between its first write and its COMMIT
+// must not leave the write lock to stop the other desks: two connections to
+// one database file, the second a desk that saves meanwhile.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "runtime/sql/transaction.h"
+#include "tests/runtime/ui/ui_fixture.h"
+
+namespace probe {
+namespace {
+
+class w_writer : public rt::ui::Window {
+ public:
+  void create() override {
+    add(cb_1, "cb_1");
+    add(cb_2, "cb_2");
+  }
+  // Writes a row, then fails before its COMMIT.
+  long cb_1_clicked() {
+    sqlca().execute("INSERT INTO probe_rows (who) VALUES ('cb_1')");
+    never_created.parent();
+    sqlca().commit();
+    return 1;
+  }
+  // Writes a row, raises cb_1 inside its own write, and commits.
+  long cb_2_clicked() {
+    sqlca().execute("INSERT INTO probe_rows (who) VALUES ('cb_2')");
+    raise(cb_1, rt::Event::clicked);
+    sqlca().commit();
+    return 1;
+  }
+
+  rt::ui::Button cb_1, cb_2;
+  rt::ui::Button never_created;
+};
+
+const rt::ui::VtableInfo* getVtableInfo_w_writer() {
+  using W = w_writer;
+  using rt::ui::handler;
+  static const rt::ui::VtableInfo info{"w_writer",
+                                       &rt::ui::make_window<W>,
+                                       {
+                                           {"cb_1", rt::Event::clicked, handler<&W::cb_1_clicked>},
+                                           {"cb_2", rt::Event::clicked, handler<&W::cb_2_clicked>},
+                                       }};
+  return &info;
+}
+
+class OpenWrite : public UiFixture {
+ protected:
+  OpenWrite() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "openwrite-XXXXXX").string();
+    dir_ = mkdtemp(pattern.data());
+    std::string path = dir_ + "/probe.db";
+    EXPECT_TRUE(sqlca.connect_sqlite(path));
+    EXPECT_EQ(sqlca.execute("CREATE TABLE probe_rows (who TEXT)"), 0) << sqlca.sqlerrtext;
+    EXPECT_EQ(sqlca.commit(), 0);
+    EXPECT_TRUE(other.connect_sqlite(path));
+    app.register_window(getVtableInfo_w_writer());
+    app.on_logged = [this](const rt::ui::RuntimeError& e) { logged.push_back(e.where + " " + e.statement); };
+  }
+  ~OpenWrite() override {
+    other.disconnect();
+    sqlca.disconnect();
+    std::filesystem::remove_all(dir_);
+  }
+
+  // The rows another desk sees, in the order written.
+  std::string stored() {
+    std::string rows;
+    rt::sql::Cursor c(other, "SELECT who FROM probe_rows ORDER BY rowid", {});
+    c.open();
+    rt::Value who = rt::Value::null(rt::Type::String);
+    while (c.fetch({&who}) == 0) rows += who.as_string() + " ";
+    c.close();
+    return rows;
+  }
+
+  std::string dir_;
+  rt::sql::Transaction other;
+  std::vector<std::string> logged;
+};
+
+TEST_F(OpenWrite, AHandlerEndedByAFailedCallRollsBackTheWriteItOpened) {
+  auto& w = dynamic_cast<w_writer&>(*user.open("w_writer"));
+  ASSERT_TRUE(user.click(w.cb_1));
+  ASSERT_EQ(app.runtime_errors().size(), 1u);
+  EXPECT_FALSE(sqlca.in_write());
+  EXPECT_EQ(other.execute("INSERT INTO probe_rows (who) VALUES ('other desk')"), 0)
+      << "the other desk's save waited for the lock: " << other.sqlerrtext;
+  EXPECT_EQ(other.commit(), 0);
+  EXPECT_EQ(stored(), "other desk ");
+  EXPECT_EQ(logged, (std::vector<std::string>{"w_writer.cb_1.clicked ", "w_writer.cb_1.clicked ROLLBACK"}));
+}
+
+// The failed handler ran inside its caller's write: that write is the
+// caller's to commit, with what the failed handler wrote before failing.
+TEST_F(OpenWrite, AFailureInsideARaisedEventLeavesTheCallersWriteOpen) {
+  auto& w = dynamic_cast<w_writer&>(*user.open("w_writer"));
+  ASSERT_TRUE(user.click(w.cb_2));
+  EXPECT_EQ(app.runtime_errors().size(), 1u);
+  EXPECT_EQ(stored(), "cb_2 cb_1 ");
+  EXPECT_EQ(logged, std::vector<std::string>{"w_writer.cb_1.clicked "});
+}
+
+}  // namespace
+}  // namespace probe
