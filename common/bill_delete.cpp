@@ -18,7 +18,7 @@ void BillDelete::run() {
     after_commit(bill_row);
     BillWrite::report_saved(window_.dialogs());
   } else {
-    BillWrite::roll_back(window_, bill_list_.getitemstring(bill_row, "lsh"));
+    BillWrite::roll_back(window_, bill_list_.getitemstring(bill_row, "lsh"), sqlca().sqlerrtext);
   }
 }
 

@@ -34,15 +34,18 @@ bool BillSave::prune() {
 // Every number the bill is given is followed by after_numbering(), also one
 // given again because another save stored the first meanwhile, so that what
 // that step records (the 新增 row of the log) names the number the lines get.
+// Another save storing each number first would renumber this one for ever;
+// after a few numbers it gives up.
 bool BillSave::give_number() {
   std::optional<std::string> number = BillNumber::take(sqlca(), sequence_);
-  while (number) {
+  for (int tries = 0; number && tries < kNumberingTries; ++tries) {
     set_number(*number);
     after_numbering();
     std::optional<std::string> confirmed = BillNumber::confirm_unused(sqlca(), sequence_, *number);
     if (confirmed == number) return true;
     number = confirmed;
   }
+  if (number) failure_ = "单号已连续 " + std::to_string(kNumberingTries) + " 次被其他存盘占用";
   return false;
 }
 
@@ -62,7 +65,7 @@ void BillSave::succeed() {
 }
 
 std::optional<long> BillSave::fail() {
-  BillWrite::roll_back(window_, current_bill());
+  BillWrite::roll_back(window_, current_bill(), failure_.empty() ? sqlca().sqlerrtext : failure_);
   return result_;
 }
 

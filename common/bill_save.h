@@ -10,8 +10,9 @@
 //
 // A new bill is numbered under the write lock, and the number is confirmed
 // unused just before the lines are written (a step after numbering may have
-// committed and so given the lock up). A numbering the database refuses ends
-// the save like a failed update: ROLLBACK and "存盘失败！".
+// committed and so given the lock up). A numbering the database refuses, or
+// one that finds every number it is given taken, ends the save like a failed
+// update: ROLLBACK and "存盘失败！".
 #pragma once
 
 #include <optional>
@@ -26,6 +27,9 @@ namespace common {
 
 class BillSave {
  public:
+  // The numbers a new bill is given before the save gives up.
+  static constexpr int kNumberingTries = 5;
+
   BillSave(rt::ui::Window& window, rt::dw::DataWindow& header_list, rt::dw::DataWindow& lines,
            const BillSequence& sequence);
   virtual ~BillSave() = default;
@@ -83,6 +87,7 @@ class BillSave {
   rt::dw::DataWindow& lines_;
   const BillSequence& sequence_;
   std::optional<long> result_;
+  std::string failure_;  // the reason the log gets when it is not the database's
 };
 
 }  // namespace common

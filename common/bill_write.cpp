@@ -18,10 +18,9 @@ bool BillWrite::write(rt::dw::DataWindow& lines, rt::sql::Transaction& sqlca, co
 
 void BillWrite::report_saved(rt::ui::Dialogs& dialogs) { dialogs.notice(texts::kTitleInformation, texts::kSaved); }
 
-void BillWrite::roll_back(rt::ui::Window& window, const rt::Value& bill) {
-  rt::sql::Transaction& sqlca = window.sqlca();
-  window.app().log("单据 " + rt::totext(bill).debug() + " 未能存盘：" + sqlca.sqlerrtext);
-  sqlca.rollback();
+void BillWrite::roll_back(rt::ui::Window& window, const rt::Value& bill, const std::string& reason) {
+  window.app().log("单据 " + rt::totext(bill).debug() + " 未能存盘：" + reason);
+  window.sqlca().rollback();
   window.dialogs().notice(texts::kTitleError, texts::kSaveFailed, rt::ui::Icon::stopsign);
 }
 

@@ -25,8 +25,8 @@ class BillWrite {
   // after it.
   static bool write(rt::dw::DataWindow& lines, rt::sql::Transaction& sqlca, const std::function<bool()>& derived = {});
   static void report_saved(rt::ui::Dialogs& dialogs);
-  // Logs the database's reason with the bill, ROLLBACK, then "存盘失败！".
-  static void roll_back(rt::ui::Window& window, const rt::Value& bill);
+  // Logs the reason with the bill, ROLLBACK, then "存盘失败！".
+  static void roll_back(rt::ui::Window& window, const rt::Value& bill, const std::string& reason);
 };
 
 }  // namespace common
