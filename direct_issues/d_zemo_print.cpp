@@ -89,13 +89,16 @@ std::vector<LayoutObject> layout() {
   return out;
 }
 
+// A supplier code may be carried by several supplier rows: the first of
+// them names it, so that each stored line prints once.
 rt::dw::Definition make() {
   return {
       .name = "d_zemo_print",
       .select =
           "SELECT cl_ck.sbillno, cl_ck.qty, cl_ck.bz, cl_ck.lsh, cl_ck.rkrq, dzyj.name, dzyj.dw, cl_ck.clgg, "
           "cl_ck.clys, cl_ck.dj, cl_ck.je,sbillno, suppname FROM cl_ck left OUTER join dzyj on cl_ck.clbh = "
-          "dzyj.bh left outer join supplier on jgcs=suppliercode WHERE ( cl_ck.lsh = :a1 )",
+          "dzyj.bh left outer join supplier on supplier.id = (select min(id) from supplier where suppliercode = "
+          "cl_ck.jgcs) WHERE ( cl_ck.lsh = :a1 )",
       .arguments = {{"a1", Type::String}},
       .columns = columns(),
       .computes = {{"compute_2", "sum( cl_ck_je  for all)", Type::Decimal, "###,###,###,##0.00"}},

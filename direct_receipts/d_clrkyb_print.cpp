@@ -91,14 +91,17 @@ std::vector<LayoutObject> layout() {
   return out;
 }
 
+// A supplier code may be carried by several supplier rows: the first of
+// them names it, so that each stored line prints once.
 rt::dw::Definition make() {
   return {
       .name = "d_clrkyb_print",
       .select =
           "SELECT cl_rk.sbillno , cl_rk.qty , cl_rk.bz , cl_rk.lsh , cl_rk.rkrq , supplier.suppname , "
           "dzyj.name , dzyj.dw , cl_rk.clgg , cl_rk.clys , cl_rk.dj , cl_rk.je , cl_rk.sbillno , "
-          "jgcs.suppname as jgcsname FROM cl_rk left outer join supplier on cl_rk.gys = supplier.suppliercode "
-          "left outer join supplier jgcs on cl_rk.jgcs = jgcs.suppliercode left outer join dzyj on "
+          "jgcs.suppname as jgcsname FROM cl_rk left outer join supplier on supplier.id = (select min(id) from "
+          "supplier where suppliercode = cl_rk.gys) left outer join supplier jgcs on jgcs.id = (select min(id) "
+          "from supplier where suppliercode = cl_rk.jgcs) left outer join dzyj on "
           "cl_rk.clbh = dzyj.bh WHERE cl_rk.lsh = :a1",
       .arguments = {{"a1", Type::String}},
       .columns = columns(),

@@ -93,6 +93,8 @@ std::vector<LayoutObject> layout() {
 // Thirteen lines to a group; the group bands themselves take no room.
 const char* const kPageGroup = "ceiling(getrow()/13)";
 
+// A supplier code may be carried by several supplier rows: the first of
+// them names it, so that each stored line prints once.
 rt::dw::Definition make() {
   return {
       .name = "d_clrk_print",
@@ -100,7 +102,8 @@ rt::dw::Definition make() {
           "SELECT cl_rk.sbillno , supplier.suppname , cgd.clbh , dzyj.name , dzyj.dw , cl_rk.qty , "
           "cl_rk.rkrq , cl_rk.djr , cl_rk.bz , cl_rk.id , cl_rk.lsh , cl_rk.zt , cl_rk.clgg , cl_rk.clys "
           "FROM cl_rk left outer join cgd on cl_rk.sbillno_id = cgd.id left outer join dzyj on "
-          "cgd.clbh = dzyj.bh left outer join supplier on cgd.khbh = supplier.suppliercode "
+          "cgd.clbh = dzyj.bh left outer join supplier on supplier.id = (select min(id) from supplier where "
+          "suppliercode = cgd.khbh) "
           "WHERE cl_rk.lsh = :a1",
       .arguments = {{"a1", Type::String}},
       .columns = columns(),
