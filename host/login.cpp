@@ -2,6 +2,7 @@
 
 #include "outside/app_globals.h"
 #include "runtime/sql/transaction.h"
+#include "runtime/value/value.h"
 
 namespace host {
 
@@ -12,6 +13,11 @@ std::optional<std::string> employee_name(rt::sql::Transaction& sqlca, const std:
   long rc = sqlca.select_into("SELECT empname FROM empoyee WHERE empcode = :code", {rt::Value(code)}, {&name});
   if (rc != 0) return std::nullopt;
   return name.is_null() ? std::string() : name.as_string();
+}
+
+std::optional<std::string> login_refusal(const LoginUser& user) {
+  if (rt::text_length(user.name) <= kUserNameLimit) return std::nullopt;
+  return "用户名“" + user.name + "”超过 " + std::to_string(kUserNameLimit) + " 个字符，不能登录";
 }
 
 void log_in(const LoginUser& user) {

@@ -23,6 +23,13 @@ LoginUser demo_user();
 // The name of an employee code in empoyee; nullopt when there is no such employee.
 std::optional<std::string> employee_name(rt::sql::Transaction& sqlca, const std::string& code);
 
+// The operation log keeps the user's name in 20 characters; a longer name
+// would be stored by one backend and refused by the other.
+inline constexpr long kUserNameLimit = 20;
+
+// Why the user cannot log in (a name longer than kUserNameLimit); nullopt when they can.
+std::optional<std::string> login_refusal(const LoginUser& user);
+
 // Sets gs_userid and sys_user.
 void log_in(const LoginUser& user);
 

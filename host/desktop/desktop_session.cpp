@@ -74,6 +74,7 @@ void DesktopSession::log_in(const Options& options) {
     user.name = host::employee_name(sqlca_, user.code).value_or(user.code);
   }
   if (!options.user_name.isEmpty()) user.name = options.user_name.toStdString();
+  if (auto refusal = host::login_refusal(user)) throw std::runtime_error(*refusal);
   host::log_in(user);
   outside::gsmc = rt::Value(options.firm.toStdString());
 }

@@ -44,6 +44,7 @@ void login(ScenarioRunner& r, const Arguments& a) {
   std::string code = a.text(0);
   auto name = a.size() > 1 ? std::optional(a.text(1)) : employee_name(r.session().sqlca(), code);
   if (!name) throw ScenarioError("no employee " + code + " in the database: write login " + code + " NAME");
+  if (auto refusal = login_refusal({code, *name})) throw ScenarioError(*refusal);
   log_in({code, *name});
   r.out() << "  logged in: " << code << " " << *name << "\n";
 }

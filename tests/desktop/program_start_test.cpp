@@ -283,4 +283,15 @@ TEST_F(ProgramStartTest, TheFontIsFoundUnderTheChineseLocale) {
   EXPECT_EQ(run.err.find("missing"), std::string::npos) << run.err;
 }
 
+// The operation log keeps 20 characters of the user's name: a longer one is
+// refused before the program shows or writes anything.
+TEST_F(ProgramStartTest, ALoginNameLongerThanTheLogKeepsIsRefused) {
+  QString name = QString(QChar(0x7532)).repeated(21);
+  auto run = desktop_tests::run_headless(
+      QStringLiteral("materials"), {"--screenshot", folder.filePath("shots"), "--user-name", name}, folder.path(), {});
+  EXPECT_EQ(run.exit_code, 2) << run.err;
+  EXPECT_NE(run.err.find("超过 20 个字符，不能登录"), std::string::npos) << run.err;
+  EXPECT_FALSE(QDir(folder.filePath("shots")).exists("w_clrk.png")) << "no window was opened";
+}
+
 }  // namespace

@@ -244,5 +244,17 @@ TEST(ScenarioRunner, StartsLoggedInAsTheDemoUserOnTheDemoData) {
   EXPECT_EQ(o.exit_code, 0) << o.transcript;
 }
 
+// The operation log keeps 20 characters of the user's name.
+TEST(ScenarioRunner, ALoginNameLongerThanTheLogKeepsIsRefusedBeforeAWindowOpens) {
+  std::string twenty;
+  for (int i = 0; i < 20; ++i) twenty += "甲";
+  auto kept = run("login 0001 " + twenty + "\nexpect global sys_user " + twenty + "\n");
+  EXPECT_EQ(kept.exit_code, 0) << kept.transcript;
+  auto refused = run("login 0001 " + twenty + "乙\nopen w_probe\n");
+  EXPECT_EQ(refused.exit_code, 2) << refused.transcript;
+  EXPECT_TRUE(contains(refused.transcript, "用户名“" + twenty + "乙”超过 20 个字符，不能登录")) << refused.transcript;
+  EXPECT_FALSE(contains(refused.transcript, "window opened")) << refused.transcript;
+}
+
 }  // namespace
 }  // namespace host::script
