@@ -136,6 +136,9 @@ class DataWindow {
   void set_edit_text(std::string text);
   const std::string& edit_text() const { return edit_text_; }
   bool edit_pending() const { return edit_pending_; }
+  // Takes back the edit of the current cell: its row as it was when the edit
+  // began, nothing pending; false when no edit was open.
+  bool cancel_edit();
   // Set while a keystroke's edit change is handled: a text the column cannot
   // hold yet ("-" on the way to "-5") then stays pending unjudged, however
   // the handler accepts it; leaving the cell judges it.

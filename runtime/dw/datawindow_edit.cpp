@@ -155,6 +155,13 @@ long DataWindow::refuse_edit(long result, const EventArgs& args) {
   return -1;
 }
 
+bool DataWindow::cancel_edit() {
+  if (!edit_pending_ && !edit_origin_) return false;
+  restore_edit_origin();
+  show_current_value();
+  return true;
+}
+
 void DataWindow::restore_edit_origin() {
   if (!edit_origin_ || current_row_ < 1 || current_row_ > rowcount()) return;
   Row& row = row_or_fail(current_row_);

@@ -184,12 +184,6 @@ bool User::leave_cell(DataWindowControl& dw) {
   return true;
 }
 
-// The edit gets the cell's own text back, which accepttext then takes as
-// unchanged: the item stays as it was and no handler hears of it.
-bool User::cancel_edit(DataWindowControl& dw) {
-  if (!dw.created() || !dw.edit_pending()) return false;
-  dw.set_edit_text(dw.edit_text_of(dw.getrow(), dw.getcolumnname()));
-  return dw.accepttext() == 1;
-}
+bool User::cancel_edit(DataWindowControl& dw) { return dw.created() && dw.cancel_edit(); }
 
 }  // namespace rt::ui

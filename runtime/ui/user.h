@@ -69,9 +69,10 @@ class User {
   bool cell_keystroke(DataWindowControl& dw, long row, const std::string& column, const std::string& text);
   // Leaves the current cell: its pending edit is accepted.
   bool leave_cell(DataWindowControl& dw);
-  // Escape in the current cell's edit: the edit shows the cell's value again
-  // and nothing is pending, so no item change follows; no event. False when
-  // nothing was pending.
+  // Escape in the current cell's edit: the row is as it was when the edit
+  // began (keystrokes a handler took included), the edit shows the cell's
+  // value and nothing is pending, so no item change follows; no event. False
+  // when no edit was open.
   bool cancel_edit(DataWindowControl& dw);
 
   Application& app() const { return app_; }

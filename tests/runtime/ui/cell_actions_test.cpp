@@ -234,6 +234,16 @@ TEST_F(CellActions, ARefusedEditPutsBackTheRowAsItWasBeforeTheEditBegan) {
   }
 }
 
+TEST_F(CellActions, EscapeTakesBackTheKeystrokesTheGridTookWithWhatFollowedThem) {
+  grid->accept_on_edit = true;
+  ASSERT_TRUE(user.cell_keystroke(*dw, 1, "qty", "7"));
+  ASSERT_EQ(item(1, "note"), "7");
+  EXPECT_TRUE(user.cancel_edit(*dw));
+  EXPECT_EQ(item(1, "qty"), "1.5");
+  EXPECT_EQ(item(1, "note"), "x");
+  EXPECT_FALSE(user.cancel_edit(*dw)) << "nothing is left to take back";
+}
+
 // An edit whose keystrokes were all taken ends when the cell is left: a
 // refusal of the next edit of that cell puts back what the first one stored.
 TEST_F(CellActions, ARefusalPutsBackOnlyWhatItsOwnEditChanged) {
