@@ -150,6 +150,34 @@ TEST_F(WZemoSave, ANumberStoredInTheGapAfterTheAddedRowIsGivenUpForTheNext) {
   EXPECT_EQ(log_of("0000000004"), kAdded4) << "the number given up keeps its 新增 row";
 }
 
+// Another desk stores a line under each number (up to 99) as soon as its 新增
+// row is committed: without a bound the save would renumber till then.
+TEST_F(WZemoSave, ASaveFindingEachNumberTakenGivesUpAfterFiveAndLogsWhy) {
+  const std::string bound = "substr(NEW.nr, 9, 10) < '0000000100'";
+  const std::string take =
+      "INSERT INTO cl_ck (lsh, rkrq, djr, clbh, qty) VALUES (substr(NEW.nr, 9, 10), "
+      "'2026-03-16 09:00:00', '0102', 'M0001', 1)";
+  if (db.on_server()) {
+    sql("CREATE FUNCTION take_each_number() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN IF " + bound + " THEN " +
+        take + "; END IF; RETURN NEW; END $$");
+    sql("CREATE TRIGGER take_each_number AFTER INSERT ON OptLog FOR EACH ROW EXECUTE FUNCTION take_each_number()");
+  } else {
+    sql("CREATE TRIGGER take_each_number AFTER INSERT ON OptLog WHEN " + bound + " BEGIN " + take + "; END");
+  }
+  std::vector<rt::ui::RuntimeError> logged;
+  app.on_logged = [&](const rt::ui::RuntimeError& problem) { logged.push_back(problem); };
+  w_zemo& w = open("");
+  ASSERT_TRUE(user.click(w.cb_2));
+  add_line(w, "Z0001", "10");
+  ASSERT_TRUE(user.click(w.cb_4));
+  EXPECT_EQ(told(), kFailed);
+  ASSERT_FALSE(logged.empty());
+  EXPECT_EQ(logged.back().what, "单据 0000000008 未能存盘：单号已连续 5 次被其他存盘占用");
+  EXPECT_EQ(count("SELECT count(*) FROM cl_ck WHERE clbh = 'Z0001' AND qty = 10"), 0);
+  EXPECT_EQ(count("SELECT count(*) FROM OptLog WHERE nr LIKE '材料出库单%新增。' AND substr(nr, 9, 10) > '0000000003'"),
+            5);
+}
+
 TEST_F(WZemoSave, WhenEveryLineIsPrunedOneEmptyLineRemainsAndNothingIsWritten) {
   w_zemo& w = open("");
   ASSERT_TRUE(user.click(w.cb_2));
