@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "runtime/sql/postgres_dialect.h"
+#include "runtime/sql/postgres_rows.h"
 #include "runtime/sql/postgres_statement.h"
 #include "runtime/sql/sql_tokens.h"
 
@@ -152,6 +153,7 @@ void PostgresBackend::discard(const std::string& name) {
 }
 
 void PostgresBackend::drop_discarded() {
+  free_connection();
   if (discarded_.empty() || PQstatus(conn_) != CONNECTION_OK) return;
   PQclear(PQexec(conn_, discarded_.c_str()));
   discarded_.clear();
@@ -211,7 +213,12 @@ bool PostgresBackend::command_once(const std::string& sql) {
   return ok;
 }
 
+void PostgresBackend::free_connection() {
+  if (PostgresRows* rows = streaming_) rows->buffer_rest();
+}
+
 bool PostgresBackend::usable() {
+  free_connection();
   if (PQstatus(conn_) == CONNECTION_OK) {
     if (!open_) drop_discarded();
     return true;
