@@ -49,6 +49,11 @@ CREATE TABLE cl_rk (
   jgcs        VARCHAR(100)
 );
 CREATE INDEX cl_rk_lsh ON cl_rk (lsh);
+-- The search by bill number matches it with LIKE, which ignores case: only
+-- an index that ignores case can serve a typed prefix.
+-- SQLite only:
+CREATE INDEX cl_rk_lsh_like ON cl_rk (lsh COLLATE NOCASE);
+-- End of SQLite only.
 CREATE INDEX cl_rk_rkrq ON cl_rk (rkrq);
 CREATE INDEX cl_rk_sbillno_id ON cl_rk (sbillno_id);
 CREATE INDEX cl_rk_gys ON cl_rk (gys);
@@ -181,6 +186,11 @@ CREATE TABLE cl_ck (
   jgcs        VARCHAR(100)
 );
 CREATE INDEX cl_ck_lsh ON cl_ck (lsh);
+-- The search by bill number matches it with LIKE, which ignores case: only
+-- an index that ignores case can serve a typed prefix.
+-- SQLite only:
+CREATE INDEX cl_ck_lsh_like ON cl_ck (lsh COLLATE NOCASE);
+-- End of SQLite only.
 CREATE INDEX cl_ck_rkrq ON cl_ck (rkrq);
 CREATE INDEX cl_ck_clbh ON cl_ck (clbh, qty);
 
@@ -215,6 +225,15 @@ CREATE TABLE ccd (
 );
 CREATE INDEX ccd_lsh ON ccd (lsh);
 CREATE INDEX ccd_sj ON ccd (sj);
+-- The search by bill number matches it with LIKE, which ignores case: only
+-- an index that ignores case can serve a typed prefix.
+-- SQLite only:
+CREATE INDEX ccd_lsh_like ON ccd (lsh COLLATE NOCASE);
+-- End of SQLite only.
+-- The driver list steps through the drivers by this index (the SQLite dialect).
+-- SQLite only:
+CREATE INDEX ccd_ccr ON ccd (ccr);
+-- End of SQLite only.
 
 -- Lists behind the drop-downs of the application's other libraries.
 CREATE TABLE gc (          -- warehouses

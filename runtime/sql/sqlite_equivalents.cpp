@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "runtime/sql/sql_forms.h"
 
@@ -92,11 +93,38 @@ bool skip_unchanged_rows(Tokens& tokens) {
   return update && replace_all(tokens, guarded(*update, holds_already(update->column, update->literal)));
 }
 
+// --- The distinct values of a column, one index step each --------------------
+
+// `select distinct c from t` and nothing more: its column and table.
+std::optional<std::pair<std::string, std::string>> whole_column_distinct(const Sigs& s) {
+  if (s.size() != 5 || !word_at(s, 0, "select") || !word_at(s, 1, "distinct") || !name_at(s, 2) ||
+      !word_at(s, 3, "from") || !name_at(s, 4))
+    return std::nullopt;
+  return std::pair(s[2].token->text, s[4].token->text);
+}
+
+// Each next value is the least one above the last; each is given as the row
+// that holds it first, in the order those rows stand, as a scan of the table
+// gives them.
+bool step_through_distinct(Tokens& tokens) {
+  auto found = whole_column_distinct(significant(tokens));
+  if (!found) return false;
+  const auto& [c, t] = *found;
+  return replace_all(tokens, "WITH RECURSIVE rt_value(v) AS ( SELECT min ( " + c + " ) FROM " + t +
+                                 " UNION ALL SELECT ( SELECT min ( " + c + " ) FROM " + t + " WHERE " + c +
+                                 " > rt_value.v ) FROM rt_value WHERE rt_value.v IS NOT NULL ), rt_first(at) AS ( "
+                                 "SELECT ( SELECT min ( rowid ) FROM " + t + " WHERE " + c +
+                                 " = rt_value.v ) FROM rt_value WHERE rt_value.v IS NOT NULL UNION ALL SELECT min ( "
+                                 "rowid ) FROM " + t + " WHERE " + c + " IS NULL ) SELECT ( SELECT " + c + " FROM " +
+                                 t + " WHERE rowid = rt_first.at ) AS " + quoted_name(c) +
+                                 " FROM rt_first WHERE at IS NOT NULL ORDER BY at");
+}
+
 }  // namespace
 
 void use_faster_equivalents(Tokens& tokens) {
   rewrite_where_terms(tokens, probe_for);
-  if (!separate_extremes(tokens)) skip_unchanged_rows(tokens);
+  if (!separate_extremes(tokens) && !step_through_distinct(tokens)) skip_unchanged_rows(tokens);
 }
 
 }  // namespace rt::sql
