@@ -80,9 +80,12 @@ std::unique_ptr<PostgresBackend> PostgresBackend::open(const std::string& connin
 PostgresBackend::~PostgresBackend() { PQfinish(conn_); }
 
 // The one place a connection is set up; run again when a lost one is opened anew.
+// The upkeep's statements read whole tables to change a few rows: compiling
+// them (jit) would cost more than it saves on each, so it is off for this
+// session, whatever the server's default.
 bool PostgresBackend::configure() {
   PQsetNoticeProcessor(conn_, ignore_notice, nullptr);
-  return command("SET client_encoding TO 'UTF8'; SET DateStyle TO 'ISO, YMD'; SET lock_timeout TO " +
+  return command("SET client_encoding TO 'UTF8'; SET DateStyle TO 'ISO, YMD'; SET jit TO off; SET lock_timeout TO " +
                  std::to_string(lock_timeout_ms_));
 }
 
