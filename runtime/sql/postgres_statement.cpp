@@ -64,7 +64,8 @@ bool PostgresStatement::run_once() {
     PQsetSingleRowMode(backend_.connection());
     return rows_.start_stream();
   }
-  PGresult* result = PQexecPrepared(backend_.connection(), text_.name.c_str(), count, values.data(), nullptr, nullptr, 0);
+  PGresult* result =
+      PQexecPrepared(backend_.connection(), text_.name.c_str(), count, values.data(), nullptr, nullptr, 0);
   if (text_.identity && PQresultStatus(result) == PGRES_TUPLES_OK && PQntuples(result) > 0) {
     backend_.set_last_insert_id(std::atoll(PQgetvalue(result, 0, 0)));
   }

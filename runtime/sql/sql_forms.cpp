@@ -55,8 +55,8 @@ bool plain_condition(const Sigs& s, size_t from, size_t to, int depth) {
   for (size_t i = from; i < to; ++i) {
     const Token& t = *s[i].token;
     if (is_symbol(t, "?") || is_symbol(t, ";") || t.kind == Kind::HostVariable) return false;
-    if (s[i].depth == depth && any_word(t, {"group", "having", "order", "limit", "offset", "union", "intersect",
-                                            "except", "window"}))
+    if (s[i].depth == depth &&
+        any_word(t, {"group", "having", "order", "limit", "offset", "union", "intersect", "except", "window"}))
       return false;
   }
   return true;

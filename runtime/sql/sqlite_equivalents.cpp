@@ -113,10 +113,12 @@ bool step_through_distinct(Tokens& tokens) {
   return replace_all(tokens, "WITH RECURSIVE rt_value(v) AS ( SELECT min ( " + c + " ) FROM " + t +
                                  " UNION ALL SELECT ( SELECT min ( " + c + " ) FROM " + t + " WHERE " + c +
                                  " > rt_value.v ) FROM rt_value WHERE rt_value.v IS NOT NULL ), rt_first(at) AS ( "
-                                 "SELECT ( SELECT min ( rowid ) FROM " + t + " WHERE " + c +
+                                 "SELECT ( SELECT min ( rowid ) FROM " +
+                                 t + " WHERE " + c +
                                  " = rt_value.v ) FROM rt_value WHERE rt_value.v IS NOT NULL UNION ALL SELECT min ( "
-                                 "rowid ) FROM " + t + " WHERE " + c + " IS NULL ) SELECT ( SELECT " + c + " FROM " +
-                                 t + " WHERE rowid = rt_first.at ) AS " + quoted_name(c) +
+                                 "rowid ) FROM " +
+                                 t + " WHERE " + c + " IS NULL ) SELECT ( SELECT " + c + " FROM " + t +
+                                 " WHERE rowid = rt_first.at ) AS " + quoted_name(c) +
                                  " FROM rt_first WHERE at IS NOT NULL ORDER BY at");
 }
 

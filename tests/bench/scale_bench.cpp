@@ -128,8 +128,8 @@ class RecordingBackend : public rt::sql::ForwardingBackend {
   }
   // The write lock is what SQLite's BEGIN IMMEDIATE takes, and the server's advisory lock.
   bool begin_write() override {
-    std::string lock = "BEGIN; SELECT pg_advisory_xact_lock(" +
-                       std::to_string(rt::sql::PostgresBackend::kWriteLockKey) + ")";
+    std::string lock =
+        "BEGIN; SELECT pg_advisory_xact_lock(" + std::to_string(rt::sql::PostgresBackend::kWriteLockKey) + ")";
     if (script_) script_->push_back({inner().name() == "postgres" ? lock : "BEGIN IMMEDIATE", {}, true});
     return inner().begin_write();
   }
@@ -199,9 +199,9 @@ Result exec_by_hand(PGconn* db, const Sent& s) {
   for (size_t i = 0; i < s.binds.size(); ++i) {
     values[i] = rt::sql::bound_text(s.binds[i], texts[i]) ? texts[i].c_str() : nullptr;
   }
-  return Result(PQexecParams(db, s.sql.c_str(), static_cast<int>(values.size()), nullptr, values.data(), nullptr,
-                             nullptr, 0),
-                PQclear);
+  return Result(
+      PQexecParams(db, s.sql.c_str(), static_cast<int>(values.size()), nullptr, values.data(), nullptr, nullptr, 0),
+      PQclear);
 }
 
 // The same over the server, each result read whole, as libpq gives it.
@@ -370,8 +370,8 @@ std::string saved_bill(Desk& d) { return current(d).lsh.debug(); }
 
 // The saved receipt's rows as they stood, to be stored again by hand with their identities.
 Script rows_of_bill(Desk& d, const std::string& lsh) {
-  const char* columns[] = {"id",  "lsh", "rkrq", "gys", "djr", "zt",   "sh",   "shr",     "shsj",       "wfcode", "ck",
-                           "clbh", "qty", "pf",  "dj",  "je",  "bz",   "clgg", "clys", "sbillno", "sbillno_id", "jgcs"};
+  const char* columns[] = {"id",   "lsh", "rkrq", "gys", "djr", "zt", "sh",   "shr",  "shsj",    "wfcode",     "ck",
+                           "clbh", "qty", "pf",   "dj",  "je",  "bz", "clgg", "clys", "sbillno", "sbillno_id", "jgcs"};
   std::string quote = d.sqlca.backend()->name() == "postgres" ? "quote_nullable" : "quote", names, values;
   for (const char* column : columns) {
     names += (names.empty() ? "" : ", ") + std::string(column);
@@ -425,8 +425,7 @@ std::vector<Action> actions() {
          deleted_rows = rows_of_bill(d, deleted_bill);
          d.dialogs.queue_answer(1);
        },
-       [](Desk& d) { must(d.user.click(current(d).cb_3), "delete"); }, [](Desk& d) { d.close_all(); },
-       [](Desk&) {},
+       [](Desk& d) { must(d.user.click(current(d).cb_3), "delete"); }, [](Desk& d) { d.close_all(); }, [](Desk&) {},
        [](Desk& d) {
          // The deleted rows again, with the identities the statements delete by.
          for (const Sent& insert : deleted_rows) d.sqlca.execute(insert.sql);

@@ -72,7 +72,8 @@ void copy_table(sqlite3* from, PGconn* to, const std::string& table) {
   sqlite3_stmt* rows = nullptr;
   sqlite3_prepare_v2(from, ("SELECT * FROM " + table).c_str(), -1, &rows, nullptr);
   std::string columns;
-  for (int c = 0; c < sqlite3_column_count(rows); ++c) columns += (c ? ", " : "") + std::string(sqlite3_column_name(rows, c));
+  for (int c = 0; c < sqlite3_column_count(rows); ++c)
+    columns += (c ? ", " : "") + std::string(sqlite3_column_name(rows, c));
   std::unique_ptr<PGresult, void (*)(PGresult*)> start(
       PQexec(to, ("COPY " + table + " (" + columns + ") FROM STDIN").c_str()), PQclear);
   if (PQresultStatus(start.get()) != PGRES_COPY_IN) throw std::runtime_error(table + ": " + PQerrorMessage(to));

@@ -34,9 +34,7 @@ class ServerUpkeep : public ::testing::Test {
     ASSERT_EQ(db_.sqlca().commit(), 0) << db_.sqlca().sqlerrtext;
   }
 
-  void run(const std::string& sql) {
-    ASSERT_EQ(db_.sqlca().execute(sql), 0) << sql << ": " << db_.sqlca().sqlerrtext;
-  }
+  void run(const std::string& sql) { ASSERT_EQ(db_.sqlca().execute(sql), 0) << sql << ": " << db_.sqlca().sqlerrtext; }
   void run_as_written(const std::string& sql, const std::vector<rt::Value>& binds = {}) {
     auto stmt = db_.sqlca().backend()->prepare(rt::sql::postgres_syntax(sql));
     ASSERT_TRUE(stmt) << db_.sqlca().backend()->last_error().text;
@@ -44,7 +42,9 @@ class ServerUpkeep : public ::testing::Test {
     ASSERT_EQ(stmt->step(), rt::sql::StepResult::Done) << sql << ": " << db_.sqlca().backend()->last_error().text;
   }
 
-  std::string order_states() { return test_support::rows_text(db_.sqlca(), "select id, zt, ddzt from cgd order by id"); }
+  std::string order_states() {
+    return test_support::rows_text(db_.sqlca(), "select id, zt, ddzt from cgd order by id");
+  }
 
   // The states the upkeep leaves with `work_mem`, rolled back afterwards.
   template <typename Upkeep>

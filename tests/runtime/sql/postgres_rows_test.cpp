@@ -68,8 +68,8 @@ TEST_F(PostgresRowsTest, ACursorHalfReadGivesItsOtherRowsAndItsFailureAfterOther
 }
 
 TEST_F(PostgresRowsTest, TheRowsOfAResultShareTheTextsTheyRepeat) {
-  Query q = sqlca_->query("select case when n % 2 = 0 then 'even' else 'odd' end from generate_series(1, 100) as n",
-                          {});
+  Query q =
+      sqlca_->query("select case when n % 2 = 0 then 'even' else 'odd' end from generate_series(1, 100) as n", {});
   ASSERT_TRUE(q.ok()) << sqlca_->sqlerrtext;
   std::vector<Value> read;
   while (q.next() == StepResult::Row) read.push_back(q.get(0, Type::String));

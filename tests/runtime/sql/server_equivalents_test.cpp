@@ -157,8 +157,8 @@ TEST_F(ServerRandomTables, AGuardedWriteLeavesTheSameTableTouchingOnlyWhatChange
   struct Literal {
     const char* column;
     const char* value;
-  } literals[] = {{"a", "'5'"}, {"a", "5"}, {"a", "05"}, {"a", "''"}, {"b", "5"}, {"b", "'05'"}, {"b", "0"},
-                  {"c", "7"},   {"c", "'7.000'"}, {"d", "'abc'"}, {"d", "5"}, {"e", "1"}};
+  } literals[] = {{"a", "'5'"}, {"a", "5"}, {"a", "05"},      {"a", "''"},    {"b", "5"}, {"b", "'05'"},
+                  {"b", "0"},   {"c", "7"}, {"c", "'7.000'"}, {"d", "'abc'"}, {"d", "5"}, {"e", "1"}};
   std::mt19937 random(25);
   for (int round = 0; round < 40; ++round) {
     fill(random);
