@@ -49,6 +49,11 @@ CREATE TABLE cl_rk (
   jgcs        VARCHAR(100)
 );
 CREATE INDEX cl_rk_lsh ON cl_rk (lsh);
+-- The search by bill number matches it with LIKE, which ignores case: only
+-- an index that ignores case can serve a typed prefix.
+-- SQLite only:
+CREATE INDEX cl_rk_lsh_like ON cl_rk (lsh COLLATE NOCASE);
+-- End of SQLite only.
 CREATE INDEX cl_rk_rkrq ON cl_rk (rkrq);
 CREATE INDEX cl_rk_sbillno_id ON cl_rk (sbillno_id);
 CREATE INDEX cl_rk_gys ON cl_rk (gys);
@@ -181,6 +186,11 @@ CREATE TABLE cl_ck (
   jgcs        VARCHAR(100)
 );
 CREATE INDEX cl_ck_lsh ON cl_ck (lsh);
+-- The search by bill number matches it with LIKE, which ignores case: only
+-- an index that ignores case can serve a typed prefix.
+-- SQLite only:
+CREATE INDEX cl_ck_lsh_like ON cl_ck (lsh COLLATE NOCASE);
+-- End of SQLite only.
 CREATE INDEX cl_ck_rkrq ON cl_ck (rkrq);
 CREATE INDEX cl_ck_clbh ON cl_ck (clbh, qty);
 
@@ -215,6 +225,15 @@ CREATE TABLE ccd (
 );
 CREATE INDEX ccd_lsh ON ccd (lsh);
 CREATE INDEX ccd_sj ON ccd (sj);
+-- The search by bill number matches it with LIKE, which ignores case: only
+-- an index that ignores case can serve a typed prefix.
+-- SQLite only:
+CREATE INDEX ccd_lsh_like ON ccd (lsh COLLATE NOCASE);
+-- End of SQLite only.
+-- The driver list steps through the drivers by this index (the SQLite dialect).
+-- SQLite only:
+CREATE INDEX ccd_ccr ON ccd (ccr);
+-- End of SQLite only.
 
 -- Lists behind the drop-downs of the application's other libraries.
 CREATE TABLE gc (          -- warehouses
@@ -239,17 +258,13 @@ CREATE TABLE wfcs (        -- outsourcing firms
   wfname      VARCHAR(40)
 );
 
--- Received totals per purchase-order line. On the server the view sums
--- cl_rk, which its planner narrows to one order line.
--- PostgreSQL: CREATE VIEW V_cgd_clrk AS
--- PostgreSQL:   SELECT sbillno_id, ROUND(SUM(qty), 3) AS sum_qty, ROUND(SUM(pf), 2) AS sum_pf
--- PostgreSQL:   FROM cl_rk WHERE sbillno_id IS NOT NULL AND sbillno_id <> 0 GROUP BY sbillno_id;
--- SQLite only:
 -- Received totals per purchase-order line, kept by the triggers on cl_rk
 -- below: a statement that reads the totals of one order line then reads one
 -- row instead of summing the whole of cl_rk. Each change recomputes the whole
 -- sum of the order lines it touches, in the order the sum over cl_rk would
--- take them, so a kept total is the very value that sum gives.
+-- take them, so a kept total is the very value that sum gives. A line of a
+-- direct receipt (order line 0 or none) touches no total.
+-- SQLite only:
 CREATE TABLE cgd_received (
   sbillno_id  NUMERIC(18, 0) NOT NULL PRIMARY KEY,
   sum_qty,    -- untyped: kept as the rounded sum gives it, a real or null
@@ -276,16 +291,47 @@ END;
 
 -- A line moved to another order line changes the totals of both.
 CREATE TRIGGER cl_rk_received_update AFTER UPDATE OF sbillno_id, qty, pf ON cl_rk
+WHEN (OLD.sbillno_id IS NOT NULL AND OLD.sbillno_id <> 0) OR (NEW.sbillno_id IS NOT NULL AND NEW.sbillno_id <> 0)
 BEGIN
   DELETE FROM cgd_received WHERE sbillno_id IN (OLD.sbillno_id, NEW.sbillno_id);
   INSERT INTO cgd_received (sbillno_id, sum_qty, sum_pf)
     SELECT sbillno_id, ROUND(SUM(qty), 3), ROUND(SUM(pf), 2) FROM cl_rk
     WHERE sbillno_id IN (OLD.sbillno_id, NEW.sbillno_id) AND sbillno_id <> 0 GROUP BY sbillno_id;
 END;
+-- End of SQLite only.
+-- PostgreSQL: CREATE TABLE cgd_received (
+-- PostgreSQL:   sbillno_id  NUMERIC(18, 0) NOT NULL PRIMARY KEY,
+-- PostgreSQL:   sum_qty     NUMERIC,
+-- PostgreSQL:   sum_pf      NUMERIC
+-- PostgreSQL: );
+-- PostgreSQL: CREATE FUNCTION cgd_received_recount(order_line BIGINT) RETURNS void LANGUAGE sql AS $$
+-- PostgreSQL:   DELETE FROM cgd_received WHERE sbillno_id = order_line;
+-- PostgreSQL:   INSERT INTO cgd_received (sbillno_id, sum_qty, sum_pf)
+-- PostgreSQL:     SELECT sbillno_id, ROUND(SUM(qty), 3), ROUND(SUM(pf), 2) FROM cl_rk
+-- PostgreSQL:     WHERE sbillno_id = order_line GROUP BY sbillno_id;
+-- PostgreSQL: $$;
+-- PostgreSQL: CREATE FUNCTION cl_rk_received() RETURNS trigger LANGUAGE plpgsql AS $$
+-- PostgreSQL: BEGIN
+-- PostgreSQL:   IF TG_OP <> 'INSERT' AND OLD.sbillno_id <> 0 THEN
+-- PostgreSQL:     PERFORM cgd_received_recount(OLD.sbillno_id);
+-- PostgreSQL:   END IF;
+-- PostgreSQL:   IF TG_OP = 'INSERT' OR (TG_OP = 'UPDATE' AND NEW.sbillno_id IS DISTINCT FROM OLD.sbillno_id) THEN
+-- PostgreSQL:     IF NEW.sbillno_id <> 0 THEN
+-- PostgreSQL:       PERFORM cgd_received_recount(NEW.sbillno_id);
+-- PostgreSQL:     END IF;
+-- PostgreSQL:   END IF;
+-- PostgreSQL:   RETURN NULL;
+-- PostgreSQL: END
+-- PostgreSQL: $$;
+-- PostgreSQL: CREATE TRIGGER cl_rk_received_insert AFTER INSERT ON cl_rk FOR EACH ROW
+-- PostgreSQL:   WHEN (NEW.sbillno_id <> 0) EXECUTE FUNCTION cl_rk_received();
+-- PostgreSQL: CREATE TRIGGER cl_rk_received_delete AFTER DELETE ON cl_rk FOR EACH ROW
+-- PostgreSQL:   WHEN (OLD.sbillno_id <> 0) EXECUTE FUNCTION cl_rk_received();
+-- PostgreSQL: CREATE TRIGGER cl_rk_received_update AFTER UPDATE OF sbillno_id, qty, pf ON cl_rk FOR EACH ROW
+-- PostgreSQL:   WHEN (OLD.sbillno_id <> 0 OR NEW.sbillno_id <> 0) EXECUTE FUNCTION cl_rk_received();
 
 CREATE VIEW V_cgd_clrk AS
   SELECT sbillno_id, sum_qty, sum_pf FROM cgd_received;
--- End of SQLite only.
 
 -- Stock per material: what its receipt lines brought in and, negated, what
 -- its issue lines took out, one row each, so that the sum of qty over a

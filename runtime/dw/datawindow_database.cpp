@@ -77,8 +77,12 @@ void DataWindow::finish_update(const UpdatePlan& plan, const std::vector<Value>&
     const PlannedStatement& s = plan.statements[i];
     if (identities[i].is_null()) continue;
     int column = s.shape->identity_column;
-    auto id = convert_to(definition().columns[column].type, identities[i]);
-    if (id) s.row->load(column, *id);
+    Type type = definition().columns[column].type;
+    if (identities[i].type() == type) {
+      s.row->load(column, identities[i]);
+    } else if (auto id = convert_to(type, identities[i])) {
+      s.row->load(column, *id);
+    }
   }
   if (resetflag) resetupdate();
 }

@@ -71,9 +71,13 @@ void UpdatePlanner::add_insert(Row& row, long number, DwBuffer buffer, Building&
   for (size_t i = 0; i < updatable_.size(); ++i) {
     if (row.modified(updatable_[i]) || has_initial_[i]) b.columns.push_back(updatable_[i]);
   }
-  const StatementShape*& shape = b.ins[b.columns];
-  if (!shape) shape = b.keep(insert_shape(b.columns));
-  b.plan.statements.push_back({PlannedStatement::ins, shape, &row, number, buffer});
+  if (!b.last_insert || b.columns != b.last_insert_columns) {
+    const StatementShape*& shape = b.ins[b.columns];
+    if (!shape) shape = b.keep(insert_shape(b.columns));
+    b.last_insert = shape;
+    b.last_insert_columns = b.columns;
+  }
+  b.plan.statements.push_back({PlannedStatement::ins, b.last_insert, &row, number, buffer});
 }
 
 void UpdatePlanner::add_where_key(StatementShape& shape) const {

@@ -34,7 +34,10 @@ class UpdatePlanner {
     UpdatePlan plan;
     const StatementShape* del = nullptr;
     Shapes upd, ins;
-    std::vector<int> columns;                    // the columns the row at hand writes
+    std::vector<int> columns;  // the columns the row at hand writes
+    // The last insert's columns and shape: new rows mostly write the same columns.
+    std::vector<int> last_insert_columns;
+    const StatementShape* last_insert = nullptr;
     const StatementShape* keep(ShapePtr shape);  // into the plan
   };
 

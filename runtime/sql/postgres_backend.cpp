@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "runtime/sql/postgres_dialect.h"
+#include "runtime/sql/postgres_rows.h"
 #include "runtime/sql/postgres_statement.h"
 #include "runtime/sql/sql_tokens.h"
 
@@ -79,9 +80,12 @@ std::unique_ptr<PostgresBackend> PostgresBackend::open(const std::string& connin
 PostgresBackend::~PostgresBackend() { PQfinish(conn_); }
 
 // The one place a connection is set up; run again when a lost one is opened anew.
+// The upkeep's statements read whole tables to change a few rows: compiling
+// them (jit) would cost more than it saves on each, so it is off for this
+// session, whatever the server's default.
 bool PostgresBackend::configure() {
   PQsetNoticeProcessor(conn_, ignore_notice, nullptr);
-  return command("SET client_encoding TO 'UTF8'; SET DateStyle TO 'ISO, YMD'; SET lock_timeout TO " +
+  return command("SET client_encoding TO 'UTF8'; SET DateStyle TO 'ISO, YMD'; SET jit TO off; SET lock_timeout TO " +
                  std::to_string(lock_timeout_ms_));
 }
 
@@ -152,6 +156,7 @@ void PostgresBackend::discard(const std::string& name) {
 }
 
 void PostgresBackend::drop_discarded() {
+  free_connection();
   if (discarded_.empty() || PQstatus(conn_) != CONNECTION_OK) return;
   PQclear(PQexec(conn_, discarded_.c_str()));
   discarded_.clear();
@@ -211,7 +216,12 @@ bool PostgresBackend::command_once(const std::string& sql) {
   return ok;
 }
 
+void PostgresBackend::free_connection() {
+  if (PostgresRows* rows = streaming_) rows->buffer_rest();
+}
+
 bool PostgresBackend::usable() {
+  free_connection();
   if (PQstatus(conn_) == CONNECTION_OK) {
     if (!open_) drop_discarded();
     return true;

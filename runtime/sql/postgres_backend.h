@@ -29,6 +29,8 @@ struct pg_result;
 
 namespace rt::sql {
 
+class PostgresRows;
+
 // A statement prepared on the server under `name`, with what the server
 // described of it (its parameters and columns).
 struct PreparedText {
@@ -78,6 +80,12 @@ class PostgresBackend : public Backend {
   void set_last_insert_id(long long id) { last_insert_id_ = id; }
   // A statement is done with its prepared text: a kept one is free again, another one is dropped.
   void release(const std::string& sql, const PreparedText& text, bool kept, long generation);
+  // The rows a statement is reading from the connection as the server sends
+  // them; another command first has them keep the rest.
+  void stream_started(PostgresRows* rows) { streaming_ = rows; }
+  void stream_ended(PostgresRows* rows) {
+    if (streaming_ == rows) streaming_ = nullptr;
+  }
 
  private:
   PostgresBackend(pg_conn* conn, int lock_timeout_ms) : conn_(conn), lock_timeout_ms_(lock_timeout_ms) {}
@@ -90,6 +98,7 @@ class PostgresBackend : public Backend {
   void discard(const std::string& name);
   void drop_discarded();
   std::string identity_column(const std::string& sql);
+  void free_connection();
 
   pg_conn* conn_;
   int lock_timeout_ms_;
@@ -102,6 +111,7 @@ class PostgresBackend : public Backend {
   std::unordered_map<std::string, PreparedText> prepared_;
   std::string discarded_;                                    // DEALLOCATEs waiting for the end of the transaction
   std::unordered_map<std::string, std::string> identities_;  // table → identity column ("" for none)
+  PostgresRows* streaming_ = nullptr;
 };
 
 }  // namespace rt::sql

@@ -1,5 +1,6 @@
 #include "runtime/sql/postgres_dialect.h"
 
+#include "runtime/sql/postgres_equivalents.h"
 #include "runtime/sql/sql_tokens.h"
 #include "runtime/sql/sqlite_dialect.h"
 
@@ -44,13 +45,18 @@ void rename_functions_and_operators(Tokens& tokens) {
   }
 }
 
-}  // namespace
-
-std::string translate_for_postgres(const std::string& sql) {
+std::string in_server_words(const std::string& sql, bool equivalents) {
   Tokens tokens = tokenize(sqlite_syntax(sql));
+  if (equivalents) use_server_equivalents(tokens);
   number_parameters(tokens);
   rename_functions_and_operators(tokens);
   return join(tokens);
 }
+
+}  // namespace
+
+std::string translate_for_postgres(const std::string& sql) { return in_server_words(sql, true); }
+
+std::string postgres_syntax(const std::string& sql) { return in_server_words(sql, false); }
 
 }  // namespace rt::sql

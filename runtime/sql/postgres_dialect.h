@@ -4,7 +4,8 @@
 // own: `?` numbered `$1`, `$2`, …; `ifnull` named `coalesce`; LIKE as ILIKE,
 // since the module's patterns (typed pinyin, codes) match whatever the case,
 // as they do on SQLite; and a parameter that is only tested for null cast to
-// text, as the server cannot tell its type from anything else.
+// text, as the server cannot tell its type from anything else; and the
+// equivalent forms of postgres_equivalents.h.
 #pragma once
 
 #include <string>
@@ -12,5 +13,7 @@
 namespace rt::sql {
 
 std::string translate_for_postgres(const std::string& sql);
+// The same without the equivalent forms: the statement as written, in the server's syntax.
+std::string postgres_syntax(const std::string& sql);
 
 }  // namespace rt::sql

@@ -16,9 +16,13 @@ PostgresStatement::PostgresStatement(PostgresBackend& backend, std::string sql, 
       generation_(backend.generation()),
       values_(PQnparams(text_.description.get())),
       nulls_(values_.size(), true),
-      result_(nullptr, PQclear) {}
+      rows_(backend) {}
 
-PostgresStatement::~PostgresStatement() { backend_.release(sql_, text_, kept_, generation_); }
+// The rows go first: the connection must be free to drop the text.
+PostgresStatement::~PostgresStatement() {
+  rows_.discard();
+  backend_.release(sql_, text_, kept_, generation_);
+}
 
 bool PostgresStatement::bind(int index, const Value& v) {
   if (index < 1 || index > static_cast<int>(values_.size())) {
@@ -30,10 +34,11 @@ bool PostgresStatement::bind(int index, const Value& v) {
 }
 
 StepResult PostgresStatement::step() {
-  if (!result_ && !run()) return StepResult::Error;
-  if (++row_ < PQntuples(result_.get())) return StepResult::Row;
-  row_ = PQntuples(result_.get());
-  return StepResult::Done;
+  if (!ran_) {
+    ran_ = true;
+    if (!run()) return StepResult::Error;
+  }
+  return rows_.next();
 }
 
 bool PostgresStatement::run() {
@@ -52,20 +57,29 @@ bool PostgresStatement::run_once() {
   }
   std::vector<const char*> values(values_.size());
   for (size_t i = 0; i < values_.size(); ++i) values[i] = nulls_[i] ? nullptr : values_[i].c_str();
-  result_.reset(PQexecPrepared(backend_.connection(), text_.name.c_str(), static_cast<int>(values.size()),
-                               values.data(), nullptr, nullptr, 0));
-  row_ = -1;
-  if (!backend_.record(result_.get())) return false;
-  if (text_.identity && PQntuples(result_.get()) > 0) {
-    backend_.set_last_insert_id(std::atoll(PQgetvalue(result_.get(), 0, 0)));
+  int count = static_cast<int>(values.size());
+  if (streams()) {
+    if (!PQsendQueryPrepared(backend_.connection(), text_.name.c_str(), count, values.data(), nullptr, nullptr, 0))
+      return backend_.record(nullptr);
+    PQsetSingleRowMode(backend_.connection());
+    return rows_.start_stream();
   }
-  return true;
+  PGresult* result =
+      PQexecPrepared(backend_.connection(), text_.name.c_str(), count, values.data(), nullptr, nullptr, 0);
+  if (text_.identity && PQresultStatus(result) == PGRES_TUPLES_OK && PQntuples(result) > 0) {
+    backend_.set_last_insert_id(std::atoll(PQgetvalue(result, 0, 0)));
+  }
+  return rows_.take_whole(result);
 }
+
+// A statement with columns of its own streams them; the identity an INSERT
+// returns is read at once.
+bool PostgresStatement::streams() const { return !text_.identity && PQnfields(text_.description.get()) > 0; }
 
 // Run again with the values bound next; the outcome of this run was reported by step().
 bool PostgresStatement::reset() {
-  result_.reset();
-  row_ = -1;
+  rows_.discard();
+  ran_ = false;
   return true;
 }
 
@@ -73,20 +87,20 @@ int PostgresStatement::column_count() const { return PQnfields(text_.description
 
 int PostgresStatement::parameter_count() const { return static_cast<int>(values_.size()); }
 
-bool PostgresStatement::on_row(int index) const {
-  return result_ && row_ >= 0 && row_ < PQntuples(result_.get()) && index >= 0 && index < PQnfields(result_.get());
-}
+unsigned int PostgresStatement::server_type(int index) const { return PQftype(text_.description.get(), index); }
 
 Value PostgresStatement::column(int index, Type as) const {
-  if (!on_row(index) || PQgetisnull(result_.get(), row_, index)) return Value::null(as);
-  std::string_view text(PQgetvalue(result_.get(), row_, index), PQgetlength(result_.get(), row_, index));
-  return read_server_text(text, PQftype(result_.get(), index), as);
+  std::optional<std::string_view> text = rows_.cell(index);
+  if (!text) return Value::null(as);
+  if (as != Type::String) return read_server_text(*text, server_type(index), as);
+  if (read_texts_.size() <= static_cast<size_t>(index)) read_texts_.resize(column_count());
+  if (read_as_is(server_type(index))) return read_texts_[index].value_of(*text);
+  return read_texts_[index].value_of(read_server_text(*text, server_type(index), as).as_string());
 }
 
 Value PostgresStatement::column_natural(int index) const {
-  if (!on_row(index) || PQgetisnull(result_.get(), row_, index)) return Value::null(Type::String);
-  std::string_view text(PQgetvalue(result_.get(), row_, index), PQgetlength(result_.get(), row_, index));
-  return read_server_natural(text, PQftype(result_.get(), index));
+  std::optional<std::string_view> text = rows_.cell(index);
+  return text ? read_server_natural(*text, server_type(index)) : Value::null(Type::String);
 }
 
 std::string PostgresStatement::column_name(int index) const {

@@ -1,8 +1,10 @@
 // One prepared PostgreSQL statement behind the Statement seam: the values
-// bound as texts, run on its first step, its whole result then read row by
-// row (so that other statements can run on the connection meanwhile, as a
-// cursor loop does). It reports its errors to the backend that made it,
-// which must outlive it.
+// bound as texts, run on its first step, its rows then read as the server
+// sends them (postgres_rows.h), other statements free to run on the
+// connection meanwhile, as a cursor loop does. A text read as a string comes
+// from its column's TextPool, so the rows of a result share the texts they
+// repeat. It reports its errors to the backend that made it, which must
+// outlive it.
 #pragma once
 
 #include <memory>
@@ -11,6 +13,8 @@
 
 #include "runtime/sql/backend.h"
 #include "runtime/sql/postgres_backend.h"
+#include "runtime/sql/postgres_rows.h"
+#include "runtime/value/text_pool.h"
 
 namespace rt::sql {
 
@@ -34,7 +38,8 @@ class PostgresStatement : public Statement {
  private:
   bool run();
   bool run_once();
-  bool on_row(int index) const;
+  bool streams() const;
+  unsigned int server_type(int index) const;
 
   PostgresBackend& backend_;
   std::string sql_;
@@ -43,8 +48,10 @@ class PostgresStatement : public Statement {
   long generation_;
   std::vector<std::string> values_;
   std::vector<bool> nulls_;
-  std::unique_ptr<pg_result, void (*)(pg_result*)> result_;
-  int row_ = -1;
+  PostgresRows rows_;
+  bool ran_ = false;
+  // Per result column, the texts read from it.
+  mutable std::vector<TextPool> read_texts_;
 };
 
 }  // namespace rt::sql

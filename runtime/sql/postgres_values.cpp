@@ -109,6 +109,8 @@ bool bound_text(const Value& v, std::string& text) {
   return true;
 }
 
+bool read_as_is(ServerType type) { return type != kTimestamp && type != kTime && type != kNumeric && type != kBool; }
+
 // Each kind is read from the server's text itself: a column is read once per
 // row of every retrieve.
 Value read_server_text(std::string_view text, ServerType type, Type as) {

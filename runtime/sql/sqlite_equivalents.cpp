@@ -1,68 +1,16 @@
 #include "runtime/sql/sqlite_equivalents.h"
 
-#include <algorithm>
-#include <initializer_list>
 #include <optional>
 #include <string>
-#include <string_view>
+#include <utility>
+
+#include "runtime/sql/sql_forms.h"
 
 namespace rt::sql {
 namespace {
 
+using namespace forms;
 using Kind = Token::Kind;
-using Tokens = std::vector<Token>;
-
-// A token that is not blank: where it stands, and how many parentheses are
-// open around it (a parenthesis has the depth of what surrounds it).
-struct Sig {
-  const Token* token;
-  size_t index;
-  int depth;
-};
-using Sigs = std::vector<Sig>;
-
-Sigs significant(const Tokens& tokens) {
-  Sigs out;
-  int depth = 0;
-  for (size_t i = 0; i < tokens.size(); ++i) {
-    const Token& t = tokens[i];
-    if (t.kind == Kind::Blank) continue;
-    if (is_symbol(t, ")")) --depth;
-    out.push_back({&t, i, depth});
-    if (is_symbol(t, "(")) ++depth;
-  }
-  return out;
-}
-
-bool word_at(const Sigs& s, size_t i, std::string_view word) { return i < s.size() && same_word(*s[i].token, word); }
-bool symbol_at(const Sigs& s, size_t i, std::string_view symbol) {
-  return i < s.size() && is_symbol(*s[i].token, symbol);
-}
-bool name_at(const Sigs& s, size_t i) {
-  return i < s.size() && (s[i].token->kind == Kind::Word || s[i].token->kind == Kind::QuotedName);
-}
-bool any_word(const Token& t, std::initializer_list<std::string_view> words) {
-  return std::any_of(words.begin(), words.end(), [&](std::string_view w) { return same_word(t, w); });
-}
-
-// One past a column reference (`a` or `t.a`) starting at `i`; nullopt when none starts there.
-std::optional<size_t> column_end(const Sigs& s, size_t i) {
-  if (!name_at(s, i)) return std::nullopt;
-  if (symbol_at(s, i + 1, ".")) return name_at(s, i + 2) ? std::optional(i + 3) : std::nullopt;
-  return i + 1;
-}
-
-// The original text of tokens [from, to).
-std::string text_of(const Tokens& tokens, size_t from, size_t to) {
-  std::string out;
-  for (size_t i = from; i < to && i < tokens.size(); ++i) out += tokens[i].text;
-  return out;
-}
-
-// The text of the significant tokens [from, to) of `s`, as written.
-std::string span(const Tokens& tokens, const Sigs& s, size_t from, size_t to) {
-  return text_of(tokens, s[from].index, s[to - 1].index + 1);
-}
 
 std::string quoted_name(const std::string& text) {
   std::string out = "\"";
@@ -119,90 +67,18 @@ bool separate_extremes(Tokens& tokens) {
 
 // --- Membership in a whole column as a probe -------------------------------
 
-// Where the WHERE clause at s[where] ends: at the parenthesis closing it, at a
-// clause that follows it, or at the end.
-size_t where_end(const Sigs& s, size_t where) {
-  int depth = s[where].depth;
-  for (size_t i = where + 1; i < s.size(); ++i) {
-    if (s[i].depth < depth || is_symbol(*s[i].token, ";")) return i;
-    if (s[i].depth == depth && any_word(*s[i].token, {"group", "having", "order", "limit", "union", "intersect",
-                                                      "except", "window", "returning"}))
-      return i;
-  }
-  return s.size();
-}
-
-// Whether the clause's conditions are joined by AND alone, so that a null
-// condition and a false one keep the same rows out.
-bool conjunction_only(const Sigs& s, size_t from, size_t to, int depth) {
-  for (size_t i = from; i < to; ++i) {
-    if (s[i].depth == depth && any_word(*s[i].token, {"or", "between", "case"})) return false;
-  }
-  return true;
-}
-
 // `x in ( select [distinct] y from t )` exactly filling s[from, to), as the
 // probe that reads the same rows; nullopt for any other condition.
 std::optional<std::string> probe_for(const Tokens& tokens, const Sigs& s, size_t from, size_t to) {
-  auto operand = column_end(s, from);
-  if (!operand || !word_at(s, *operand, "in") || !symbol_at(s, *operand + 1, "(") ||
-      !word_at(s, *operand + 2, "select"))
-    return std::nullopt;
-  size_t column = *operand + 3 + (word_at(s, *operand + 3, "distinct") || word_at(s, *operand + 3, "all"));
-  auto column_stop = column_end(s, column);
-  if (!column_stop || !word_at(s, *column_stop, "from") || !name_at(s, *column_stop + 1) || *column_stop + 3 != to ||
-      !symbol_at(s, to - 1, ")"))
-    return std::nullopt;
-  const Token& table = *s[*column_stop + 1].token;
-  bool qualified = *column_stop == column + 3;
-  if (qualified && !same_word(*s[column].token, table.text) && s[column].token->text != table.text) return std::nullopt;
+  auto m = membership(tokens, s, from, to);
+  if (!m || m->negated || !m->condition.empty()) return std::nullopt;
   // The column is renamed inside a subquery of its own, so that the outer
   // operand cannot be taken for a column of the probed table.
-  return "EXISTS ( SELECT 1 FROM ( SELECT " + span(tokens, s, column, *column_stop) + " AS rt_in_value FROM " +
-         table.text + " ) WHERE " + span(tokens, s, from, *operand) + " = rt_in_value )";
-}
-
-struct Replacement {
-  size_t from, to;  // token indices, `to` past the last
-  std::string text;
-};
-
-void probes_in_where(const Tokens& tokens, const Sigs& s, size_t where, std::vector<Replacement>& out) {
-  size_t end = where_end(s, where);
-  int depth = s[where].depth;
-  if (!conjunction_only(s, where + 1, end, depth)) return;
-  size_t term = where + 1;
-  for (size_t i = where + 1; i <= end; ++i) {
-    if (i < end && !(s[i].depth == depth && same_word(*s[i].token, "and"))) continue;
-    if (i > term) {
-      if (auto probe = probe_for(tokens, s, term, i)) out.push_back({s[term].index, s[i - 1].index + 1, *probe});
-    }
-    term = i + 1;
-  }
-}
-
-bool probe_members(Tokens& tokens) {
-  Sigs s = significant(tokens);
-  std::vector<Replacement> found;
-  for (size_t i = 0; i < s.size(); ++i) {
-    if (word_at(s, i, "where")) probes_in_where(tokens, s, i, found);
-  }
-  if (found.empty()) return false;
-  std::string sql;
-  size_t at = 0;
-  for (const Replacement& r : found) {
-    sql += text_of(tokens, at, r.from) + r.text;
-    at = r.to;
-  }
-  return replace_all(tokens, sql + text_of(tokens, at, tokens.size()));
+  return "EXISTS ( SELECT 1 FROM ( SELECT " + m->column + " AS rt_in_value FROM " + m->table + " ) WHERE " +
+         m->operand + " = rt_in_value )";
 }
 
 // --- Leave rows alone that hold the value already --------------------------
-
-bool integer_literal(const Token& t) {
-  return t.kind == Kind::Number &&
-         std::all_of(t.text.begin(), t.text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
 
 // The condition true for a row whose column holds exactly `literal`: the same
 // storage class and the same bytes, whatever the column's affinity and collation.
@@ -213,26 +89,44 @@ std::string holds_already(const std::string& column, const Token& literal) {
 }
 
 bool skip_unchanged_rows(Tokens& tokens) {
-  Sigs s = significant(tokens);
-  if (!word_at(s, 0, "update") || !name_at(s, 1) || !word_at(s, 2, "set") || !name_at(s, 3) || !symbol_at(s, 4, "="))
-    return false;
-  if (s.size() < 6 || !(s[5].token->kind == Kind::Literal || integer_literal(*s[5].token))) return false;
-  bool has_where = word_at(s, 6, "where");
-  if (s.size() > 6 && (!has_where || s.size() == 7)) return false;
-  for (size_t i = 7; i < s.size(); ++i) {
-    const Token& t = *s[i].token;
-    if (is_symbol(t, ";") || (s[i].depth == 0 && any_word(t, {"returning", "order", "limit", "from"}))) return false;
-  }
-  std::string sql = text_of(tokens, 0, s[5].index + 1) + " Where " + holds_already(s[3].token->text, *s[5].token);
-  if (has_where) sql += " And ( " + span(tokens, s, 7, s.size()) + " )";
-  return replace_all(tokens, sql);
+  auto update = literal_update(tokens);
+  return update && replace_all(tokens, guarded(*update, holds_already(update->column, update->literal)));
+}
+
+// --- The distinct values of a column, one index step each --------------------
+
+// `select distinct c from t` and nothing more: its column and table.
+std::optional<std::pair<std::string, std::string>> whole_column_distinct(const Sigs& s) {
+  if (s.size() != 5 || !word_at(s, 0, "select") || !word_at(s, 1, "distinct") || !name_at(s, 2) ||
+      !word_at(s, 3, "from") || !name_at(s, 4))
+    return std::nullopt;
+  return std::pair(s[2].token->text, s[4].token->text);
+}
+
+// Each next value is the least one above the last; each is given as the row
+// that holds it first, in the order those rows stand, as a scan of the table
+// gives them.
+bool step_through_distinct(Tokens& tokens) {
+  auto found = whole_column_distinct(significant(tokens));
+  if (!found) return false;
+  const auto& [c, t] = *found;
+  return replace_all(tokens, "WITH RECURSIVE rt_value(v) AS ( SELECT min ( " + c + " ) FROM " + t +
+                                 " UNION ALL SELECT ( SELECT min ( " + c + " ) FROM " + t + " WHERE " + c +
+                                 " > rt_value.v ) FROM rt_value WHERE rt_value.v IS NOT NULL ), rt_first(at) AS ( "
+                                 "SELECT ( SELECT min ( rowid ) FROM " +
+                                 t + " WHERE " + c +
+                                 " = rt_value.v ) FROM rt_value WHERE rt_value.v IS NOT NULL UNION ALL SELECT min ( "
+                                 "rowid ) FROM " +
+                                 t + " WHERE " + c + " IS NULL ) SELECT ( SELECT " + c + " FROM " + t +
+                                 " WHERE rowid = rt_first.at ) AS " + quoted_name(c) +
+                                 " FROM rt_first WHERE at IS NOT NULL ORDER BY at");
 }
 
 }  // namespace
 
 void use_faster_equivalents(Tokens& tokens) {
-  probe_members(tokens);
-  if (!separate_extremes(tokens)) skip_unchanged_rows(tokens);
+  rewrite_where_terms(tokens, probe_for);
+  if (!separate_extremes(tokens) && !step_through_distinct(tokens)) skip_unchanged_rows(tokens);
 }
 
 }  // namespace rt::sql

@@ -14,6 +14,10 @@
 //   exactly that value already are left alone. SQLite would rewrite each of
 //   them, and every index entry holding `c`; the table ends the same, only
 //   the count of rows changed and the triggers fired on t see fewer rows.
+// * `select distinct c from t`: the values stepped through one by one from an
+//   index on `c`, each placed where its first row stands in t, which is the
+//   order a scan of t gives them in; SQLite would read the whole table. The
+//   table has rowids (no WITHOUT ROWID table is listed so).
 #pragma once
 
 #include <vector>

@@ -9,10 +9,18 @@
 // alone (without the dialect's faster forms), and a retrieve of every line
 // is measured for the memory it holds beside plain structs.
 //
+// With MATERIALS_BENCH_SERVER (a libpq connection string to a server the
+// benchmark may make databases on) the same runs under "server/" on a copy of
+// each history there: the window over the PostgreSQL backend beside the
+// statements it sent replayed over raw libpq, the upkeep statements as sent
+// and as written (given up after kServerGiveUpSeconds), the size of cgd
+// before and after the saves, and the memory of a retrieve of every line.
+//
 // Built by the test command, never run by CI. Run by hand on a quiet machine,
 // for example: scale_bench --benchmark_filter=/100000
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
+#include <libpq-fe.h>
 #include <malloc.h>
 #include <sqlite3.h>
 
@@ -33,6 +41,9 @@
 #include "purchase_receipts/w_clrk.h"
 #include "purchase_receipts/w_clrk_xz.h"
 #include "runtime/dw/datawindow.h"
+#include "runtime/sql/postgres_backend.h"
+#include "runtime/sql/postgres_dialect.h"
+#include "runtime/sql/postgres_values.h"
 #include "runtime/sql/sqlite_backend.h"
 #include "runtime/sql/sqlite_dialect.h"
 #include "runtime/sql/transaction.h"
@@ -115,9 +126,11 @@ class RecordingBackend : public rt::sql::ForwardingBackend {
     if (script_) script_->push_back({sql, {}, true});
     return inner().exec(sql);
   }
-  // The write lock is what SQLite's BEGIN IMMEDIATE takes.
+  // The write lock is what SQLite's BEGIN IMMEDIATE takes, and the server's advisory lock.
   bool begin_write() override {
-    if (script_) script_->push_back({"BEGIN IMMEDIATE", {}, true});
+    std::string lock =
+        "BEGIN; SELECT pg_advisory_xact_lock(" + std::to_string(rt::sql::PostgresBackend::kWriteLockKey) + ")";
+    if (script_) script_->push_back({inner().name() == "postgres" ? lock : "BEGIN IMMEDIATE", {}, true});
     return inner().begin_write();
   }
 
@@ -174,7 +187,43 @@ sqlite3* connect_by_hand(const std::string& path) {
   return db;
 }
 
+using Result = std::unique_ptr<PGresult, void (*)(PGresult*)>;
+
+// What the PostgreSQL backend sets on its connection that bears on the statements' cost.
+constexpr const char* kSessionSettings = "SET jit TO off";
+
+Result exec_by_hand(PGconn* db, const Sent& s) {
+  if (s.direct) return Result(PQexec(db, s.sql.c_str()), PQclear);
+  std::vector<std::string> texts(s.binds.size());
+  std::vector<const char*> values(s.binds.size());
+  for (size_t i = 0; i < s.binds.size(); ++i) {
+    values[i] = rt::sql::bound_text(s.binds[i], texts[i]) ? texts[i].c_str() : nullptr;
+  }
+  return Result(
+      PQexecParams(db, s.sql.c_str(), static_cast<int>(values.size()), nullptr, values.data(), nullptr, nullptr, 0),
+      PQclear);
+}
+
+// The same over the server, each result read whole, as libpq gives it.
+long long run_by_hand(PGconn* db, const Script& script) {
+  long long checksum = 0;
+  for (const Sent& s : script) {
+    Result r = exec_by_hand(db, s);
+    ExecStatusType status = PQresultStatus(r.get());
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+      throw std::runtime_error(s.sql + ": " + PQerrorMessage(db));
+    }
+    for (int row = 0; row < PQntuples(r.get()); ++row) {
+      for (int c = 0; c < PQnfields(r.get()); ++c) checksum += PQgetlength(r.get(), row, c);
+    }
+  }
+  return checksum;
+}
+
 // --- One workstation --------------------------------------------------------
+
+// The embedded file of a desk, or the works' server.
+enum class Side { Embedded, Server };
 
 std::map<long, std::string>& working_copies() {
   static std::map<long, std::string> copies;
@@ -188,13 +237,36 @@ const std::string& database(long lines) {
   return copies[lines];
 }
 
-// The application as the host makes it, over one connection to the file,
-// with the module's windows registered and the user 0001 logged in.
+std::map<long, std::string>& server_copies() {
+  static std::map<long, std::string> copies;
+  return copies;
+}
+
+// The connection string of the server's copy of a size for this run.
+const std::string& server_database(long lines) {
+  auto& copies = server_copies();
+  if (!copies.count(lines)) copies[lines] = scale::server_copy(lines);
+  return copies[lines];
+}
+
+std::unique_ptr<rt::sql::Backend> open_backend(long lines, Side side) {
+  rt::sql::DbError error;
+  std::unique_ptr<rt::sql::Backend> backend;
+  if (side == Side::Server) {
+    backend = rt::sql::PostgresBackend::open(server_database(lines), &error);
+  } else {
+    backend = rt::sql::SqliteBackend::open(database(lines), &error);
+  }
+  if (!backend) throw std::runtime_error(error.text);
+  return backend;
+}
+
+// The application as the host makes it, over one connection to the file
+// (or the server), with the module's windows registered and the user 0001 logged in.
 class Desk {
  public:
-  explicit Desk(long lines) {
-    rt::sql::DbError error;
-    auto recording = std::make_unique<RecordingBackend>(rt::sql::SqliteBackend::open(database(lines), &error));
+  explicit Desk(long lines, Side side = Side::Embedded) {
+    auto recording = std::make_unique<RecordingBackend>(open_backend(lines, side));
     backend_ = recording.get();
     sqlca.attach(std::move(recording));
     static bool registered = [] {
@@ -260,7 +332,7 @@ struct Action {
   const char* name;
   std::function<void(Desk&)> prepare, act;
   std::function<void(Desk&)> undo = [](Desk&) {};
-  std::function<void(Desk&, sqlite3*)> undo_by_hand = [](Desk&, sqlite3*) {};
+  std::function<void(Desk&)> undo_by_hand = [](Desk&) {};
   std::function<void(Desk&)> prepare_by_hand = [](Desk&) {};
 };
 
@@ -298,16 +370,17 @@ std::string saved_bill(Desk& d) { return current(d).lsh.debug(); }
 
 // The saved receipt's rows as they stood, to be stored again by hand with their identities.
 Script rows_of_bill(Desk& d, const std::string& lsh) {
-  Script inserts;
+  const char* columns[] = {"id",   "lsh", "rkrq", "gys", "djr", "zt", "sh",   "shr",  "shsj",    "wfcode",     "ck",
+                           "clbh", "qty", "pf",   "dj",  "je",  "bz", "clgg", "clys", "sbillno", "sbillno_id", "jgcs"};
+  std::string quote = d.sqlca.backend()->name() == "postgres" ? "quote_nullable" : "quote", names, values;
+  for (const char* column : columns) {
+    names += (names.empty() ? "" : ", ") + std::string(column);
+    values += (values.empty() ? "" : " || ', ' || ") + quote + "(" + column + ")";
+  }
   rt::sql::Query rows = d.sqlca.query(
-      "SELECT 'INSERT INTO cl_rk (id, lsh, rkrq, gys, djr, zt, sh, shr, shsj, wfcode, ck, clbh, qty, pf, dj, je, bz, "
-      "clgg, clys, sbillno, sbillno_id, jgcs) VALUES (' || quote(id) || ', ' || quote(lsh) || ', ' || quote(rkrq) || "
-      "', ' || quote(gys) || ', ' || quote(djr) || ', ' || quote(zt) || ', ' || quote(sh) || ', ' || quote(shr) || "
-      "', ' || quote(shsj) || ', ' || quote(wfcode) || ', ' || quote(ck) || ', ' || quote(clbh) || ', ' || "
-      "quote(qty) || ', ' || quote(pf) || ', ' || quote(dj) || ', ' || quote(je) || ', ' || quote(bz) || ', ' || "
-      "quote(clgg) || ', ' || quote(clys) || ', ' || quote(sbillno) || ', ' || quote(sbillno_id) || ', ' || "
-      "quote(jgcs) || ')' FROM cl_rk WHERE lsh = :lsh",
+      "SELECT 'INSERT INTO cl_rk (" + names + ") VALUES (' || " + values + " || ')' FROM cl_rk WHERE lsh = :lsh",
       {Value(lsh)});
+  Script inserts;
   while (rows.next() == rt::sql::StepResult::Row)
     inserts.push_back({rows.get(0, rt::Type::String).as_string(), {}, true});
   return inserts;
@@ -342,7 +415,7 @@ std::vector<Action> actions() {
          receipt_removed(d.sqlca, saved);
          d.close_all();
        },
-       [](Desk& d, sqlite3*) { receipt_removed(d.sqlca, saved); }},
+       [](Desk& d) { receipt_removed(d.sqlca, saved); }},
       {"delete",
        [](Desk& d) {
          twenty_lines_picked(d);
@@ -352,8 +425,7 @@ std::vector<Action> actions() {
          deleted_rows = rows_of_bill(d, deleted_bill);
          d.dialogs.queue_answer(1);
        },
-       [](Desk& d) { must(d.user.click(current(d).cb_3), "delete"); }, [](Desk& d) { d.close_all(); },
-       [](Desk&, sqlite3*) {},
+       [](Desk& d) { must(d.user.click(current(d).cb_3), "delete"); }, [](Desk& d) { d.close_all(); }, [](Desk&) {},
        [](Desk& d) {
          // The deleted rows again, with the identities the statements delete by.
          for (const Sent& insert : deleted_rows) d.sqlca.execute(insert.sql);
@@ -387,8 +459,16 @@ void show(const char* action, const Script& script) {
   }
 }
 
-void window_side(benchmark::State& state, Action action, long lines) {
-  Desk desk(lines);
+// The heap of cgd on the server, in MB.
+double cgd_megabytes(Desk& d) {
+  Value bytes = Value::null(rt::Type::Long);
+  d.sqlca.select_into("select pg_relation_size('cgd')", {}, {&bytes});
+  return static_cast<double>(bytes.as_long()) / 1e6;
+}
+
+void window_side(benchmark::State& state, Action action, long lines, Side side) {
+  Desk desk(lines, side);
+  double cgd_before = side == Side::Server ? cgd_megabytes(desk) : 0;
   for (auto _ : state) {
     state.PauseTiming();
     action.prepare(desk);
@@ -398,29 +478,56 @@ void window_side(benchmark::State& state, Action action, long lines) {
     action.undo(desk);
     state.ResumeTiming();
   }
+  if (side == Side::Server) {
+    state.counters["cgd_MB_before"] = cgd_before;
+    state.counters["cgd_MB_after"] = cgd_megabytes(desk);
+  }
   if (!desk.app.runtime_errors().empty()) state.SkipWithError("a handler failed");
 }
 
-void by_hand(benchmark::State& state, Action action, long lines) {
-  Desk desk(lines);
+// Runs the script by hand over a connection of its own to the side's database.
+class HandConnection {
+ public:
+  HandConnection(long lines, Side side) {
+    if (side == Side::Server) {
+      server_ = PQconnectdb(server_database(lines).c_str());
+      Result(PQexec(server_, kSessionSettings), PQclear);
+    } else {
+      file_ = connect_by_hand(database(lines));
+    }
+  }
+  ~HandConnection() {
+    if (server_) PQfinish(server_);
+    sqlite3_close(file_);
+  }
+  HandConnection(const HandConnection&) = delete;
+  HandConnection& operator=(const HandConnection&) = delete;
+  long long run(const Script& script) { return server_ ? run_by_hand(server_, script) : run_by_hand(file_, script); }
+
+ private:
+  PGconn* server_ = nullptr;
+  sqlite3* file_ = nullptr;
+};
+
+void by_hand(benchmark::State& state, Action action, long lines, Side side) {
+  Desk desk(lines, side);
   action.prepare(desk);
   Script script = desk.record([&] { action.act(desk); });
   action.undo(desk);
   if (std::getenv("SCALE_BENCH_STATEMENTS")) show(action.name, script);
-  sqlite3* db = connect_by_hand(database(lines));
+  HandConnection db(lines, side);
   long long checksum = 0;
   for (auto _ : state) {
     state.PauseTiming();
     action.prepare_by_hand(desk);
     state.ResumeTiming();
-    checksum += run_by_hand(db, script);
+    checksum += db.run(script);
     state.PauseTiming();
-    action.undo_by_hand(desk, db);
+    action.undo_by_hand(desk);
     state.ResumeTiming();
   }
   benchmark::DoNotOptimize(checksum);
   state.counters["statements"] = static_cast<double>(script.size());
-  sqlite3_close(db);
 }
 
 // --- The upkeep statement by statement --------------------------------------
@@ -469,6 +576,37 @@ void upkeep_statement(benchmark::State& state, Upkeep upkeep, bool as_sent, long
   sqlite3_close(db);
 }
 
+// A statement as written that the server has not finished by then is given up.
+constexpr int kServerGiveUpSeconds = 300;
+
+// The same over the server, as translated or in the server's syntax alone.
+void server_upkeep_statement(benchmark::State& state, Upkeep upkeep, bool as_sent, long lines) {
+  std::unique_ptr<PGconn, void (*)(PGconn*)> db(PQconnectdb(server_database(lines).c_str()), PQfinish);
+  Sent sent{as_sent ? rt::sql::translate_for_postgres(upkeep.sql) : rt::sql::postgres_syntax(upkeep.sql), {}};
+  if (upkeep.takes_bill) {
+    Result newest(PQexec(db.get(), "SELECT max(lsh) FROM cl_rk WHERE sbillno_id <> 0"), PQclear);
+    sent.binds.push_back(Value(std::string(PQgetvalue(newest.get(), 0, 0))));
+  }
+  Result(PQexec(db.get(), kSessionSettings), PQclear);
+  Result(PQexec(db.get(), ("SET statement_timeout = '" + std::to_string(kServerGiveUpSeconds) + "s'").c_str()),
+         PQclear);
+  for (auto _ : state) {
+    state.PauseTiming();
+    Result(PQexec(db.get(), "BEGIN"), PQclear);
+    state.ResumeTiming();
+    Result r = exec_by_hand(db.get(), sent);
+    state.PauseTiming();
+    bool done = PQresultStatus(r.get()) == PGRES_COMMAND_OK;
+    if (done) state.counters["rows_written"] = std::atof(PQcmdTuples(r.get()));
+    Result(PQexec(db.get(), "ROLLBACK"), PQclear);
+    state.ResumeTiming();
+    if (!done) {
+      state.SkipWithError(("not finished: " + std::string(PQresultErrorMessage(r.get()))).c_str());
+      break;
+    }
+  }
+}
+
 // --- Memory of a retrieve of every line -------------------------------------
 
 std::vector<PlainLine> plain_lines(sqlite3* db) {
@@ -492,9 +630,9 @@ void report_memory(benchmark::State& state, size_t bytes, size_t rows) {
   state.counters["lines"] = static_cast<double>(rows);
 }
 
-void retrieve_into_control(benchmark::State& state, long lines) {
+void retrieve_into_control(benchmark::State& state, long lines, Side side) {
   rt::sql::Transaction sqlca;
-  sqlca.connect_sqlite(database(lines));
+  sqlca.attach(open_backend(lines, side));
   size_t bytes = 0, rows = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -530,31 +668,35 @@ void retrieve_into_structs(benchmark::State& state, long lines) {
   sqlite3_close(db);
 }
 
-void register_all() {
-  for (long lines : kSizes) {
-    std::string size = "/" + std::to_string(lines);
-    for (const Action& a : actions()) {
-      benchmark::RegisterBenchmark(("window/" + std::string(a.name) + size).c_str(), window_side, a, lines)
-          ->Iterations(iterations(lines, a.name))
-          ->Unit(benchmark::kMillisecond);
-      benchmark::RegisterBenchmark(("by_hand/" + std::string(a.name) + size).c_str(), by_hand, a, lines)
-          ->Iterations(iterations(lines, a.name))
-          ->Unit(benchmark::kMillisecond);
-    }
-    for (const Upkeep& u : kUpkeep) {
-      for (bool as_sent : {true, false}) {
-        std::string name = std::string("upkeep/") + u.name + (as_sent ? "/as_sent" : "/syntax_only") + size;
-        benchmark::RegisterBenchmark(name.c_str(), upkeep_statement, u, as_sent, lines)
-            ->Iterations(lines >= 1000000 ? 3 : 10)
-            ->Unit(benchmark::kMillisecond);
+void register_side(Side side, long lines) {
+  std::string size = "/" + std::to_string(lines), prefix = side == Side::Server ? "server/" : "";
+  auto add = [&](const std::string& name, auto&&... args) {
+    return benchmark::RegisterBenchmark((prefix + name + size).c_str(), args...)->Unit(benchmark::kMillisecond);
+  };
+  for (const Action& a : actions()) {
+    add("window/" + std::string(a.name), window_side, a, lines, side)->Iterations(iterations(lines, a.name));
+    add("by_hand/" + std::string(a.name), by_hand, a, lines, side)->Iterations(iterations(lines, a.name));
+  }
+  for (const Upkeep& u : kUpkeep) {
+    for (bool as_sent : {true, false}) {
+      std::string name = std::string("upkeep/") + u.name + (as_sent ? "/as_sent" : "/syntax_only");
+      if (side == Side::Server) {
+        add(name, server_upkeep_statement, u, as_sent, lines)->Iterations(lines >= 1000000 || !as_sent ? 3 : 10);
+      } else {
+        add(name, upkeep_statement, u, as_sent, lines)->Iterations(lines >= 1000000 ? 3 : 10);
       }
     }
-    benchmark::RegisterBenchmark(("retrieve_every_line/into_control" + size).c_str(), retrieve_into_control, lines)
-        ->Iterations(lines >= 1000000 ? 2 : 5)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(("retrieve_every_line/into_structs" + size).c_str(), retrieve_into_structs, lines)
-        ->Iterations(lines >= 1000000 ? 2 : 5)
-        ->Unit(benchmark::kMillisecond);
+  }
+  add("retrieve_every_line/into_control", retrieve_into_control, lines, side)->Iterations(lines >= 1000000 ? 2 : 5);
+  if (side == Side::Embedded) {
+    add("retrieve_every_line/into_structs", retrieve_into_structs, lines)->Iterations(lines >= 1000000 ? 2 : 5);
+  }
+}
+
+void register_all() {
+  for (long lines : kSizes) {
+    register_side(Side::Embedded, lines);
+    if (std::getenv("MATERIALS_BENCH_SERVER")) register_side(Side::Server, lines);
   }
 }
 
@@ -573,4 +715,5 @@ int main(int argc, char** argv) {
   for (const auto& [lines, copy] : working_copies()) {
     for (const char* suffix : {"", "-wal", "-shm"}) std::remove((copy + suffix).c_str());
   }
+  scale::drop_server_copies();
 }

@@ -23,7 +23,7 @@ constexpr int kSuppliers = 50;
 constexpr int kMaterials = 2000;
 constexpr int kRecentDays = 14;
 // Bumped whenever the generated data changes, so that an old file is not reused.
-constexpr int kVersion = 1;
+constexpr int kVersion = 3;
 
 std::string folder() { return MATERIALS_BENCH_DATA_DIR; }
 
@@ -278,6 +278,8 @@ void generate(const std::string& path, long lines) {
 }
 
 }  // namespace
+
+int kept_version() { return kVersion; }
 
 std::string kept_database(long lines) {
   std::string path = kept_path(lines);

@@ -9,6 +9,7 @@
 //
 // Each size is made once, from the application schema and a fixed seed, into
 // the build folder, and kept; a run works on a copy of it.
+// kept_version() names the generated data, so that no older copy is reused.
 #pragma once
 
 #include <string>
@@ -19,6 +20,15 @@ namespace scale {
 std::string kept_database(long lines);
 // A fresh copy of it for one run to change.
 std::string working_copy(long lines);
+
+// The same history on the server that MATERIALS_BENCH_SERVER names (a libpq
+// connection string; empty when unset): a database made once from the kept
+// file and kept there, and the connection string of a fresh copy of it for
+// one run, dropped by drop_server_copies().
+std::string server_copy(long lines);
+void drop_server_copies();
+
+int kept_version();
 
 // The supplier that the benchmark's receipt and picker are for.
 inline constexpr const char* kSupplier = "G001";

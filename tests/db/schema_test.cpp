@@ -107,19 +107,34 @@ TEST(SchemaViews, ReceivedTotalsCompareExactlyWithTheOrderedQuantity) {
 
 // The kept totals against the sum over the lines, after every kind of write:
 // lines added, removed, given another quantity, area or order line, and
-// order lines that are empty, 0 or not a number.
+// order lines that are empty, 0 or (on SQLite) not a number. Each backend
+// lists the totals in its own words.
+struct TotalsListing {
+  std::vector<const char*> order_lines;
+  const char* each;  // one total as text
+  const char* joined;
+};
+
 TEST(SchemaViews, ReceivedTotalsFollowEveryWriteOfTheLines) {
-  if (test_support::on_postgres()) GTEST_SKIP() << "the server keeps no totals: its view sums the lines";
-  const char* order_lines[] = {"NULL", "0", "1", "2", "3", "2.0", "'x'"};
-  const char* amounts[] = {"NULL", "0", "0.7", "0.1", "12.345", "-1", "3"};
-  const std::string plain =
-      "SELECT group_concat(quote(sbillno_id) || ':' || quote(sum_qty) || ':' || quote(sum_pf), ' ') FROM (SELECT "
-      "sbillno_id, ROUND(SUM(qty), 3) AS sum_qty, ROUND(SUM(pf), 2) AS sum_pf FROM cl_rk WHERE sbillno_id IS NOT NULL "
-      "AND sbillno_id <> 0 GROUP BY sbillno_id ORDER BY sbillno_id)";
-  const std::string kept =
-      "SELECT group_concat(quote(sbillno_id) || ':' || quote(sum_qty) || ':' || quote(sum_pf), ' ') FROM (SELECT * "
-      "FROM V_cgd_clrk ORDER BY sbillno_id)";
+  const TotalsListing sqlite{{"NULL", "0", "1", "2", "3", "2.0", "'x'"},
+                             "quote(sbillno_id) || ':' || quote(sum_qty) || ':' || quote(sum_pf)",
+                             "group_concat(%s, ' ')"};
+  const TotalsListing server{{"NULL", "0", "1", "2", "3", "2.0"},
+                             "concat_ws(':', coalesce(sbillno_id::text, 'NULL'), coalesce(sum_qty::text, 'NULL'), "
+                             "coalesce(sum_pf::text, 'NULL'))",
+                             "string_agg(%s, ' ' ORDER BY sbillno_id)"};
   DemoDb db(host::DatabaseContents::Empty);
+  const TotalsListing& words = db.on_server() ? server : sqlite;
+  const char* amounts[] = {"NULL", "0", "0.7", "0.1", "12.345", "-1", "3"};
+  auto listing = [&](const std::string& rows) {
+    std::string joined = words.joined;
+    joined.replace(joined.find("%s"), 2, words.each);
+    return "SELECT " + joined + " FROM (" + rows + ") AS totals";
+  };
+  const std::string plain = listing(
+      "SELECT sbillno_id, ROUND(SUM(qty), 3) AS sum_qty, ROUND(SUM(pf), 2) AS sum_pf FROM cl_rk WHERE sbillno_id IS "
+      "NOT NULL AND sbillno_id <> 0 GROUP BY sbillno_id ORDER BY sbillno_id");
+  const std::string kept = listing("SELECT * FROM V_cgd_clrk ORDER BY sbillno_id");
   std::mt19937 random(5);
   auto any = [&](const auto& values) { return std::string(values[random() % std::size(values)]); };
   for (int step = 0; step < 300; ++step) {
@@ -128,14 +143,15 @@ TEST(SchemaViews, ReceivedTotalsFollowEveryWriteOfTheLines) {
       case 0:
       case 1:
         write = "INSERT INTO cl_rk (lsh, qty, pf, sbillno_id) VALUES ('0000000001', " + any(amounts) + ", " +
-                any(amounts) + ", " + any(order_lines) + ")";
+                any(amounts) + ", " + any(words.order_lines) + ")";
         break;
       case 2:
         write = "UPDATE cl_rk SET qty = " + any(amounts) + ", pf = " + any(amounts) +
                 " WHERE id % 3 = " + std::to_string(random() % 3);
         break;
       case 3:
-        write = "UPDATE cl_rk SET sbillno_id = " + any(order_lines) + " WHERE id % 4 = " + std::to_string(random() % 4);
+        write = "UPDATE cl_rk SET sbillno_id = " + any(words.order_lines) +
+                " WHERE id % 4 = " + std::to_string(random() % 4);
         break;
       default:
         write = "DELETE FROM cl_rk WHERE id % 5 = " + std::to_string(random() % 5);

@@ -1,7 +1,8 @@
 // The faster equivalents of the SQLite dialect: the exact text each rewrite
 // gives and the near forms it leaves alone; then, on random tables of every
 // affinity and collation holding mixed values, the statement as written and
-// its rewrite read the same rows and leave the same table.
+// its rewrite read the same rows (in the same order where it keeps one) and
+// leave the same table.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -39,6 +40,12 @@ TEST(FasterEquivalents, RewriteTheirFormsExactly) {
        "update cgd Set ddzt ='新订单' Where NOT ( ddzt IS '新订单' COLLATE BINARY AND typeof ( ddzt ) = 'text' ) And "
        "( lsh In ( SELECT distinct lsh From cgd Where zt =0 ) )"},
       {"update t set a = 'x'", "update t set a = 'x' Where NOT ( a IS 'x' COLLATE BINARY AND typeof ( a ) = 'text' )"},
+      {"select distinct ccr from ccd",
+       "WITH RECURSIVE rt_value(v) AS ( SELECT min ( ccr ) FROM ccd UNION ALL SELECT ( SELECT min ( ccr ) FROM ccd "
+       "WHERE ccr > rt_value.v ) FROM rt_value WHERE rt_value.v IS NOT NULL ), rt_first(at) AS ( SELECT ( SELECT min "
+       "( rowid ) FROM ccd WHERE ccr = rt_value.v ) FROM rt_value WHERE rt_value.v IS NOT NULL UNION ALL SELECT min ( "
+       "rowid ) FROM ccd WHERE ccr IS NULL ) SELECT ( SELECT ccr FROM ccd WHERE rowid = rt_first.at ) AS \"ccr\" FROM "
+       "rt_first WHERE at IS NOT NULL ORDER BY at"},
       {"update t set a = 1 where b in (select c from u) -- the last",
        "update t set a = 1 Where NOT ( a IS 1 AND typeof ( a ) = 'integer' ) And ( EXISTS ( SELECT 1 FROM ( SELECT c "
        "AS rt_in_value FROM u ) WHERE b = rt_in_value ) )"},
@@ -68,6 +75,9 @@ TEST(FasterEquivalents, LeaveEveryOtherFormAsWritten) {
       "update t set a = -1",
       "update t set a = b where c = 1",
       "update t set a = 1 where b = 1 returning a",
+      "select distinct a from t where b = 1",
+      "select distinct a, b from t",
+      "select distinct t.a from t",
   };
   for (const char* c : cases) EXPECT_EQ(translate_for_sqlite(c), sqlite_syntax(c)) << c;
 }
@@ -103,6 +113,17 @@ class RandomTables : public ::testing::Test {
         exec(std::string("insert into ") + table + " (a, b, c, d, e, f) values (" + values + ")");
       }
     }
+  }
+
+  // Every row the statement reads, each as its values' types and texts, in the order read.
+  std::vector<std::string> ordered_rows_of(const std::string& sql) {
+    sqlite3_stmt* stmt = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(db_, sql.c_str(), -1, &stmt, nullptr), SQLITE_OK)
+        << sql << ": " << sqlite3_errmsg(db_);
+    std::vector<std::string> rows;
+    while (stmt && sqlite3_step(stmt) == SQLITE_ROW) rows.push_back(value_text(stmt, 0, false));
+    sqlite3_finalize(stmt);
+    return rows;
   }
 
   // Every row the statement reads, each as its values' types and texts, sorted.
@@ -177,6 +198,20 @@ TEST_F(RandomTables, AProbeReadsTheRowsTheListDid) {
         ASSERT_NE(translate_for_sqlite(sql), sqlite_syntax(sql)) << sql;
         EXPECT_EQ(rows_of(translate_for_sqlite(sql)), rows_of(sqlite_syntax(sql))) << sql << " round " << round;
       }
+    }
+  }
+}
+
+// The order is the one a scan of the table gives, whatever index the column has.
+TEST_F(RandomTables, SteppedDistinctValuesAreTheScansValuesInItsOrder) {
+  std::mt19937 random(23);
+  for (int round = 0; round < 150; ++round) {
+    fill(random);
+    for (const char* col : kColumns) {
+      std::string sql = std::string("select distinct ") + col + " from t";
+      ASSERT_NE(translate_for_sqlite(sql), sqlite_syntax(sql)) << sql;
+      EXPECT_EQ(ordered_rows_of(translate_for_sqlite(sql)), ordered_rows_of(sql + " NOT INDEXED"))
+          << sql << " round " << round;
     }
   }
 }

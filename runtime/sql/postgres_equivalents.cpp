@@ -1,0 +1,52 @@
+#include "runtime/sql/postgres_equivalents.h"
+
+#include <optional>
+#include <string>
+
+#include "runtime/sql/sql_forms.h"
+
+namespace rt::sql {
+namespace {
+
+using namespace forms;
+
+// The listed values under a name of their own, so that the operand cannot
+// be taken for a column of the listed table.
+std::string listed(const Membership& m) {
+  return "( SELECT " + m.column + " AS rt_in_value FROM " + m.table +
+         (m.condition.empty() ? "" : " WHERE " + m.condition) + " ) AS rt_in";
+}
+
+// True exactly where NOT IN is true; where NOT IN is null it is false,
+// which keeps the row out of a WHERE of AND-joined terms alike.
+std::optional<std::string> anti_join_for(const Tokens& tokens, const Sigs& s, size_t from, size_t to) {
+  auto m = membership(tokens, s, from, to);
+  if (!m || !m->negated) return std::nullopt;
+  const std::string list = listed(*m);
+  return "NOT EXISTS ( SELECT 1 FROM " + list + " WHERE rt_in.rt_in_value = " + m->operand +
+         " ) AND NOT EXISTS ( SELECT 1 FROM " + list + " WHERE rt_in.rt_in_value IS NULL ) AND ( " + m->operand +
+         " IS NOT NULL OR NOT EXISTS ( SELECT 1 FROM " + list + " ) )";
+}
+
+// The literal as an untyped text, which the server reads in the column's
+// type, as it reads the value assigned: an integer by its digits' value.
+std::string as_untyped(const Token& literal) {
+  if (literal.kind == Token::Kind::Literal) return literal.text;
+  size_t first = literal.text.find_first_not_of('0');
+  return "'" + (first == std::string::npos ? "0" : literal.text.substr(first)) + "'";
+}
+
+void skip_unchanged_rows(Tokens& tokens) {
+  auto update = literal_update(tokens);
+  if (!update) return;
+  tokens = tokenize(guarded(*update, update->column + " IS DISTINCT FROM " + as_untyped(update->literal)));
+}
+
+}  // namespace
+
+void use_server_equivalents(Tokens& tokens) {
+  rewrite_where_terms(tokens, anti_join_for);
+  skip_unchanged_rows(tokens);
+}
+
+}  // namespace rt::sql

@@ -1,0 +1,27 @@
+// Equivalent forms that the server runs at a cost that grows with the rows
+// it must touch, whatever its settings, for a statement already in SQLite's
+// syntax (before its parameters are numbered). Each keeps the result — the
+// rows read, the rows a write leaves — and applies only where its form is
+// matched exactly (see sql_forms.h); every other statement passes unchanged:
+// * `x not in ( select y from t [where …] )` as a condition of a WHERE
+//   joined by AND: an anti-join, with NOT IN's nulls kept apart (no row when
+//   the list holds a null, and a null `x` kept only when the list is empty).
+//   The server never turns NOT IN into a join: it hashes the list only while
+//   the hash fits in work_mem, and past that reads the list once per row.
+// * `update t Set c = <integer or text literal> [Where …]`: rows whose `c`
+//   is not distinct from the value are left alone. The server would write a
+//   new version of each of them, with its index entries, and leave the old
+//   one dead; the table ends the same, only the count of rows changed
+//   differs. The value is compared as the column's own type, as it is
+//   assigned (the database's collations are deterministic).
+#pragma once
+
+#include <vector>
+
+#include "runtime/sql/sql_tokens.h"
+
+namespace rt::sql {
+
+void use_server_equivalents(std::vector<Token>& tokens);
+
+}  // namespace rt::sql

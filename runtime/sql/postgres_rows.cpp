@@ -1,0 +1,116 @@
+#include "runtime/sql/postgres_rows.h"
+
+#include <libpq-fe.h>
+
+#include "runtime/sql/postgres_backend.h"
+
+namespace rt::sql {
+
+bool PostgresRows::take_whole(pg_result* result) {
+  discard();
+  source_ = Source::Whole;
+  result_ = Result(result, PQclear);
+  return backend_.record(result);
+}
+
+bool PostgresRows::start_stream() {
+  discard();
+  source_ = Source::Stream;
+  streaming_ = true;
+  backend_.stream_started(this);
+  std::optional<StepResult> first = receive();
+  pending_ = first.has_value();
+  return pending_;
+}
+
+StepResult PostgresRows::next() {
+  if (source_ == Source::Whole) {
+    int rows = PQntuples(result_.get());
+    row_ = row_ < rows ? row_ + 1 : rows;
+    return row_ < rows ? StepResult::Row : StepResult::Done;
+  }
+  if (pending_) {
+    pending_ = false;
+    return result_ ? StepResult::Row : StepResult::Done;
+  }
+  result_.reset();
+  on_kept_row_ = !kept_.empty();
+  if (on_kept_row_) {
+    kept_row_ = std::move(kept_.front());
+    kept_.pop_front();
+    return StepResult::Row;
+  }
+  if (streaming_) return receive().value_or(StepResult::Error);
+  if (!failed_) return StepResult::Done;
+  backend_.record_error(failed_->code, failed_->text);
+  failed_.reset();
+  return StepResult::Error;
+}
+
+std::optional<StepResult> PostgresRows::receive() {
+  Result r(PQgetResult(backend_.connection()), PQclear);
+  if (r && PQresultStatus(r.get()) == PGRES_SINGLE_TUPLE) {
+    result_ = std::move(r);
+    return StepResult::Row;
+  }
+  finish_stream();
+  bool ok = backend_.record(r.get());
+  return ok ? std::optional(StepResult::Done) : std::nullopt;
+}
+
+std::optional<std::string_view> PostgresRows::cell(int column) const {
+  if (on_kept_row_) {
+    if (column < 0 || column >= static_cast<int>(kept_row_.size()) || !kept_row_[column]) return std::nullopt;
+    return std::string_view(*kept_row_[column]);
+  }
+  int row = source_ == Source::Whole ? row_ : 0;
+  pg_result* r = result_.get();
+  if (!r || row < 0 || row >= PQntuples(r) || column < 0 || column >= PQnfields(r) || PQgetisnull(r, row, column))
+    return std::nullopt;
+  return std::string_view(PQgetvalue(r, row, column), PQgetlength(r, row, column));
+}
+
+void PostgresRows::buffer_rest() {
+  while (streaming_) {
+    Result r(PQgetResult(backend_.connection()), PQclear);
+    if (r && PQresultStatus(r.get()) == PGRES_SINGLE_TUPLE) {
+      kept_.push_back(copied(r.get()));
+      continue;
+    }
+    finish_stream();
+    if (!backend_.record(r.get())) failed_ = backend_.last_error();
+  }
+}
+
+void PostgresRows::discard() {
+  while (streaming_) {
+    Result r(PQgetResult(backend_.connection()), PQclear);
+    if (r && PQresultStatus(r.get()) == PGRES_SINGLE_TUPLE) continue;
+    finish_stream();
+    backend_.record(r.get());  // the transaction's state after the query
+  }
+  source_ = Source::None;
+  result_.reset();
+  row_ = -1;
+  pending_ = on_kept_row_ = false;
+  kept_.clear();
+  failed_.reset();
+}
+
+// The connection is ready again, and tells the transaction's state, only
+// once libpq has given its last result.
+void PostgresRows::finish_stream() {
+  while (pg_result* extra = PQgetResult(backend_.connection())) PQclear(extra);
+  streaming_ = false;
+  backend_.stream_ended(this);
+}
+
+PostgresRows::Row PostgresRows::copied(pg_result* row) {
+  Row out(PQnfields(row));
+  for (int c = 0; c < PQnfields(row); ++c) {
+    if (!PQgetisnull(row, 0, c)) out[c].emplace(PQgetvalue(row, 0, c), PQgetlength(row, 0, c));
+  }
+  return out;
+}
+
+}  // namespace rt::sql

@@ -1,0 +1,75 @@
+// The statement forms that the backends' equivalent rewrites match, read
+// from the tokens of a statement already in SQLite's syntax: its significant
+// tokens with their parenthesis depth, the terms of a WHERE clause joined by
+// AND alone, a membership test in one column of a table, and an UPDATE that
+// sets one column to a literal. Each backend's equivalents decide what to
+// write in place of a form; this file only finds the forms, so that both
+// dialects match exactly the same ones.
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/sql/sql_tokens.h"
+
+namespace rt::sql::forms {
+
+using Tokens = std::vector<Token>;
+
+// A token that is not blank: where it stands, and how many parentheses are
+// open around it (a parenthesis has the depth of what surrounds it).
+struct Sig {
+  const Token* token;
+  size_t index;
+  int depth;
+};
+using Sigs = std::vector<Sig>;
+
+Sigs significant(const Tokens& tokens);
+
+bool word_at(const Sigs& s, size_t i, std::string_view word);
+bool symbol_at(const Sigs& s, size_t i, std::string_view symbol);
+bool name_at(const Sigs& s, size_t i);
+bool any_word(const Token& t, std::initializer_list<std::string_view> words);
+
+// One past a column reference (`a` or `t.a`) starting at `i`; nullopt when none starts there.
+std::optional<size_t> column_end(const Sigs& s, size_t i);
+
+// The original text of tokens [from, to).
+std::string text_of(const Tokens& tokens, size_t from, size_t to);
+// The text of the significant tokens [from, to) of `s`, as written.
+std::string span(const Tokens& tokens, const Sigs& s, size_t from, size_t to);
+
+// `x [not] in ( select [distinct|all] y from t [where …] )`, the whole of a
+// term: the operand, the column listed and the table it is listed from, as
+// written, and the list's own condition ("" for none).
+struct Membership {
+  std::string operand, column, table, condition;
+  bool negated = false;
+};
+// The membership that exactly fills s[from, to); nullopt for any other term
+// and for a list whose condition holds a parameter or a clause beyond WHERE.
+std::optional<Membership> membership(const Tokens& tokens, const Sigs& s, size_t from, size_t to);
+
+// Replaces each term of each WHERE clause whose terms are joined by AND
+// alone (so that a null term keeps a row out as a false one does) by what
+// `rewrite` makes of it; a term it gives nullopt for stays. True when any did.
+using TermRewrite = std::function<std::optional<std::string>(const Tokens&, const Sigs&, size_t from, size_t to)>;
+bool rewrite_where_terms(Tokens& tokens, const TermRewrite& rewrite);
+
+// `update t Set c = <integer or text literal> [Where …]` and nothing more.
+struct LiteralUpdate {
+  std::string column;
+  Token literal;
+  std::string head;       // the statement up to and including the literal
+  std::string condition;  // its WHERE condition, "" for none
+};
+std::optional<LiteralUpdate> literal_update(const Tokens& tokens);
+// The update again, its rows narrowed by `guard` ahead of its own condition.
+std::string guarded(const LiteralUpdate& update, const std::string& guard);
+
+}  // namespace rt::sql::forms

@@ -1,0 +1,181 @@
+// The equivalent forms of the PostgreSQL dialect: the exact text each rewrite
+// gives and the near forms it leaves alone; then, on the server, on random
+// tables of several types holding nulls and values that look alike in one
+// type and not in another, the statement as written and its rewrite read the
+// same rows and leave the same table, the guarded write touching only the
+// rows whose value changes.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "runtime/sql/postgres_dialect.h"
+#include "runtime/sql/sqlite_dialect.h"
+#include "temp_database.h"
+
+namespace rt::sql {
+namespace {
+
+TEST(ServerEquivalents, RewriteTheirFormsExactly) {
+  struct Case {
+    const char* written;
+    const char* sent;
+  } cases[] = {
+      {"select a from t where b = 1 and x not in ( select y from u )",
+       "select a from t where b = 1 and NOT EXISTS ( SELECT 1 FROM ( SELECT y AS rt_in_value FROM u ) AS rt_in WHERE "
+       "rt_in.rt_in_value = x ) AND NOT EXISTS ( SELECT 1 FROM ( SELECT y AS rt_in_value FROM u ) AS rt_in WHERE "
+       "rt_in.rt_in_value IS NULL ) AND ( x IS NOT NULL OR NOT EXISTS ( SELECT 1 FROM ( SELECT y AS rt_in_value FROM "
+       "u ) AS rt_in ) )"},
+      {"update cgd Set ddzt ='已完成' Where ddzt <> '3' And lsh Not In ( SELECT distinct lsh From cgd Where zt =0 )",
+       "update cgd Set ddzt ='已完成' Where ddzt IS DISTINCT FROM '已完成' And ( ddzt <> '3' And NOT EXISTS ( SELECT 1 "
+       "FROM ( SELECT lsh AS rt_in_value FROM cgd WHERE zt =0 ) AS rt_in WHERE rt_in.rt_in_value = lsh ) AND NOT "
+       "EXISTS ( SELECT 1 FROM ( SELECT lsh AS rt_in_value FROM cgd WHERE zt =0 ) AS rt_in WHERE rt_in.rt_in_value "
+       "IS NULL ) AND ( lsh IS NOT NULL OR NOT EXISTS ( SELECT 1 FROM ( SELECT lsh AS rt_in_value FROM cgd WHERE zt "
+       "=0 ) AS rt_in ) ) )"},
+      {"update cgd Set zt =1 Where cgd.id In ( SELECT sbillno_id From cl_rk Where lsh =:lsh )",
+       "update cgd Set zt =1 Where zt IS DISTINCT FROM '1' And ( cgd.id In ( SELECT sbillno_id From cl_rk Where lsh "
+       "=$1 ) )"},
+      {"update t set a = 007", "update t set a = 007 Where a IS DISTINCT FROM '7'"},
+      {"update t set a = 0 where b = :b", "update t set a = 0 Where a IS DISTINCT FROM '0' And ( b = $1 )"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(translate_for_postgres(c.written), c.sent) << c.written;
+}
+
+TEST(ServerEquivalents, LeaveEveryOtherFormAsWritten) {
+  const char* cases[] = {
+      "select a from t where b not in (select c from u where d = :d)",
+      "select a from t where b = 1 or b not in (select c from u)",
+      "select a from t where b not in (select c from u) = false",
+      "select a from t where b not in (select c from u order by c)",
+      "select a from t where b not in (select c from u, v)",
+      "select a from t where b not in (select w.c from u)",
+      "select a from t where b not in (1, 2)",
+      "select a, b not in (select c from u) from t",
+      "update t set a = :a where b = 1",
+      "update t set a = 1.5 where b = 1",
+      "update t set a = b where c = 1",
+      "update t set a = 1, b = 2",
+  };
+  for (const char* c : cases) {
+    std::string sent = translate_for_postgres(c);
+    EXPECT_EQ(sent.find("rt_in"), std::string::npos) << c << " -> " << sent;
+    EXPECT_EQ(sent.find("DISTINCT FROM"), std::string::npos) << c << " -> " << sent;
+  }
+}
+
+// Two tables of a text, an integer, a numeric, a varchar and a bigint
+// column, filled at random with nulls and values that compare alike as
+// numbers and apart as texts.
+class ServerRandomTables : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!db_.on_server()) GTEST_SKIP() << "the PostgreSQL pass runs this";
+    sqlca_ = db_.connect();
+    for (const char* table : {"t", "u"}) {
+      exec(std::string("create table ") + table +
+           " (id integer primary key, a text, b integer, c numeric(18, 3), d varchar(5), e bigint)");
+    }
+  }
+
+  Backend& backend() { return *sqlca_->backend(); }
+
+  void exec(const std::string& sql) { ASSERT_TRUE(backend().exec(sql)) << sql << ": " << backend().last_error().text; }
+
+  void fill(std::mt19937& random) {
+    const char* texts[] = {"NULL", "'5'", "'05'", "'5.0'", "'abc'", "'ABC'", "''", "' 5'"};
+    const char* numbers[] = {"NULL", "0", "1", "5", "-3", "7"};
+    exec("delete from t; delete from u");
+    for (const char* table : {"t", "u"}) {
+      int rows = std::uniform_int_distribution<int>(0, 10)(random);
+      for (int r = 1; r <= rows; ++r) {
+        auto text = [&] { return std::string(texts[random() % std::size(texts)]); };
+        auto number = [&] { return std::string(numbers[random() % std::size(numbers)]); };
+        exec(std::string("insert into ") + table + " values (" + std::to_string(r) + ", " + text() + ", " + number() +
+             ", " + number() + ", " + text() + ", " + number() + ")");
+      }
+    }
+  }
+
+  // Every row the statement reads, each as its values' texts, in order.
+  std::vector<std::string> rows_of(const std::string& sql) {
+    auto stmt = backend().prepare(sql);
+    EXPECT_TRUE(stmt) << sql << ": " << backend().last_error().text;
+    std::vector<std::string> rows;
+    while (stmt && stmt->step() == StepResult::Row) {
+      std::string row;
+      for (int i = 0; i < stmt->column_count(); ++i) row += stmt->column(i, Type::String).debug() + "|";
+      rows.push_back(row);
+    }
+    return rows;
+  }
+
+  struct Outcome {
+    std::vector<std::string> table;
+    long long changed;
+  };
+  // The table as a write left it, and the rows it counted as changed.
+  Outcome after(const std::string& write) {
+    exec("begin");
+    exec(write);
+    long long changed = backend().changes();
+    Outcome out{rows_of("select id, a, b, c, d, e from t order by id"), changed};
+    exec("rollback");
+    return out;
+  }
+
+  testing::TempDatabase db_;
+  std::unique_ptr<Transaction> sqlca_;
+};
+
+// Columns whose values compare with each other on the server.
+const std::vector<std::vector<const char*>> kComparable = {{"a", "d"}, {"b", "c", "e"}};
+
+TEST_F(ServerRandomTables, AnAntiJoinReadsAndWritesTheRowsNotInDid) {
+  std::mt19937 random(24);
+  for (int round = 0; round < 40; ++round) {
+    fill(random);
+    for (const auto& kind : kComparable) {
+      for (const char* outer : kind) {
+        for (const char* inner : kind) {
+          for (const char* where : {"", " where u.id % 2 = 1"}) {
+            std::string list = std::string(outer) + " not in ( select " + inner + " from u" + where + " )";
+            std::string read = "select id, a from t where id > 0 and " + list + " order by id";
+            ASSERT_NE(translate_for_postgres(read), sqlite_syntax(read)) << read;
+            EXPECT_EQ(rows_of(translate_for_postgres(read)), rows_of(sqlite_syntax(read))) << read << " " << round;
+            std::string write = "update t set e = 9 where " + list;
+            EXPECT_EQ(after(translate_for_postgres(write)).table, after(sqlite_syntax(write)).table)
+                << write << " " << round;
+          }
+        }
+      }
+    }
+  }
+}
+
+TEST_F(ServerRandomTables, AGuardedWriteLeavesTheSameTableTouchingOnlyWhatChanges) {
+  struct Literal {
+    const char* column;
+    const char* value;
+  } literals[] = {{"a", "'5'"}, {"a", "5"}, {"a", "05"},      {"a", "''"},    {"b", "5"}, {"b", "'05'"},
+                  {"b", "0"},   {"c", "7"}, {"c", "'7.000'"}, {"d", "'abc'"}, {"d", "5"}, {"e", "1"}};
+  std::mt19937 random(25);
+  for (int round = 0; round < 40; ++round) {
+    fill(random);
+    for (const Literal& l : literals) {
+      for (const char* where : {"", " where id % 2 = 0 and b in ( select b from u )"}) {
+        std::string write = std::string("update t set ") + l.column + " = " + l.value + where;
+        ASSERT_NE(translate_for_postgres(write), sqlite_syntax(write)) << write;
+        Outcome plain = after(sqlite_syntax(write)), guarded = after(translate_for_postgres(write));
+        EXPECT_EQ(guarded.table, plain.table) << write << " " << round;
+        std::vector<std::string> before = rows_of("select id, a, b, c, d, e from t order by id");
+        long long differing = 0;
+        for (size_t r = 0; r < before.size(); ++r) differing += before[r] != plain.table[r];
+        EXPECT_EQ(guarded.changed, differing) << write << " " << round;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace rt::sql
