@@ -8,7 +8,23 @@ namespace rt::dw {
 
 namespace {
 constexpr const char* kNoTransaction = "the DataWindow has no transaction object";
+
+// A value the column cannot store as it is: one set by a handler (a
+// computed amount) meets the check a typed one meets, so that no backend
+// rounds it in silence.
+std::string misfit(const Definition& d, const PlannedStatement& s) {
+  for (size_t i = 0; i < s.shape->binds.size(); ++i) {
+    const StatementShape::Bind& b = s.shape->binds[i];
+    const Column& col = d.columns[b.column];
+    const Value& v = s.bind_value(i);
+    if (b.original || !s.row->modified(b.column)) continue;
+    if (!fits_column(v, col.type == Type::Decimal ? col.places : -1, col.width)) {
+      return "the value " + general_text(v) + " does not fit the column " + col.name;
+    }
+  }
+  return "";
 }
+}  // namespace
 
 long DataWindow::fail_dberror(long code, const std::string& text, const std::string& syntax, long row,
                               DwBuffer buffer) {
@@ -59,6 +75,10 @@ long DataWindow::update(bool accept, bool resetflag) {
     return 1;
   }
   if (!tx_) return fail_dberror(-1, kNoTransaction, p.statements[0].text(), 0, DwBuffer::primary);
+  for (const PlannedStatement& s : p.statements) {
+    if (std::string why = misfit(definition(), s); !why.empty())
+      return fail_dberror(-1, why, s.text(), s.row_number, s.buffer);
+  }
   PlanOutcome outcome = PlanRunner(*tx_).run(p);
   if (!outcome.ok) {
     const PlannedStatement& s = p.statements[outcome.failed];

@@ -247,5 +247,24 @@ TEST_F(WClrkybSave, ANumberStoredElsewhereWhileTheAddedRowWasCommittedIsGivenUpA
       << "the number the lines got is logged as given";
 }
 
+// Quantity and price each fit their columns, their product does not: the
+// save is refused on either backend, naming the column, and nothing of the
+// bill is stored rounded.
+TEST_F(WClrkybSave, AnAmountBeyondItsColumnIsRefusedNamingTheColumn) {
+  std::vector<rt::ui::RuntimeError> problems;
+  app.on_logged = [&](const rt::ui::RuntimeError& problem) { problems.push_back(problem); };
+  w_clrkyb& w = new_receipt("G004");
+  add_line(w, "F0001", "999999999999.99", "99999.99");
+  ASSERT_FALSE(w.dw_2.getitemdecimal(1, "cl_rk_je").is_null()) << "the amount follows quantity and price";
+  ASSERT_TRUE(user.click(w.cb_4));
+  EXPECT_EQ(told(), kFailed);
+  EXPECT_EQ(count("SELECT count(*) FROM cl_rk WHERE lsh = '0000000007'"), 0);
+  EXPECT_EQ(w.zt, rt::Value("new"));
+  bool named = false;
+  for (const auto& p : problems) named = named || p.what.find("column cl_rk_je") != std::string::npos;
+  EXPECT_TRUE(named) << "the log names the amount's column";
+  EXPECT_FALSE(db.sqlca().in_write());
+}
+
 }  // namespace
 }  // namespace direct_receipts_test
