@@ -266,5 +266,24 @@ TEST_F(WClrkybSave, AnAmountBeyondItsColumnIsRefusedNamingTheColumn) {
   EXPECT_FALSE(db.sqlca().in_write());
 }
 
+// The bill is stored and the user told so; the rows the log refused are
+// named, with the bill, in the program's log.
+TEST_F(WClrkybSave, LogRowsTheDatabaseRefusesAreNamedInTheProgramsLog) {
+  std::vector<std::string> problems;
+  app.on_logged = [&](const rt::ui::RuntimeError& problem) { problems.push_back(problem.what); };
+  refuse("refuse_log", "BEFORE INSERT ON OptLog", "log full");
+  w_clrkyb& w = two_line_receipt();
+  ASSERT_TRUE(user.click(w.cb_4));
+  EXPECT_EQ(told(), kSaved);
+  EXPECT_EQ(count("SELECT count(*) FROM cl_rk WHERE lsh = '0000000007'"), 2);
+  std::vector<std::string> gaps;
+  for (const std::string& p : problems) {
+    if (p.find("操作日志") != std::string::npos) gaps.push_back(p.substr(0, p.find("：")));
+  }
+  EXPECT_EQ(gaps, (std::vector<std::string>{"单据 0000000007 的操作日志（材料入库单新增）未能写入",
+                                            "单据 0000000007 的操作日志（材料入库单修改）未能写入"}));
+  EXPECT_FALSE(db.sqlca().in_write());
+}
+
 }  // namespace
 }  // namespace direct_receipts_test
