@@ -40,6 +40,7 @@ void DesktopSession::open_database(const Options& options) {
   std::string path = QFileInfo(options.database).absoluteFilePath().toStdString();
   std::string error;
   bool first_run = !options.database_named && !QFileInfo::exists(options.database);
+  host::Database::remove_stale_creations(path);
   if (options.create_demo || first_run) {
     QDir().mkpath(QFileInfo(options.database).absolutePath());
     if (!host::Database::create(path, host::DatabaseContents::Demo, error))

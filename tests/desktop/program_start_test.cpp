@@ -6,6 +6,8 @@
 // the log file of what went wrong, and Chinese throughout, its font found
 // whatever the locale.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -15,6 +17,8 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QToolButton>
+#include <filesystem>
+#include <fstream>
 
 #include "host/database.h"
 #include "host/desktop/chinese_ui.h"
@@ -183,6 +187,26 @@ TEST_F(ProgramStartTest, ADamagedDatabaseIsToldOnceWithItsPath) {
   ASSERT_EQ(session.dialogs().shown().size(), 1u);
   EXPECT_NE(session.dialogs().shown()[0].text.find("数据库文件已损坏"), std::string::npos);
   EXPECT_NE(session.dialogs().shown()[0].text.find(path), std::string::npos);
+}
+
+// A first run killed while it made the database left its file of the making
+// (with journal and WAL) beside it; the next start removes them, and leaves
+// alone the making of a process that still runs.
+TEST_F(ProgramStartTest, TheLeftoversOfAKilledFirstRunAreRemovedAtTheNextStart) {
+  pid_t killed = fork();
+  if (killed == 0) _exit(0);
+  ASSERT_EQ(waitpid(killed, nullptr, 0), killed);
+  desktop::Options options;
+  options.database = folder.filePath("materials.db");
+  std::string making = options.database.toStdString() + ".creating-";
+  std::string stale = making + std::to_string(killed), running = making + std::to_string(getppid());
+  for (const std::string& file : {stale, stale + "-journal", stale + "-wal", running}) std::ofstream(file) << "half";
+  desktop::DesktopSession session(options, desktop::ModalDialogs::Mode::take_default);
+  for (const std::string& file : {stale, stale + "-journal", stale + "-wal"}) {
+    EXPECT_FALSE(std::filesystem::exists(file)) << file;
+  }
+  EXPECT_TRUE(std::filesystem::exists(running)) << "a making still running is not disturbed";
+  EXPECT_TRUE(QFile::exists(options.database));
 }
 
 TEST_F(ProgramStartTest, ADatabaseThatCannotBeMadeIsReported) {
