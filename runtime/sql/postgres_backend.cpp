@@ -295,6 +295,8 @@ bool PostgresBackend::prepare_again(const std::string& sql, PreparedText& text, 
   return true;
 }
 
+bool PostgresBackend::reachable() const { return PQstatus(conn_) == CONNECTION_OK; }
+
 bool PostgresBackend::connection_lost() { return PQstatus(conn_) == CONNECTION_BAD; }
 
 bool PostgresBackend::record(pg_result* result) {

@@ -61,6 +61,7 @@ class PostgresBackend : public Backend {
   long long changes() const override { return changes_; }
   DbError last_error() const override { return error_; }
   bool in_transaction() const override { return open_; }
+  bool reachable() const override;
   std::string name() const override { return "postgres"; }
 
   // For the statements this backend prepares.

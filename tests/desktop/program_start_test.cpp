@@ -28,7 +28,9 @@
 #include "runtime/sql/transaction.h"
 #include "tests/desktop/headless_run.h"
 #include "tests/desktop/widget_driver.h"
+#include "tests/seams/server_proxy.h"
 #include "tests/support/demo_db.h"
+#include "tests/support/test_server.h"
 
 namespace {
 
@@ -207,6 +209,32 @@ TEST_F(ProgramStartTest, TheLeftoversOfAKilledFirstRunAreRemovedAtTheNextStart) 
   }
   EXPECT_TRUE(std::filesystem::exists(running)) << "a making still running is not disturbed";
   EXPECT_TRUE(QFile::exists(options.database));
+}
+
+// While the server is away every statement fails, many of them silently:
+// the user is told once that it cannot be reached, and once that it is back.
+TEST_F(ProgramStartTest, AServerOutOfReachIsToldOnceAndAgainWhenItIsBack) {
+  if (!test_support::on_postgres()) GTEST_SKIP() << "the PostgreSQL pass runs this";
+  test_support::ServerDatabase database(host::DatabaseContents::Demo);
+  rt::sql::ServerProxy network(database.conninfo());
+  desktop::Options options;
+  options.server = QString::fromStdString(network.conninfo());
+  desktop::DesktopSession session(options, desktop::ModalDialogs::Mode::take_default);
+  auto read = [&session] {
+    rt::Value n = rt::Value::null(rt::Type::Long);
+    return session.sqlca().select_into("SELECT count(*) FROM cl_rk", {}, {&n});
+  };
+  ASSERT_EQ(read(), 0);
+  network.reachable(false);
+  EXPECT_EQ(read(), -1);
+  EXPECT_EQ(read(), -1);
+  network.reachable(true);
+  EXPECT_EQ(read(), 0);
+  EXPECT_EQ(read(), 0);
+  std::vector<std::string> told;
+  for (const auto& d : session.dialogs().shown()) told.push_back(d.title + " / " + d.text);
+  EXPECT_EQ(told, (std::vector<std::string>{"系统提示 / 无法连接数据库服务器：它恢复之前，数据既不能读取也不能保存。",
+                                            "系统提示 / 数据库服务器已重新连接。"}));
 }
 
 TEST_F(ProgramStartTest, ADatabaseThatCannotBeMadeIsReported) {
