@@ -3,10 +3,6 @@
 // quantities changed, deleted or approved.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <iostream>
-
 #include "direct_issues/w_zemo.h"
 #include "tests/support/desk_day.h"
 
@@ -41,33 +37,7 @@ const test_support::BillKind<w_zemo> kIssues{
     .new_bill = "0000000004",
 };
 
-TEST(DISABLED_IssueDesk, Child) {
-  test_support::ChildDesk desk(test_support::open_backend(std::getenv("DESK_DB")));
-  std::ofstream out(std::getenv("DESK_OUT"));
-  test_support::desk_day(desk, kIssues, std::atoi(std::getenv("DESK_BILLS")), out);
-  out.close();
-  _exit(0);
-}
-
-TEST(DISABLED_IssueStopped, Child) {
-  test_support::ChildDesk desk(test_support::stopping_backend());
-  test_support::stopped_action(desk, kIssues, std::getenv("CRASH_ACTION"));
-  _exit(0);
-}
-
-TEST(IssueDesks, EightDesksSaveChangeDeleteAndApproveEachBillWholeUnderItsOwnNumber) {
-  test_support::run_desks(kIssues, "DISABLED_IssueDesk.Child", 8, 6);
-}
-
-class IssueStopped : public ::testing::TestWithParam<const char*> {};
-
-TEST_P(IssueStopped, KilledBeforeEveryStatementTheBillStaysWhole) {
-  long runs = 0;
-  test_support::stop_at_every_step(kIssues, "DISABLED_IssueStopped.Child", GetParam(), runs);
-  std::cout << "killed runs: " << runs << std::endl;
-}
-
-INSTANTIATE_TEST_SUITE_P(Actions, IssueStopped, ::testing::Values("save", "change", "delete", "approve"));
+MATERIALS_DESK_TESTS(Issue, kIssues);
 
 }  // namespace
 }  // namespace direct_issues_test

@@ -3,10 +3,6 @@
 // hand, their quantities changed, deleted or approved.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <iostream>
-
 #include "direct_receipts/w_clrkyb.h"
 #include "tests/support/desk_day.h"
 
@@ -43,33 +39,7 @@ const test_support::BillKind<w_clrkyb> kReceipts{
     .new_bill = "0000000007",
 };
 
-TEST(DISABLED_DirectReceiptDesk, Child) {
-  test_support::ChildDesk desk(test_support::open_backend(std::getenv("DESK_DB")));
-  std::ofstream out(std::getenv("DESK_OUT"));
-  test_support::desk_day(desk, kReceipts, std::atoi(std::getenv("DESK_BILLS")), out);
-  out.close();
-  _exit(0);
-}
-
-TEST(DISABLED_DirectReceiptStopped, Child) {
-  test_support::ChildDesk desk(test_support::stopping_backend());
-  test_support::stopped_action(desk, kReceipts, std::getenv("CRASH_ACTION"));
-  _exit(0);
-}
-
-TEST(DirectReceiptDesks, EightDesksSaveChangeDeleteAndApproveEachBillWholeUnderItsOwnNumber) {
-  test_support::run_desks(kReceipts, "DISABLED_DirectReceiptDesk.Child", 8, 6);
-}
-
-class DirectReceiptStopped : public ::testing::TestWithParam<const char*> {};
-
-TEST_P(DirectReceiptStopped, KilledBeforeEveryStatementTheBillStaysWhole) {
-  long runs = 0;
-  test_support::stop_at_every_step(kReceipts, "DISABLED_DirectReceiptStopped.Child", GetParam(), runs);
-  std::cout << "killed runs: " << runs << std::endl;
-}
-
-INSTANTIATE_TEST_SUITE_P(Actions, DirectReceiptStopped, ::testing::Values("save", "change", "delete", "approve"));
+MATERIALS_DESK_TESTS(DirectReceipt, kReceipts);
 
 }  // namespace
 }  // namespace direct_receipts_test

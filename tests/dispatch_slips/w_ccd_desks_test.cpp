@@ -3,10 +3,6 @@
 // amount changed, deleted or approved.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <iostream>
-
 #include "dispatch_slips/w_ccd.h"
 #include "tests/support/desk_day.h"
 
@@ -33,33 +29,7 @@ const test_support::BillKind<w_ccd> kSlips{
     .new_bill = "0000000007",
 };
 
-TEST(DISABLED_SlipDesk, Child) {
-  test_support::ChildDesk desk(test_support::open_backend(std::getenv("DESK_DB")));
-  std::ofstream out(std::getenv("DESK_OUT"));
-  test_support::desk_day(desk, kSlips, std::atoi(std::getenv("DESK_BILLS")), out);
-  out.close();
-  _exit(0);
-}
-
-TEST(DISABLED_SlipStopped, Child) {
-  test_support::ChildDesk desk(test_support::stopping_backend());
-  test_support::stopped_action(desk, kSlips, std::getenv("CRASH_ACTION"));
-  _exit(0);
-}
-
-TEST(SlipDesks, EightDesksSaveChangeDeleteAndApproveEachSlipWholeUnderItsOwnNumber) {
-  test_support::run_desks(kSlips, "DISABLED_SlipDesk.Child", 8, 6);
-}
-
-class SlipStopped : public ::testing::TestWithParam<const char*> {};
-
-TEST_P(SlipStopped, KilledBeforeEveryStatementTheSlipStaysWhole) {
-  long runs = 0;
-  test_support::stop_at_every_step(kSlips, "DISABLED_SlipStopped.Child", GetParam(), runs);
-  std::cout << "killed runs: " << runs << std::endl;
-}
-
-INSTANTIATE_TEST_SUITE_P(Actions, SlipStopped, ::testing::Values("save", "change", "delete", "approve"));
+MATERIALS_DESK_TESTS(Slip, kSlips);
 
 }  // namespace
 }  // namespace dispatch_slips_test

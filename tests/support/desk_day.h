@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -253,3 +255,30 @@ void stop_at_every_step(const BillKind<W>& kind, const char* child_test, const s
 }
 
 }  // namespace test_support
+
+// The desk tests of bill kind `kind` (a BillKind), named after `Name`: the
+// two children's bodies, eight desks at once, and a desk killed before every
+// statement of each action, the number of killed runs printed.
+#define MATERIALS_DESK_TESTS(Name, kind)                                                         \
+  TEST(DISABLED_##Name##Desk, Child) {                                                           \
+    test_support::ChildDesk desk(test_support::open_backend(std::getenv("DESK_DB")));            \
+    std::ofstream out(std::getenv("DESK_OUT"));                                                  \
+    test_support::desk_day(desk, kind, std::atoi(std::getenv("DESK_BILLS")), out);               \
+    out.close();                                                                                 \
+    _exit(0);                                                                                    \
+  }                                                                                              \
+  TEST(DISABLED_##Name##Stopped, Child) {                                                        \
+    test_support::ChildDesk desk(test_support::stopping_backend());                              \
+    test_support::stopped_action(desk, kind, std::getenv("CRASH_ACTION"));                       \
+    _exit(0);                                                                                    \
+  }                                                                                              \
+  TEST(Name##Desks, EightDesksSaveChangeDeleteAndApproveEachBillWholeUnderItsOwnNumber) {        \
+    test_support::run_desks(kind, "DISABLED_" #Name "Desk.Child", 8, 6);                         \
+  }                                                                                              \
+  class Name##Stopped : public ::testing::TestWithParam<const char*> {};                         \
+  TEST_P(Name##Stopped, KilledBeforeEveryStatementTheBillStaysWhole) {                           \
+    long runs = 0;                                                                               \
+    test_support::stop_at_every_step(kind, "DISABLED_" #Name "Stopped.Child", GetParam(), runs); \
+    std::cout << "killed runs: " << runs << std::endl;                                           \
+  }                                                                                              \
+  INSTANTIATE_TEST_SUITE_P(Actions, Name##Stopped, ::testing::Values("save", "change", "delete", "approve"))
