@@ -257,7 +257,7 @@ void stop_at_every_step(const BillKind<W>& kind, const char* child_test, const s
 }  // namespace test_support
 
 // The desk tests of bill kind `kind` (a BillKind), named after `Name`: the
-// two children's bodies, eight desks at once, and a desk killed before every
+// two children's bodies, sixteen desks at once, and a desk killed before every
 // statement of each action, the number of killed runs printed.
 #define MATERIALS_DESK_TESTS(Name, kind)                                                         \
   TEST(DISABLED_##Name##Desk, Child) {                                                           \
@@ -272,8 +272,8 @@ void stop_at_every_step(const BillKind<W>& kind, const char* child_test, const s
     test_support::stopped_action(desk, kind, std::getenv("CRASH_ACTION"));                       \
     _exit(0);                                                                                    \
   }                                                                                              \
-  TEST(Name##Desks, EightDesksSaveChangeDeleteAndApproveEachBillWholeUnderItsOwnNumber) {        \
-    test_support::run_desks(kind, "DISABLED_" #Name "Desk.Child", 8, 6);                         \
+  TEST(Name##Desks, SixteenDesksSaveChangeDeleteAndApproveEachBillWholeUnderItsOwnNumber) {      \
+    test_support::run_desks(kind, "DISABLED_" #Name "Desk.Child", 16, 10);                       \
   }                                                                                              \
   class Name##Stopped : public ::testing::TestWithParam<const char*> {};                         \
   TEST_P(Name##Stopped, KilledBeforeEveryStatementTheBillStaysWhole) {                           \
