@@ -3,6 +3,7 @@
 #include "runtime/dw/datawindow.h"
 #include "runtime/dw/datawindow_impl.h"
 #include "runtime/dw/value_rules.h"
+#include "runtime/sql/transaction.h"
 
 namespace rt::dw {
 
@@ -15,9 +16,9 @@ constexpr const char* kNoTransaction = "the DataWindow has no transaction object
 std::string misfit(const Definition& d, const PlannedStatement& s) {
   for (size_t i = 0; i < s.shape->binds.size(); ++i) {
     const StatementShape::Bind& b = s.shape->binds[i];
+    if (b.original || !s.row->modified(b.column)) continue;
     const Column& col = d.columns[b.column];
     const Value& v = s.bind_value(i);
-    if (b.original || !s.row->modified(b.column)) continue;
     if (!fits_column(v, col.type == Type::Decimal ? col.places : -1, col.width)) {
       return "the value " + general_text(v) + " does not fit the column " + col.name;
     }
@@ -76,8 +77,13 @@ long DataWindow::update(bool accept, bool resetflag) {
   }
   if (!tx_) return fail_dberror(-1, kNoTransaction, p.statements[0].text(), 0, DwBuffer::primary);
   for (const PlannedStatement& s : p.statements) {
-    if (std::string why = misfit(definition(), s); !why.empty())
-      return fail_dberror(-1, why, s.text(), s.row_number, s.buffer);
+    std::string why = misfit(definition(), s);
+    if (why.empty()) continue;
+    // As a statement the database refused would: the save's own report names it too.
+    tx_->sqlresult = -1;
+    tx_->sqldbcode = 0;
+    tx_->sqlerrtext = why;
+    return fail_dberror(-1, why, s.text(), s.row_number, s.buffer);
   }
   PlanOutcome outcome = PlanRunner(*tx_).run(p);
   if (!outcome.ok) {

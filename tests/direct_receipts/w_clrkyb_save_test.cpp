@@ -260,9 +260,12 @@ TEST_F(WClrkybSave, AnAmountBeyondItsColumnIsRefusedNamingTheColumn) {
   EXPECT_EQ(told(), kFailed);
   EXPECT_EQ(count("SELECT count(*) FROM cl_rk WHERE lsh = '0000000007'"), 0);
   EXPECT_EQ(w.zt, rt::Value("new"));
-  bool named = false;
-  for (const auto& p : problems) named = named || p.what.find("column cl_rk_je") != std::string::npos;
-  EXPECT_TRUE(named) << "the log names the amount's column";
+  std::vector<std::string> naming;
+  for (const auto& p : problems) {
+    if (p.what.find("does not fit the column cl_rk_je") != std::string::npos) naming.push_back(p.where + " " + p.what);
+  }
+  ASSERT_EQ(naming.size(), 2u) << "the line grid's dberror and the bill's failed save";
+  EXPECT_NE(naming[1].find("单据 0000000007 未能存盘"), std::string::npos) << naming[1];
   EXPECT_FALSE(db.sqlca().in_write());
 }
 
