@@ -27,9 +27,20 @@ std::string OperationLog::statement(LogAction action) const {
 }
 
 void OperationLog::write(rt::sql::Transaction& sqlca, LogAction action, const rt::Value& lsh) const {
+  std::string reason;
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    if (insert_and_commit(sqlca, action, lsh)) return;
+    reason = sqlca.sqlerrtext;
+    sqlca.rollback();
+  }
+  outside::application().log("单据 " + rt::totext(lsh).debug() + " 的操作日志（" + bill_kind_ + word(action) +
+                             "）未能写入：" + reason);
+}
+
+bool OperationLog::insert_and_commit(rt::sql::Transaction& sqlca, LogAction action, const rt::Value& lsh) const {
   rt::Value begtime = outside::gf_gettime();
-  sqlca.execute(statement(action), {outside::sys_user, outside::gs_userid, begtime, lsh});
-  sqlca.commit();
+  return sqlca.execute(statement(action), {outside::sys_user, outside::gs_userid, begtime, lsh}) == 0 &&
+         sqlca.commit() == 0;
 }
 
 }  // namespace common

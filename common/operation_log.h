@@ -2,9 +2,12 @@
 // OptLog per bill action — 新增 when a new bill gets its number, 修改 after a
 // save, 删除 after a delete — naming the user (sys_user, gs_userid), the time
 // of gf_gettime and the text "<kind>编号：<number><kind><action>。", which the
-// database joins inside the statement. Each row is committed at once and its
-// outcome is not tested: a refused row leaves no trace and the caller goes
-// on. A window owns one constant log of its bill kind.
+// database joins inside the statement. Each row is committed at once and the
+// caller goes on whatever becomes of it; a row the database refuses is tried
+// once more, its INSERT waiting for the write lock as a save does, and one
+// refused again goes into the running application's log with the bill number, so that a
+// gap in the audit trail is never silent. A window owns one constant log of
+// its bill kind.
 #pragma once
 
 #include <string>
@@ -27,6 +30,8 @@ class OperationLog {
   std::string statement(LogAction action) const;
 
  private:
+  bool insert_and_commit(rt::sql::Transaction& sqlca, LogAction action, const rt::Value& lsh) const;
+
   const char* bill_kind_;
 };
 

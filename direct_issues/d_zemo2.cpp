@@ -130,7 +130,8 @@ rt::dw::Definition make() {
       .select =
           "SELECT cl_ck.gys , dzyj.name , dzyj.dw, cl_ck.qty , cl_ck.rkrq , cl_ck.djr , cl_ck.bz , cl_ck.lsh , "
           "cl_ck.zt , cl_ck.id , cl_ck.clbh, cl_ck.ck, cl_ck.clgg, cl_ck.clys, cl_ck.dj, cl_ck.je,sbillno,cl_ck.kc, "
-          "jgcs FROM cl_ck left OUTER join dzyj on ( cl_ck.clbh = dzyj.bh ) WHERE ( ( cl_ck.lsh = :a1 ) )",
+          "jgcs FROM cl_ck left OUTER join dzyj on ( cl_ck.clbh = dzyj.bh ) WHERE ( ( cl_ck.lsh = :a1 ) ) ORDER BY "
+          "cl_ck.id",
       .arguments = {{"a1", Type::String}},
       .columns = columns(),
       .computes = computes(),

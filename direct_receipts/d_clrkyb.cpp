@@ -115,7 +115,7 @@ rt::dw::Definition make() {
       .select =
           "SELECT cl_rk.gys , dzyj.name , dzyj.dw, cl_rk.qty , cl_rk.rkrq , cl_rk.djr , cl_rk.bz , cl_rk.lsh , "
           "cl_rk.zt , cl_rk.id , cl_rk.clbh, cl_rk.ck, cl_rk.clgg, cl_rk.clys, cl_rk.dj, cl_rk.je,sbillno, jgcs "
-          "FROM cl_rk left OUTER join dzyj on ( cl_rk.clbh = dzyj.bh ) WHERE ( ( cl_rk.lsh = :a1 ) )",
+          "FROM cl_rk left OUTER join dzyj on ( cl_rk.clbh = dzyj.bh ) WHERE ( ( cl_rk.lsh = :a1 ) ) ORDER BY cl_rk.id",
       .arguments = {{"a1", Type::String}},
       .columns = columns(),
       .computes = computes(),

@@ -1,9 +1,12 @@
 #include "host/database.h"
 
+#include <signal.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -64,6 +67,7 @@ class ReadConnection {
   ReadConnection& operator=(const ReadConnection&) = delete;
 
   bool ok() const { return rc_ == SQLITE_OK; }
+  bool locked() const { return (rc_ & 0xFF) == SQLITE_BUSY || (rc_ & 0xFF) == SQLITE_LOCKED; }
   std::string message() const { return db_ ? sqlite3_errmsg(db_) : "out of memory"; }
   bool run(const std::string& script) {
     return (rc_ = sqlite3_exec(db_, script.c_str(), nullptr, nullptr, nullptr)) == 0;
@@ -86,6 +90,31 @@ class ReadConnection {
   sqlite3* db_ = nullptr;
   int rc_ = SQLITE_OK;
 };
+
+// Why the program cannot write the file or its journal beside it, or ""
+// when it can: a save there would fail every time, so it is not opened.
+std::string unwritable(const std::string& path) {
+  std::string folder = std::filesystem::path(path).parent_path().string();
+  if (access(path.c_str(), W_OK) != 0) {
+    return "数据库文件不能写入（" + std::string(errno == EROFS ? "所在的文件系统是只读的" : "文件是只读的或不可更改") +
+           "），程序不打开它：" + path;
+  }
+  if (access(folder.empty() ? "." : folder.c_str(), W_OK) != 0)
+    return "数据库文件所在的文件夹不能写入，程序不打开它：" + path;
+  return "";
+}
+
+std::string unreadable(const std::string& path, const ReadConnection& db) {
+  if (db.locked()) return "数据库文件被另一个程序锁定，程序不打开它：" + path + "（" + db.message() + "）";
+  return "无法读取数据库文件 " + path + "：" + db.message() + "（文件已损坏或不是数据库）";
+}
+
+// A process that is gone; one we may not signal is alive.
+bool gone(const std::string& pid) {
+  char* end = nullptr;
+  long number = std::strtol(pid.c_str(), &end, 10);
+  return !pid.empty() && *end == '\0' && number > 0 && kill(static_cast<pid_t>(number), 0) != 0 && errno == ESRCH;
+}
 
 // "table" and "table.column" of every table and view a connection holds.
 bool schema_of(ReadConnection& db, std::set<std::string>& names) {
@@ -117,7 +146,7 @@ bool complete(const std::string& path, ReadConnection& db, std::string& error) {
   std::set<std::string> expected, held;
   if (!expected_schema(expected, error)) return false;
   if (!schema_of(db, held)) {
-    error = "无法读取数据库文件 " + path + "：" + db.message() + "（文件已损坏或不是数据库）";
+    error = unreadable(path, db);
     return false;
   }
   for (const std::string& name : expected) {
@@ -207,20 +236,40 @@ bool Database::create(const std::string& path, DatabaseContents contents, std::s
   return false;
 }
 
+void Database::remove_stale_creations(const std::string& path) {
+  std::filesystem::path target(path);
+  std::string prefix = target.filename().string() + ".creating-";
+  std::error_code failed;
+  for (const auto& entry : std::filesystem::directory_iterator(target.parent_path(), failed)) {
+    std::string name = entry.path().filename().string();
+    if (name.rfind(prefix, 0) != 0) continue;
+    std::string pid = name.substr(prefix.size());
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+      if (pid.size() > std::strlen(suffix) && pid.ends_with(suffix)) pid.resize(pid.size() - std::strlen(suffix));
+    }
+    if (gone(pid)) std::filesystem::remove(entry.path(), failed);
+  }
+}
+
 bool Database::is_damage(const rt::sql::DbError& error) {
   long primary = error.code & 0xFF;  // an extended code carries its primary one in the low byte
   return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
 bool Database::check(const std::string& path, std::string& error) {
+  if (std::filesystem::is_directory(path)) {
+    error = "给出的数据库文件是一个文件夹：" + path;
+    return false;
+  }
   if (!std::filesystem::is_regular_file(path)) {
     error = "数据库文件不存在：" + path;
     return false;
   }
+  if (error = unwritable(path); !error.empty()) return false;
   ReadConnection db(path, SQLITE_OPEN_READONLY);
   std::vector<std::string> version;
   if (!db.ok() || !db.texts("PRAGMA user_version", version) || version.empty()) {
-    error = "无法读取数据库文件 " + path + "：" + db.message() + "（文件已损坏或不是数据库）";
+    error = unreadable(path, db);
     return false;
   }
   if (std::stol(version[0]) > kSchemaVersion) {

@@ -36,11 +36,19 @@ class Database {
   static bool create(const std::string& path, DatabaseContents contents, std::string& error);
 
   // Whether the file at `path` is a database of this program: it exists,
-  // SQLite can read it, its schema version is not a later one, and it holds
-  // every table, view and column of schema.sql. Reads it only, so another
-  // application's file is left exactly as it was; false with a message for
-  // the user that names the path.
+  // is a file the program can write (and a journal beside it), no other
+  // program holds it locked, SQLite can read it, its schema version is not a
+  // later one, and it holds every table, view and column of schema.sql.
+  // Reads it only, so another application's file is left exactly as it was;
+  // false with a message for the user that names the path and says which of
+  // these it is not (a file that cannot be written is refused, not opened
+  // for viewing).
   static bool check(const std::string& path, std::string& error);
+
+  // Removes what a first run killed while it made the database at `path`
+  // left beside it (its file of the making, with journal or WAL); a making
+  // whose process still runs is left alone.
+  static void remove_stale_creations(const std::string& path);
 
   // Whether the database's error says its file is damaged or no database.
   static bool is_damage(const rt::sql::DbError& error);

@@ -157,7 +157,7 @@ rt::dw::Definition make() {
           "cl_rk.bz , cl_rk.lsh , cl_rk.zt , cl_rk.id , cl_rk.sbillno , cl_rk.sbillno_id , cgd.clbh , "
           "cl_rk.clbh, cgd.sl, cgd.zs , cl_rk.dj, cl_rk.clgg, cl_rk.clys FROM cl_rk left OUTER join cgd "
           "on cl_rk.sbillno_id = cgd.id left OUTER join dzyj on ( cgd.clbh = dzyj.bh ) WHERE ( ( "
-          "cl_rk.lsh = :a1 ) )",
+          "cl_rk.lsh = :a1 ) ) ORDER BY cl_rk.id",
       .arguments = {{"a1", Type::String}},
       .columns = columns(),
       .computes = computes(),

@@ -40,6 +40,7 @@ void DesktopSession::open_database(const Options& options) {
   std::string path = QFileInfo(options.database).absoluteFilePath().toStdString();
   std::string error;
   bool first_run = !options.database_named && !QFileInfo::exists(options.database);
+  host::Database::remove_stale_creations(path);
   if (options.create_demo || first_run) {
     QDir().mkpath(QFileInfo(options.database).absolutePath());
     if (!host::Database::create(path, host::DatabaseContents::Demo, error))
@@ -63,6 +64,14 @@ void DesktopSession::open_server(const QString& conninfo) {
   std::string error;
   if (!host::Database::open_server(sqlca_, conninfo.toStdString(), host::DatabaseContents::Demo, error))
     throw std::runtime_error("无法连接数据库服务器：" + error);
+  sqlca_.on_reachable_changed = [this](bool reachable) { tell_reachable(reachable); };
+}
+
+// Every statement fails while the server is away, many of them silently
+// (the lists' retrieves): the user hears of it once, and once it is back.
+void DesktopSession::tell_reachable(bool reachable) {
+  if (reachable) return dialogs_.notice("系统提示", "数据库服务器已重新连接。", rt::ui::Icon::information);
+  dialogs_.notice("系统提示", "无法连接数据库服务器：它恢复之前，数据既不能读取也不能保存。", rt::ui::Icon::stopsign);
 }
 
 // The demo user unless told otherwise; a user named by code alone gets the

@@ -47,6 +47,8 @@ class DesktopSession {
   // Tells the user once that the database file is damaged, whichever statement meets it first.
   void tell_damage(const std::string& path, const rt::sql::DbError& error);
   void open_server(const QString& conninfo);
+  // Tells the user that the database server can no longer be reached, or can again.
+  void tell_reachable(bool reachable);
   void log_in(const Options& options);
 
   host::ModuleLoader module_;

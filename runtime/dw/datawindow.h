@@ -93,7 +93,10 @@ class DataWindow {
   long accepttext();
   // Accepts the pending edit, then runs the update plan in the open
   // transaction without committing: 1, or -1 (dberror raised, every change
-  // still pending). An object without an update table refuses with -1.
+  // still pending). An object without an update table refuses with -1, and
+  // so does a plan that would write a changed value its column cannot store
+  // (the check a typed value meets), before it sends anything: its dberror
+  // and the transaction's sqlerrtext name the column.
   long update();
   // `accept` false leaves the pending edit alone; `resetflag` false leaves
   // every row and the delete buffer pending after a successful run (the

@@ -3,12 +3,29 @@
 #include "runtime/dw/datawindow.h"
 #include "runtime/dw/datawindow_impl.h"
 #include "runtime/dw/value_rules.h"
+#include "runtime/sql/transaction.h"
 
 namespace rt::dw {
 
 namespace {
 constexpr const char* kNoTransaction = "the DataWindow has no transaction object";
+
+// A value the column cannot store as it is: one set by a handler (a
+// computed amount) meets the check a typed one meets, so that no backend
+// rounds it in silence.
+std::string misfit(const Definition& d, const PlannedStatement& s) {
+  for (size_t i = 0; i < s.shape->binds.size(); ++i) {
+    const StatementShape::Bind& b = s.shape->binds[i];
+    if (b.original || !s.row->modified(b.column)) continue;
+    const Column& col = d.columns[b.column];
+    const Value& v = s.bind_value(i);
+    if (!fits_column(v, col.type == Type::Decimal ? col.places : -1, col.width)) {
+      return "the value " + general_text(v) + " does not fit the column " + col.name;
+    }
+  }
+  return "";
 }
+}  // namespace
 
 long DataWindow::fail_dberror(long code, const std::string& text, const std::string& syntax, long row,
                               DwBuffer buffer) {
@@ -61,6 +78,15 @@ long DataWindow::update(bool accept, bool resetflag) {
     return 1;
   }
   if (!tx_) return fail_dberror(-1, kNoTransaction, p.statements[0].text(), 0, DwBuffer::primary);
+  for (const PlannedStatement& s : p.statements) {
+    std::string why = misfit(definition(), s);
+    if (why.empty()) continue;
+    // As a statement the database refused would: the save's own report names it too.
+    tx_->sqlresult = -1;
+    tx_->sqldbcode = 0;
+    tx_->sqlerrtext = why;
+    return fail_dberror(-1, why, s.text(), s.row_number, s.buffer);
+  }
   PlanOutcome outcome = PlanRunner(*tx_).run(p);
   if (!outcome.ok) {
     const PlannedStatement& s = p.statements[outcome.failed];

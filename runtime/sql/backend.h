@@ -60,6 +60,9 @@ class Backend {
   virtual DbError last_error() const = 0;
   // True while a transaction is open on the connection (BEGIN … not yet ended).
   virtual bool in_transaction() const = 0;
+  // False while the connection to a database server is lost and not yet
+  // opened again; a file is always reachable.
+  virtual bool reachable() const { return true; }
   virtual std::string name() const = 0;  // "sqlite", "postgres"
 };
 

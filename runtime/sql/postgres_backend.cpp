@@ -186,7 +186,55 @@ bool PostgresBackend::exec(const std::string& sql) {
     open_ = false;
     return true;
   }
+  if (first_word_is(sql, "commit") && open_) return usable() && commit();
   return usable() && command(sql);
+}
+
+// A COMMIT whose answer the lost connection took with it may have been done:
+// the transaction's id, taken before, tells once the server is back.
+bool PostgresBackend::commit() {
+  std::optional<std::string> xact = transaction_id();
+  if (command_once("COMMIT")) return true;
+  if (!connection_lost() || !xact) return false;
+  open_ = false;                   // the server ended the transaction, one way or the other
+  if (xact->empty()) return true;  // it wrote nothing: either outcome is the same
+  return outcome_of(*xact);
+}
+
+// The id of the open transaction, "" when it has written nothing; nullopt
+// when it cannot be had (the transaction failed already).
+std::optional<std::string> PostgresBackend::transaction_id() {
+  if (PQtransactionStatus(conn_) != PQTRANS_INTRANS) return std::nullopt;
+  PGresult* r = PQexec(conn_, "SELECT pg_current_xact_id_if_assigned()");
+  std::optional<std::string> id;
+  if (PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1) id = PQgetvalue(r, 0, 0);
+  PQclear(r);
+  return id;
+}
+
+bool PostgresBackend::outcome_of(const std::string& xact) {
+  std::string status = reopen() ? transaction_status(xact) : error_.text;
+  if (status == "committed") return record_error(0, ""), true;
+  record_error(kConnectionFailure, "the connection to the database server was lost during COMMIT: " +
+                                       (status == "aborted" ? "the server rolled the transaction back"
+                                                            : "whether transaction " + xact +
+                                                                  " was committed is unknown (" + status + ")"));
+  return false;
+}
+
+// What the server knows of a transaction: "committed", "aborted", or "in
+// progress" while it ends one whose client went; asked for a while then.
+std::string PostgresBackend::transaction_status(const std::string& xact) {
+  const char* values[] = {xact.c_str()};
+  std::string status = "in progress";
+  for (int attempt = 0; attempt < 50 && status == "in progress"; ++attempt) {
+    if (attempt > 0) PQclear(PQexec(conn_, "SELECT pg_sleep(0.02)"));
+    PGresult* r = PQexecParams(conn_, "SELECT pg_xact_status($1::xid8)", 1, nullptr, values, nullptr, nullptr, 0);
+    bool read = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1;
+    status = read ? PQgetvalue(r, 0, 0) : "not known: " + trimmed(PQresultErrorMessage(r));
+    PQclear(r);
+  }
+  return status;
 }
 
 bool PostgresBackend::begin_write() {
@@ -231,6 +279,10 @@ bool PostgresBackend::usable() {
                  "the connection to the database server was lost; the server rolled the open transaction back");
     return false;
   }
+  return reopen();
+}
+
+bool PostgresBackend::reopen() {
   PQreset(conn_);
   if (PQstatus(conn_) != CONNECTION_OK) {
     record_error(kConnectionFailure, "cannot reach the database server: " + trimmed(PQerrorMessage(conn_)));
@@ -252,6 +304,8 @@ bool PostgresBackend::prepare_again(const std::string& sql, PreparedText& text, 
   if (kept) prepared_[sql] = text;
   return true;
 }
+
+bool PostgresBackend::reachable() const { return PQstatus(conn_) == CONNECTION_OK; }
 
 bool PostgresBackend::connection_lost() { return PQstatus(conn_) == CONNECTION_BAD; }
 

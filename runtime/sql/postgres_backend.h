@@ -13,7 +13,9 @@
 // transaction ends it for the server: every later statement fails until
 // ROLLBACK, and COMMIT then fails too instead of rolling back in silence.
 // A connection lost while idle is opened again by the next statement; one
-// lost inside a transaction fails until the ROLLBACK. The backend owns the
+// lost inside a transaction fails until the ROLLBACK. A COMMIT whose answer
+// is lost is asked after on a connection opened again: committed, it
+// succeeds; rolled back or unknown, it fails and its error says which. The backend owns the
 // connection; statements it prepares must not outlive it.
 #pragma once
 
@@ -61,6 +63,7 @@ class PostgresBackend : public Backend {
   long long changes() const override { return changes_; }
   DbError last_error() const override { return error_; }
   bool in_transaction() const override { return open_; }
+  bool reachable() const override;
   std::string name() const override { return "postgres"; }
 
   // For the statements this backend prepares.
@@ -93,6 +96,11 @@ class PostgresBackend : public Backend {
   bool command(const std::string& sql);
   bool command_once(const std::string& sql);
   bool connection_lost();
+  bool reopen();
+  bool commit();
+  std::optional<std::string> transaction_id();
+  bool outcome_of(const std::string& xact);
+  std::string transaction_status(const std::string& xact);
   std::optional<PreparedText> prepare_on_server(const std::string& sql);
   void make_room();
   void discard(const std::string& name);

@@ -43,6 +43,7 @@ bool Transaction::connect_postgres(const std::string& conninfo) {
 void Transaction::attach(std::unique_ptr<Backend> backend) {
   backend_ = std::move(backend);
   in_write_ = backend_ && backend_->in_transaction();
+  reachable_ = true;
 }
 
 void Transaction::disconnect() {
@@ -148,6 +149,7 @@ long Transaction::fail() {
   sqlerrtext = error.text;
   sqlresult = -1;
   if (on_database_error && error.code != 0) on_database_error(error);
+  note_reachable();
   return sqlresult;
 }
 
@@ -162,7 +164,15 @@ long Transaction::succeed(long code) {
   in_write_ = backend_ && backend_->in_transaction();
   sqldbcode = 0;
   sqlerrtext.clear();
+  note_reachable();
   return sqlresult = code;
+}
+
+void Transaction::note_reachable() {
+  bool now = !backend_ || backend_->reachable();
+  if (now == reachable_) return;
+  reachable_ = now;
+  if (on_reachable_changed) on_reachable_changed(now);
 }
 
 bool Transaction::begin_write_if_needed() {

@@ -99,6 +99,9 @@ class Transaction {
   // Told of every error the database itself reports, once sqlerrtext holds
   // it: where a host logs the database's reasons and notices a damaged file.
   std::function<void(const DbError&)> on_database_error;
+  // Told when the database server can no longer be reached (false) and when
+  // it can again (true), once each time, as the statement that finds it ends.
+  std::function<void(bool reachable)> on_reachable_changed;
   bool in_write() const { return in_write_; }
 
  private:
@@ -116,9 +119,11 @@ class Transaction {
   long succeed(long code = 0);
   bool begin_write_if_needed();
   bool check_connected();
+  void note_reachable();
 
   std::unique_ptr<Backend> backend_;
   bool in_write_ = false;
+  bool reachable_ = true;
 };
 
 // The `:name` host variables of a statement in order of appearance (a name

@@ -7,6 +7,7 @@
 
 #include "outside/app_globals.h"
 #include "runtime/ui/application.h"
+#include "tests/seams/faulty_backend.h"
 #include "tests/support/demo_db.h"
 
 namespace {
@@ -66,6 +67,33 @@ TEST_F(OperationLogTest, ARefusedRowIsNeitherShownNorRaised) {
   kReceipts.write(db.sqlca(), LogAction::changed, "0000000042");
   EXPECT_TRUE(dialogs.shown().empty());
   EXPECT_TRUE(app.runtime_errors().empty());
+}
+
+// Whatever refuses the row (a lock held too long, a cut connection), the
+// caller goes on; so the row is tried once more, and a row refused twice is
+// written into the program's log with its bill, never lost in silence.
+TEST_F(OperationLogTest, ARowRefusedOnceIsWrittenOnTheSecondTry) {
+  auto faulty = std::make_unique<rt::sql::FaultyBackend>(db.open_backend());
+  faulty->fail_statement(1);
+  db.sqlca().attach(std::move(faulty));
+  std::vector<std::string> logged;
+  app.on_logged = [&](const rt::ui::RuntimeError& problem) { logged.push_back(problem.what); };
+  kReceipts.write(db.sqlca(), LogAction::changed, "0000000042");
+  EXPECT_EQ(seen("SELECT nr FROM OptLog"), "材料入库单编号：0000000042材料入库单修改。");
+  EXPECT_TRUE(logged.empty());
+  EXPECT_FALSE(db.sqlca().in_write());
+}
+
+TEST_F(OperationLogTest, ARowRefusedTwiceGoesIntoTheProgramsLogWithItsBill) {
+  ASSERT_EQ(test_support::execute_and_commit(db.sqlca(), "ALTER TABLE OptLog RENAME TO away"), 0);
+  std::vector<std::string> logged;
+  app.on_logged = [&](const rt::ui::RuntimeError& problem) { logged.push_back(problem.what); };
+  kReceipts.write(db.sqlca(), LogAction::deleted, "0000000042");
+  ASSERT_EQ(logged.size(), 1u);
+  const std::string told = "单据 0000000042 的操作日志（材料入库单删除）未能写入：";
+  EXPECT_EQ(logged[0].rfind(told, 0), 0u) << logged[0];
+  EXPECT_GT(logged[0].size(), told.size()) << "the database's reason follows";
+  EXPECT_FALSE(db.sqlca().in_write());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "tests/support/demo_db.h"
+#include "tests/support/file_system_faults.h"
 
 namespace {
 
@@ -159,6 +160,55 @@ TEST_F(ScratchFolder, OnlyADatabaseOfThisProgramPassesTheCheck) {
       EXPECT_NE(error.find(path(c.file)), std::string::npos) << "names the path: " << error;
     }
   }
+}
+
+// A file the program could open but never save to is refused for what it
+// is; so is a folder, and a file another program holds locked: "damaged" is
+// kept for damage.
+TEST_F(ScratchFolder, AFileThatCannotBeUsedIsRefusedForWhatItIs) {
+  std::string error;
+  std::filesystem::create_directory(path("closed"));
+  for (const char* name : {"read-only.db", "locked.db", "closed/materials.db"}) {
+    ASSERT_TRUE(Database::create(path(name), DatabaseContents::Empty, error)) << error;
+  }
+  if (!test_support::make_unwritable(path("read-only.db")) || !test_support::make_unwritable(path("closed")))
+    GTEST_SKIP() << "this machine cannot make a file read-only";
+  rt::sql::Transaction other_program;
+  ASSERT_TRUE(other_program.connect_sqlite(path("locked.db")));
+  ASSERT_TRUE(other_program.backend()->exec("PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; DELETE FROM OptLog"));
+  std::filesystem::create_directory(path("folder.db"));
+  const struct {
+    const char* file;
+    const char* told;
+  } cases[] = {
+      {"read-only.db", "数据库文件不能写入（文件是只读的或不可更改），程序不打开它"},
+      {"folder.db", "给出的数据库文件是一个文件夹"},
+      {"locked.db", "数据库文件被另一个程序锁定，程序不打开它"},
+      {"closed/materials.db", "数据库文件所在的文件夹不能写入，程序不打开它"},
+  };
+  for (const auto& c : cases) {
+    error.clear();
+    EXPECT_FALSE(Database::check(path(c.file), error)) << c.file;
+    EXPECT_NE(error.find(c.told), std::string::npos) << c.file << ": " << error;
+    EXPECT_NE(error.find(path(c.file)), std::string::npos) << "names the path: " << error;
+    EXPECT_EQ(error.find("损坏"), std::string::npos) << c.file << ": " << error;
+  }
+  test_support::make_writable(path("read-only.db"));
+  test_support::make_writable(path("closed"));
+}
+
+// A file the program may write, in a folder (a file system) it may not: the
+// journal beside it could never be made.
+TEST_F(ScratchFolder, AFileInAFolderThatCannotBeWrittenIsRefusedForWhatItIs) {
+  test_support::SmallFileSystem place(4 << 20);
+  if (!place.mounted()) GTEST_SKIP() << "this machine does not let the test mount a file system";
+  std::string error;
+  ASSERT_TRUE(Database::create(place.path("materials.db"), DatabaseContents::Empty, error)) << error;
+  ASSERT_TRUE(place.make_read_only());
+  EXPECT_FALSE(Database::check(place.path("materials.db"), error));
+  EXPECT_NE(error.find("数据库文件不能写入（所在的文件系统是只读的），程序不打开它：" + place.path("materials.db")),
+            std::string::npos)
+      << error;
 }
 
 TEST_F(ScratchFolder, TheCheckLeavesAForeignFileAsItWas) {

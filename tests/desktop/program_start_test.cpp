@@ -6,6 +6,8 @@
 // the log file of what went wrong, and Chinese throughout, its font found
 // whatever the locale.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -15,6 +17,8 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QToolButton>
+#include <filesystem>
+#include <fstream>
 
 #include "host/database.h"
 #include "host/desktop/chinese_ui.h"
@@ -24,7 +28,9 @@
 #include "runtime/sql/transaction.h"
 #include "tests/desktop/headless_run.h"
 #include "tests/desktop/widget_driver.h"
+#include "tests/seams/server_proxy.h"
 #include "tests/support/demo_db.h"
+#include "tests/support/test_server.h"
 
 namespace {
 
@@ -183,6 +189,52 @@ TEST_F(ProgramStartTest, ADamagedDatabaseIsToldOnceWithItsPath) {
   ASSERT_EQ(session.dialogs().shown().size(), 1u);
   EXPECT_NE(session.dialogs().shown()[0].text.find("数据库文件已损坏"), std::string::npos);
   EXPECT_NE(session.dialogs().shown()[0].text.find(path), std::string::npos);
+}
+
+// A first run killed while it made the database left its file of the making
+// (with journal and WAL) beside it; the next start removes them, and leaves
+// alone the making of a process that still runs.
+TEST_F(ProgramStartTest, TheLeftoversOfAKilledFirstRunAreRemovedAtTheNextStart) {
+  pid_t killed = fork();
+  if (killed == 0) _exit(0);
+  ASSERT_EQ(waitpid(killed, nullptr, 0), killed);
+  desktop::Options options;
+  options.database = folder.filePath("materials.db");
+  std::string making = options.database.toStdString() + ".creating-";
+  std::string stale = making + std::to_string(killed), running = making + std::to_string(getppid());
+  for (const std::string& file : {stale, stale + "-journal", stale + "-wal", running}) std::ofstream(file) << "half";
+  desktop::DesktopSession session(options, desktop::ModalDialogs::Mode::take_default);
+  for (const std::string& file : {stale, stale + "-journal", stale + "-wal"}) {
+    EXPECT_FALSE(std::filesystem::exists(file)) << file;
+  }
+  EXPECT_TRUE(std::filesystem::exists(running)) << "a making still running is not disturbed";
+  EXPECT_TRUE(QFile::exists(options.database));
+}
+
+// While the server is away every statement fails, many of them silently:
+// the user is told once that it cannot be reached, and once that it is back.
+TEST_F(ProgramStartTest, AServerOutOfReachIsToldOnceAndAgainWhenItIsBack) {
+  if (!test_support::on_postgres()) GTEST_SKIP() << "the PostgreSQL pass runs this";
+  test_support::ServerDatabase database(host::DatabaseContents::Demo);
+  rt::sql::ServerProxy network(database.conninfo());
+  desktop::Options options;
+  options.server = QString::fromStdString(network.conninfo());
+  desktop::DesktopSession session(options, desktop::ModalDialogs::Mode::take_default);
+  auto read = [&session] {
+    rt::Value n = rt::Value::null(rt::Type::Long);
+    return session.sqlca().select_into("SELECT count(*) FROM cl_rk", {}, {&n});
+  };
+  ASSERT_EQ(read(), 0);
+  network.reachable(false);
+  EXPECT_EQ(read(), -1);
+  EXPECT_EQ(read(), -1);
+  network.reachable(true);
+  EXPECT_EQ(read(), 0);
+  EXPECT_EQ(read(), 0);
+  std::vector<std::string> told;
+  for (const auto& d : session.dialogs().shown()) told.push_back(d.title + " / " + d.text);
+  EXPECT_EQ(told, (std::vector<std::string>{"系统提示 / 无法连接数据库服务器：它恢复之前，数据既不能读取也不能保存。",
+                                            "系统提示 / 数据库服务器已重新连接。"}));
 }
 
 TEST_F(ProgramStartTest, ADatabaseThatCannotBeMadeIsReported) {

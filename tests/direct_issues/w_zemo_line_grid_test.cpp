@@ -127,5 +127,9 @@ TEST_F(WZemoLineGrid, TheAmountFollowsEveryKeystrokeOfQuantityAndPrice) {
   EXPECT_EQ(w.dw_2.getitemdecimal(1, "compute_3").debug(), "7.5") << "the total of the amounts shown";
 }
 
+TEST_F(WZemoLineGrid, LinesShowInTheOrderTheyWereEnteredAfterOneWasChangedElsewhere) {
+  expect_lines_in_entry_order("cl_ck", "0000000002");
+}
+
 }  // namespace
 }  // namespace direct_issues_test

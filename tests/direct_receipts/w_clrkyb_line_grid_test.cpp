@@ -125,5 +125,9 @@ TEST_F(WClrkybLineGrid, MaterialAndReceivingUnitNarrowToTheCellsValue) {
       << "a click narrows to the stored code";
 }
 
+TEST_F(WClrkybLineGrid, LinesShowInTheOrderTheyWereEnteredAfterOneWasChangedElsewhere) {
+  expect_lines_in_entry_order("cl_rk", "0000000004");
+}
+
 }  // namespace
 }  // namespace direct_receipts_test

@@ -247,5 +247,46 @@ TEST_F(WClrkybSave, ANumberStoredElsewhereWhileTheAddedRowWasCommittedIsGivenUpA
       << "the number the lines got is logged as given";
 }
 
+// Quantity and price each fit their columns, their product does not: the
+// save is refused on either backend, naming the column, and nothing of the
+// bill is stored rounded.
+TEST_F(WClrkybSave, AnAmountBeyondItsColumnIsRefusedNamingTheColumn) {
+  std::vector<rt::ui::RuntimeError> problems;
+  app.on_logged = [&](const rt::ui::RuntimeError& problem) { problems.push_back(problem); };
+  w_clrkyb& w = new_receipt("G004");
+  add_line(w, "F0001", "999999999999.99", "99999.99");
+  ASSERT_FALSE(w.dw_2.getitemdecimal(1, "cl_rk_je").is_null()) << "the amount follows quantity and price";
+  ASSERT_TRUE(user.click(w.cb_4));
+  EXPECT_EQ(told(), kFailed);
+  EXPECT_EQ(count("SELECT count(*) FROM cl_rk WHERE lsh = '0000000007'"), 0);
+  EXPECT_EQ(w.zt, rt::Value("new"));
+  std::vector<std::string> naming;
+  for (const auto& p : problems) {
+    if (p.what.find("does not fit the column cl_rk_je") != std::string::npos) naming.push_back(p.where + " " + p.what);
+  }
+  ASSERT_EQ(naming.size(), 2u) << "the line grid's dberror and the bill's failed save";
+  EXPECT_NE(naming[1].find("单据 0000000007 未能存盘"), std::string::npos) << naming[1];
+  EXPECT_FALSE(db.sqlca().in_write());
+}
+
+// The bill is stored and the user told so; the rows the log refused are
+// named, with the bill, in the program's log.
+TEST_F(WClrkybSave, LogRowsTheDatabaseRefusesAreNamedInTheProgramsLog) {
+  std::vector<std::string> problems;
+  app.on_logged = [&](const rt::ui::RuntimeError& problem) { problems.push_back(problem.what); };
+  refuse("refuse_log", "BEFORE INSERT ON OptLog", "log full");
+  w_clrkyb& w = two_line_receipt();
+  ASSERT_TRUE(user.click(w.cb_4));
+  EXPECT_EQ(told(), kSaved);
+  EXPECT_EQ(count("SELECT count(*) FROM cl_rk WHERE lsh = '0000000007'"), 2);
+  std::vector<std::string> gaps;
+  for (const std::string& p : problems) {
+    if (p.find("操作日志") != std::string::npos) gaps.push_back(p.substr(0, p.find("：")));
+  }
+  EXPECT_EQ(gaps, (std::vector<std::string>{"单据 0000000007 的操作日志（材料入库单新增）未能写入",
+                                            "单据 0000000007 的操作日志（材料入库单修改）未能写入"}));
+  EXPECT_FALSE(db.sqlca().in_write());
+}
+
 }  // namespace
 }  // namespace direct_receipts_test

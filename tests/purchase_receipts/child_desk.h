@@ -1,50 +1,19 @@
-// What the tests that run desks as child processes share: a child is this
-// test program started again with one disabled test selected and its orders
-// in the environment; it opens the module's windows on its own connection as
-// a desk does. The parent then checks that the order states stored equal
-// what the upkeep rules give from the stored lines.
+// What the purchase-receipt tests that run desks as child processes (see
+// tests/support/child_desks.h) add: the parent checks that the order states
+// stored equal what the upkeep rules give from the stored lines.
 #pragma once
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "purchase_receipts/order_status_upkeep.h"
-#include "tests/support/bill_window_fixture.h"
+#include "tests/support/child_desks.h"
 
 namespace purchase_receipts_test {
 
-// A desk in a child process: the application over `backend`, the demo user logged in.
-struct ChildDesk {
-  explicit ChildDesk(std::unique_ptr<rt::sql::Backend> backend) {
-    sqlca.attach(std::move(backend));
-    materials_register_objects();
-    test_support::register_module_windows(app);
-    outside::set_application(&app);
-    outside::gs_userid = "0001";
-  }
-
-  rt::sql::Transaction sqlca;
-  rt::ui::ScriptedDialogs dialogs;
-  rt::ui::FixedClock clock{rt::DateTime{{2026, 3, 16}, {9, 30, 0}}};
-  rt::ui::Application app{sqlca, dialogs, clock};
-  rt::ui::User user{app};
-};
-
-// Starts this program again as `child_test` with `environment` (NAME=value
-// each) set; the child's process id.
-inline pid_t start_child(const char* child_test, const std::vector<std::string>& environment) {
-  pid_t pid = fork();
-  if (pid != 0) return pid;
-  for (const std::string& pair : environment) putenv(const_cast<char*>(pair.c_str()));
-  std::string filter = std::string("--gtest_filter=") + child_test;
-  execl("/proc/self/exe", "child", filter.c_str(), "--gtest_also_run_disabled_tests", static_cast<char*>(nullptr));
-  _exit(127);
-}
+using test_support::ChildDesk;
+using test_support::start_child;
 
 // The stored order states, and the same states as the rules give them from the stored lines.
 class OrderStates {

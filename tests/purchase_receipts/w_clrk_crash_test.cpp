@@ -5,49 +5,18 @@
 // from the stored lines. Each run is a child process (this test program
 // itself, with its crash step in the environment) on a database of its own.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <csignal>
 #include <cstdlib>
-#include <memory>
 #include <string>
 
 #include "purchase_receipts/w_clrk.h"
 #include "purchase_receipts/w_clrk_xz.h"
 #include "tests/purchase_receipts/child_desk.h"
-#include "tests/seams/forwarding_backend.h"
 
 namespace purchase_receipts_test {
 namespace {
 
-constexpr int kStoppedDead = 86;  // what run_child gives for a child killed before a statement
-
-// Passes everything to the real backend and ends the process before the Nth statement.
-class StoppingBackend : public rt::sql::ForwardingBackend {
- public:
-  StoppingBackend(std::unique_ptr<rt::sql::Backend> inner, long stop_at)
-      : ForwardingBackend(std::move(inner)), stop_at_(stop_at) {}
-  std::unique_ptr<rt::sql::Statement> prepare(const std::string& sql) override {
-    count();
-    return inner().prepare(sql);
-  }
-  bool exec(const std::string& sql) override {
-    count();
-    return inner().exec(sql);
-  }
-  bool begin_write() override {
-    count();
-    return inner().begin_write();
-  }
-
- private:
-  void count() {
-    if (++run_ == stop_at_) kill(getpid(), SIGKILL);
-  }
-  long stop_at_;
-  long run_ = 0;
-};
+using test_support::kStoppedDead;
 
 // The user's moves in the child: a new receipt of order line 3 saved, or
 // stored bill 0000000001 deleted.
@@ -76,20 +45,15 @@ void act(rt::ui::Application& app, rt::ui::ScriptedDialogs& dialogs, const std::
 
 // Run only as the child; the parent starts it with the environment set.
 TEST(DISABLED_StoppedDead, Child) {
-  ChildDesk desk(std::make_unique<StoppingBackend>(test_support::open_backend(std::getenv("CRASH_DB")),
-                                                   std::atol(std::getenv("CRASH_AT"))));
+  ChildDesk desk(test_support::stopping_backend());
   act(desk.app, desk.dialogs, std::getenv("CRASH_ACTION"));
   _exit(0);
 }
 
 // Runs the child to its Nth statement: kStoppedDead when it was killed there, else its exit code.
 int run_child(const std::string& db, long stop_at, const char* action) {
-  pid_t pid = start_child("DISABLED_StoppedDead.Child", {"CRASH_DB=" + db, "CRASH_AT=" + std::to_string(stop_at),
-                                                         std::string("CRASH_ACTION=") + action});
-  int status = 0;
-  waitpid(pid, &status, 0);
-  if (WIFSIGNALED(status)) return WTERMSIG(status) == SIGKILL ? kStoppedDead : -WTERMSIG(status);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return test_support::run_child("DISABLED_StoppedDead.Child", {"CRASH_DB=" + db, "CRASH_AT=" + std::to_string(stop_at),
+                                                                std::string("CRASH_ACTION=") + action});
 }
 
 class StoppedDead : public ::testing::Test {

@@ -186,5 +186,9 @@ TEST_F(LineGrid, AfterASearchThePickerOpensForTheSupplierLastClicked) {
   EXPECT_EQ(picker()->khcode, rt::Value("G002"));
 }
 
+TEST_F(LineGrid, LinesShowInTheOrderTheyWereEnteredAfterOneWasChangedElsewhere) {
+  expect_lines_in_entry_order("cl_rk", "0000000002");
+}
+
 }  // namespace
 }  // namespace purchase_receipts_test

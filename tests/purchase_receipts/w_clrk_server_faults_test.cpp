@@ -4,7 +4,9 @@
 // database gone while the window is open. Run in the PostgreSQL pass.
 #include <gtest/gtest.h>
 
+#include "runtime/sql/postgres_backend.h"
 #include "tests/purchase_receipts/w_clrk_bills_fixture.h"
+#include "tests/seams/server_proxy.h"
 
 namespace purchase_receipts_test {
 namespace {
@@ -77,6 +79,44 @@ TEST_F(WClrkServerFaults, ADatabaseGoneWhileTheWindowIsOpenIsReportedAndNothingB
     EXPECT_EQ(w.dw_2.rowcount(), 2);
     EXPECT_FALSE(db.sqlca().in_write());
   }
+}
+
+// The connection is cut after the server committed the save and before its
+// answer came: asked once the server is back, the save is a success and the
+// window leaves the new state, so no second 保存 can store the bill again.
+TEST_F(WClrkServerFaults, ASaveWhoseCommitAnswerWasLostIsTheSuccessItWas) {
+  rt::sql::ServerProxy network(db.path());
+  db.sqlca().attach(rt::sql::PostgresBackend::open(network.conninfo(), nullptr));
+  w_clrk& w = receipt_ready();
+  network.cut_answer_to_next_commit();
+  ASSERT_TRUE(user.click(w.cb_4));
+  EXPECT_EQ(told(), kSaved);
+  EXPECT_EQ(w.zt.debug(), "edit");
+  EXPECT_EQ(w.lsh.debug(), "0000000007");
+  EXPECT_EQ(cgd(8, "zt"), "1") << "the order line received in full";
+  EXPECT_EQ(count("SELECT count(*) FROM cl_rk WHERE lsh >= '0000000007'"), 2) << "stored once";
+  EXPECT_FALSE(db.sqlca().in_write());
+}
+
+// Cut the same way, but the server cannot be asked: the save says it failed
+// and the log says the outcome is unknown, not that nothing was stored.
+TEST_F(WClrkServerFaults, ASaveWhoseCommitOutcomeCannotBeLearntSaysSoInTheLog) {
+  rt::sql::ServerProxy network(db.path());
+  db.sqlca().attach(rt::sql::PostgresBackend::open(network.conninfo(), nullptr));
+  std::vector<std::string> problems;
+  app.on_logged = [&](const rt::ui::RuntimeError& problem) { problems.push_back(problem.what); };
+  w_clrk& w = receipt_ready();
+  network.cut_answer_to_next_commit(true);
+  ASSERT_TRUE(user.click(w.cb_4));
+  EXPECT_EQ(told(), kFailed);
+  ASSERT_FALSE(problems.empty());
+  EXPECT_NE(problems.back().find("单据 0000000007 未能存盘"), std::string::npos) << problems.back();
+  EXPECT_NE(problems.back().find("was committed is unknown"), std::string::npos) << problems.back();
+  auto another_desk = db.connect_another();
+  EXPECT_EQ(test_support::query_value(*another_desk, "SELECT count(*) FROM cl_rk WHERE lsh = '0000000007'").debug(),
+            "2")
+      << "the server did commit it";
+  EXPECT_FALSE(db.sqlca().in_write());
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ class ForwardingBackend : public Backend {
   long long changes() const override { return inner_->changes(); }
   DbError last_error() const override { return inner_->last_error(); }
   bool in_transaction() const override { return inner_->in_transaction(); }
+  bool reachable() const override { return inner_->reachable(); }
   std::string name() const override { return inner_->name(); }
 
  protected:

@@ -120,6 +120,21 @@ class BillWindowFixture : public ::testing::Test {
     return w;
   }
 
+  // The first stored line of `bill` is moved to another bill and back at
+  // another desk (on the server its row then comes last, by table and by
+  // index); loaded, the bill still shows its lines in the order they were
+  // entered.
+  void expect_lines_in_entry_order(const std::string& table, const std::string& bill) {
+    std::string lines = " FROM " + table + " WHERE lsh = '" + bill + "'";
+    std::string first = "(SELECT min(id)" + lines + ")";
+    sql("UPDATE " + table + " SET lsh = 'moved' WHERE id = " + first);
+    sql("UPDATE " + table + " SET lsh = '" + bill + "' WHERE lsh = 'moved'");
+    W& w = loaded(bill);
+    std::string shown;
+    for (const std::string& id : column_texts(w.dw_2, table + "_id")) shown += (shown.empty() ? "" : " ") + id;
+    EXPECT_EQ(shown, rows_text(db.sqlca(), "SELECT id" + lines + " ORDER BY id"));
+  }
+
   // What the dialogs said since the last call, "title / text" each.
   std::vector<std::string> told() {
     std::vector<std::string> out;
