@@ -124,7 +124,6 @@ class DataWindowControl : public Control, public dw::DataWindow {
  public:
   DataWindowControl();
   const char* class_name() const override { return "datawindow"; }
-  void set_object(std::string_view name);  // from the object registry; CallFailed when unknown
   // The item-change or drop-down notification raises `user_event` in place of
   // the DataWindow event (unbound: `itemchanged`, `dropdown`).
   void bind(Event notification, Event user_event);

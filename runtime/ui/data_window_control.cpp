@@ -1,7 +1,5 @@
 #include <algorithm>
 
-#include "runtime/call_failed.h"
-#include "runtime/dw/registry.h"
 #include "runtime/ui/control.h"
 #include "runtime/ui/dialogs.h"
 #include "runtime/ui/window.h"
@@ -10,12 +8,6 @@ namespace rt::ui {
 
 DataWindowControl::DataWindowControl() {
   set_notifier([this](Event e, const EventArgs& a) { return notify(e, a); });
-}
-
-void DataWindowControl::set_object(std::string_view name) {
-  const dw::Definition* def = dw::find_object(name);
-  if (def == nullptr) throw CallFailed("no DataWindow object " + std::string(name));
-  set_dataobject(*def);
 }
 
 void DataWindowControl::bind(Event notification, Event user_event) {
