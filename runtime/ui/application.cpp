@@ -19,6 +19,7 @@ Application::~Application() {
 
 void Application::register_window(const VtableInfo* info) {
   if (info == nullptr || !info->factory) throw std::invalid_argument("a window class needs a vtable with a factory");
+  check_handler_table(*info);
   classes_[info->window] = info;
 }
 

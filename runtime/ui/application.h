@@ -78,6 +78,8 @@ class Application {
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
 
+  // Checks the class's handler table first (check_handler_table): a table
+  // that names what the window lacks is refused before any window opens.
   void register_window(const VtableInfo* info);
   const VtableInfo* window_class(std::string_view name) const;
 

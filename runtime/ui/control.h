@@ -27,6 +27,9 @@ class Control {
   // The outside class's own handler of an event, when it has one; nullopt
   // means the class has none. May throw CallFailed (the event then ends).
   virtual std::optional<long> ancestor(Event, const EventArgs&) { return std::nullopt; }
+  // Whether the runtime or a handler ever raises `e` on a control of this
+  // kind: what a window's handler table is checked against.
+  virtual bool raises(Event e) const;
 
   const std::string& name() const { return name_; }
   Window& parent() const;  // throws CallFailed when not created
@@ -60,12 +63,14 @@ class Control {
 class Button : public Control {
  public:
   const char* class_name() const override { return "commandbutton"; }
+  bool raises(Event e) const override;
   std::string text;
 };
 
 class StaticText : public Control {
  public:
   const char* class_name() const override { return "statictext"; }
+  bool raises(Event e) const override;
   std::string text;
   int alignment = 0;  // 0 left, 1 centre, 2 right
 };
@@ -79,6 +84,7 @@ class GroupBox : public Control {
 class SingleLineEdit : public Control {
  public:
   const char* class_name() const override { return "singlelineedit"; }
+  bool raises(Event e) const override;
   std::string text;
   int limit = 0;  // characters; 0 = no limit
 };
@@ -86,6 +92,7 @@ class SingleLineEdit : public Control {
 class DropDownListBox : public Control {
  public:
   const char* class_name() const override { return "dropdownlistbox"; }
+  bool raises(Event e) const override;
   long totalitems() const { return static_cast<long>(items_.size()); }
   long additem(const Value& item);  // returns the new item's index; sorted boxes insert in order
   long deleteitem(long index);      // 1-based; -1 when out of range
@@ -105,6 +112,7 @@ class DropDownListBox : public Control {
 class DatePicker : public Control {
  public:
   const char* class_name() const override { return "datepicker"; }
+  bool raises(Event e) const override;
   Value date = Value::null(Type::Date);  // the date shown, null when none
 };
 
@@ -124,6 +132,7 @@ class DataWindowControl : public Control, public dw::DataWindow {
  public:
   DataWindowControl();
   const char* class_name() const override { return "datawindow"; }
+  bool raises(Event e) const override;
   // The item-change or drop-down notification raises `user_event` in place of
   // the DataWindow event (unbound: `itemchanged`, `dropdown`).
   void bind(Event notification, Event user_event);

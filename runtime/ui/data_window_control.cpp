@@ -27,6 +27,16 @@ Event DataWindowControl::routed(Event e) const {
   return e;
 }
 
+// Besides its own, the user event that the application's grids take their
+// item changes in (bound at run time or not, as a window decides).
+bool DataWindowControl::raises(Event e) const {
+  static constexpr Event kOwn[] = {Event::clicked,          Event::doubleclicked,   Event::itemchanged,
+                                   Event::editchanged,      Event::itemerror,       Event::dberror,
+                                   Event::itemfocuschanged, Event::rowfocuschanged, Event::dropdown,
+                                   Event::getfocus,         Event::losefocus,       Event::ue_itemchang};
+  return Control::raises(e) || std::find(std::begin(kOwn), std::end(kOwn), e) != std::end(kOwn);
+}
+
 long DataWindowControl::notify(Event e, const EventArgs& a) {
   if (!created()) return 0;
   long result = parent().raise(this, routed(e), a);
