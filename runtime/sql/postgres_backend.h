@@ -29,6 +29,8 @@ struct pg_result;
 
 namespace rt::sql {
 
+class Transaction;
+
 // A statement prepared on the server under `name`, with what the server
 // described of it (its parameters and columns).
 struct PreparedText {
@@ -103,5 +105,9 @@ class PostgresBackend : public Backend {
   std::string discarded_;                                    // DEALLOCATEs waiting for the end of the transaction
   std::unordered_map<std::string, std::string> identities_;  // table → identity column ("" for none)
 };
+
+// Connects sqlca to a PostgreSQL server from a libpq connection string; false
+// with the reason in sqlca's sqlerrtext.
+bool connect_postgres(Transaction& sqlca, const std::string& conninfo);
 
 }  // namespace rt::sql

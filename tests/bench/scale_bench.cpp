@@ -494,7 +494,7 @@ void report_memory(benchmark::State& state, size_t bytes, size_t rows) {
 
 void retrieve_into_control(benchmark::State& state, long lines) {
   rt::sql::Transaction sqlca;
-  sqlca.connect_sqlite(database(lines));
+  rt::sql::connect_sqlite(sqlca, database(lines));
   size_t bytes = 0, rows = 0;
   for (auto _ : state) {
     state.PauseTiming();

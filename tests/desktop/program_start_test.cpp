@@ -21,6 +21,7 @@
 #include "host/desktop/launcher.h"
 #include "host/desktop/options.h"
 #include "outside/app_globals.h"
+#include "runtime/sql/sqlite_backend.h"
 #include "runtime/sql/transaction.h"
 #include "tests/desktop/headless_run.h"
 #include "tests/desktop/widget_driver.h"
@@ -165,7 +166,7 @@ TEST_F(ProgramStartTest, ADamagedDatabaseIsToldOnceWithItsPath) {
   long root = 0;
   {
     rt::sql::Transaction tx;
-    ASSERT_TRUE(tx.connect_sqlite(path));
+    ASSERT_TRUE(rt::sql::connect_sqlite(tx, path));
     root = test_support::query_value(tx, "SELECT rootpage FROM sqlite_master WHERE name = 'cl_rk'", {}, rt::Type::Long)
                .as_long();
   }
@@ -203,7 +204,7 @@ TEST_F(ProgramStartTest, TheProgramLogsARefusedStatementInTheUsersDataFolder) {
   std::string database = folder.filePath("broken.db").toStdString(), error;
   ASSERT_TRUE(host::Database::create(database, host::DatabaseContents::Demo, error)) << error;
   rt::sql::Transaction tx;
-  ASSERT_TRUE(tx.connect_sqlite(database));
+  ASSERT_TRUE(rt::sql::connect_sqlite(tx, database));
   std::string columns =
       test_support::query_value(tx, "SELECT group_concat(name, ', ') FROM pragma_table_info('cl_rk')").debug();
   for (std::string statement :
