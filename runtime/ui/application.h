@@ -50,16 +50,6 @@ class SystemClock : public Clock {
   DateTime now() const override;  // local time, whole seconds
 };
 
-class FixedClock : public Clock {
- public:
-  explicit FixedClock(DateTime t) : t_(t) {}
-  DateTime now() const override { return t_; }
-  void set(DateTime t) { t_ = t; }
-
- private:
-  DateTime t_;
-};
-
 // A problem the application records for the host's log: a runtime error, or
 // a statement the database refused a DataWindow (its dberror).
 struct RuntimeError {

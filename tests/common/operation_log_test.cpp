@@ -7,6 +7,7 @@
 
 #include "outside/app_globals.h"
 #include "runtime/ui/application.h"
+#include "tests/seams/fixed_clock.h"
 #include "tests/support/demo_db.h"
 
 namespace {

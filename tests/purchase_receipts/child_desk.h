@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "purchase_receipts/order_status_upkeep.h"
+#include "tests/seams/fixed_clock.h"
 #include "tests/support/bill_window_fixture.h"
 
 namespace purchase_receipts_test {

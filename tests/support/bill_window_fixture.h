@@ -25,6 +25,7 @@
 #include "tests/seams/ancestor_faults.h"
 #include "tests/seams/commit_watch.h"
 #include "tests/seams/faulty_backend.h"
+#include "tests/seams/fixed_clock.h"
 #include "tests/support/demo_db.h"
 
 namespace test_support {
