@@ -37,7 +37,7 @@ class ProgramStartTest : public ::testing::Test {
 
   std::optional<desktop::Options> parse(QStringList arguments, QString& error) {
     arguments.prepend(QStringLiteral("materials"));
-    return desktop::parse_options(arguments, settings, error);
+    return desktop::parse_options(arguments, settings, {QStringLiteral("w_clrk"), QStringLiteral("w_ccd")}, error);
   }
 
   QTemporaryDir folder;
@@ -97,6 +97,13 @@ TEST_F(ProgramStartTest, ACommandLineThatMakesNoSenseIsRefusedWithAMessage) {
     EXPECT_FALSE(parse(c.arguments, error)) << c.message;
     EXPECT_EQ(error.toStdString(), c.message);
   }
+}
+
+TEST_F(ProgramStartTest, TheHelpOffersTheBillWindowsTheModuleLists) {
+  auto run = desktop_tests::run_headless(QStringLiteral("materials"), {"--help"}, folder.path(),
+                                         {"QT_QPA_PLATFORM=offscreen"});
+  QString help = QString::fromStdString(run.err).simplified();  // the help wraps its lines
+  EXPECT_TRUE(help.contains("Open this window at once (w_clrk, w_clrkyb, w_zemo, w_ccd).")) << run.err;
 }
 
 TEST_F(ProgramStartTest, FirstRunMakesTheDemoDatabaseAndLogsIn) {
