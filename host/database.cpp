@@ -11,9 +11,9 @@
 #include <sstream>
 #include <utility>
 
+#include "host/schema_variant.h"
 #include "runtime/sql/postgres_backend.h"
 #include "runtime/sql/sqlite_backend.h"
-#include "host/schema_variant.h"
 #include "runtime/sql/transaction.h"
 
 namespace host {

@@ -1,9 +1,9 @@
 #include "common/bill_number.h"
-#include "runtime/sql/sqlite_backend.h"
-#include "tests/support/bill_sequences.h"
 
 #include <gtest/gtest.h>
 
+#include "runtime/sql/sqlite_backend.h"
+#include "tests/support/bill_sequences.h"
 #include "tests/support/demo_db.h"
 
 namespace {
