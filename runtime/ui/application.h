@@ -116,6 +116,11 @@ class Application {
   void unregister_calendar(const CalendarPopup& c);
   const std::vector<CalendarPopup*>& calendars() const { return calendars_; }
 
+  // What runs the controls' ancestors; null puts the plain one back. The
+  // runner is the caller's and must outlive its use.
+  void set_ancestor_runner(AncestorRunner* runner) { ancestors_ = runner ? runner : &plain_ancestors_; }
+  AncestorRunner& ancestor_runner() const { return *ancestors_; }
+
   sql::Transaction& sqlca() const { return sqlca_; }
   Dialogs& dialogs() const { return dialogs_; }
   Clock& clock() const { return clock_; }
@@ -165,6 +170,8 @@ class Application {
   std::vector<RuntimeError> errors_;
   std::vector<std::string> running_;  // places of the events being dispatched, innermost last
   std::vector<CalendarPopup*> calendars_;
+  AncestorRunner plain_ancestors_;
+  AncestorRunner* ancestors_ = &plain_ancestors_;
 };
 
 template <typename W>

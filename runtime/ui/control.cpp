@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "runtime/call_failed.h"
+#include "runtime/ui/application.h"
 
 namespace rt::ui {
 
@@ -41,6 +42,9 @@ bool DropDownListBox::raises(Event e) const {
 
 bool DatePicker::raises(Event e) const { return Control::raises(e) || focus_event(e); }
 
-long Control::super(Event e, const EventArgs& a) { return ancestor(e, a).value_or(0); }
+long Control::super(Event e, const EventArgs& a) {
+  if (!created()) return ancestor(e, a).value_or(0);
+  return parent().app().ancestor_runner().run(*this, e, a).value_or(0);
+}
 
 }  // namespace rt::ui

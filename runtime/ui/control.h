@@ -60,6 +60,16 @@ class Control {
   Window* parent_ = nullptr;
 };
 
+// Runs a control's outside-class handler. The application holds one, through
+// which every ancestor runs (a handler's `super`, and an event without a
+// handler of the window); tests put one in its place that makes chosen
+// ancestors fail.
+class AncestorRunner {
+ public:
+  virtual ~AncestorRunner() = default;
+  virtual std::optional<long> run(Control& c, Event e, const EventArgs& a) { return c.ancestor(e, a); }
+};
+
 class Button : public Control {
  public:
   const char* class_name() const override { return "commandbutton"; }
