@@ -100,6 +100,9 @@ TEST_F(ProgramStartTest, ACommandLineThatMakesNoSenseIsRefusedWithAMessage) {
 }
 
 TEST_F(ProgramStartTest, TheHelpOffersTheBillWindowsTheModuleLists) {
+  QString error;
+  EXPECT_FALSE(parse({"--help"}, error));
+  EXPECT_TRUE(error.simplified().contains("Open this window at once (w_clrk, w_ccd).")) << error.toStdString();
   auto run = desktop_tests::run_headless(QStringLiteral("materials"), {"--help"}, folder.path(),
                                          {"QT_QPA_PLATFORM=offscreen"});
   QString help = QString::fromStdString(run.err).simplified();  // the help wraps its lines
