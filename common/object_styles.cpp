@@ -98,7 +98,13 @@ LayoutObject text(const char* name, const char* caption, BandKind band, int x, i
 }
 
 LayoutObject field(const char* name, BandKind band, int x, int y, int width, int height, const Font& font) {
-  return {.name = name, .kind = ObjectKind::column, .band = band, .x = x, .y = y, .width = width, .height = height,
+  return {.name = name,
+          .kind = ObjectKind::column,
+          .band = band,
+          .x = x,
+          .y = y,
+          .width = width,
+          .height = height,
           .font = font};
 }
 

@@ -29,8 +29,7 @@ inline constexpr long kLabelBlue = 0xF0CAA6;  // rgb(166, 202, 240), the heading
 inline constexpr Type kText = Type::String, kNumber = Type::Decimal;
 
 // A drop-down DataWindow showing `display` and storing `data` of `object`.
-EditStyle dddw(const char* object, const char* display, const char* data, int width_percent = 100,
-               bool typing = false);
+EditStyle dddw(const char* object, const char* display, const char* data, int width_percent = 100, bool typing = false);
 
 // Headings, one band per row, and the totals row below the rows.
 std::vector<rt::dw::Band> grid_with_totals();

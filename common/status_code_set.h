@@ -1,7 +1,8 @@
 // The settlement status codes of the bill tables: each stored code with the
 // text a user sees, and the column code table built from them ("text, tab,
-// code, slash" per entry). Two sets exist: receipt and issue bills, and
-// dispatch slips. The sets are constants; callers only read them.
+// code, slash" per entry). The set of the receipt and issue bills is here;
+// a subsystem with states of its own keeps its set beside its window. The
+// sets are constants; callers only read them.
 #pragma once
 
 #include <optional>
@@ -36,16 +37,12 @@ inline constexpr const char* kNotSettled = "0";
 inline constexpr const char* kBeingSettled = "1";
 inline constexpr const char* kSettled = "2";
 inline constexpr const char* kCancelled = "3";
-// A dispatch slip knows only two states; settled is "1" there.
-inline constexpr const char* kSlipSettled = "1";
 
 inline constexpr StatusCode kBillCodes[] = {
     {kNotSettled, "未结算"}, {kBeingSettled, "结算中"}, {kSettled, "已结算"}, {kCancelled, "已取消"}};
-inline constexpr StatusCode kSlipCodes[] = {{kNotSettled, "未结算"}, {kSlipSettled, "已结算"}};
 
 // Receipts (both kinds) and issues.
 inline constexpr StatusCodeSet bills{kBillCodes};
-inline constexpr StatusCodeSet dispatch_slips{kSlipCodes};
 
 }  // namespace settlement_status
 }  // namespace common

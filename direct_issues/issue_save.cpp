@@ -3,6 +3,7 @@
 #include "common/message_texts.h"
 #include "common/status_code_set.h"
 #include "direct_issues/issue_statements.h"
+#include "direct_issues/issue_texts.h"
 #include "direct_issues/w_zemo.h"
 #include "outside/app_globals.h"
 
@@ -37,7 +38,7 @@ void IssueSave::take_header(long row) {
 // No supplier check: the header's supplier goes into the lines as it is.
 bool IssueSave::check() {
   if (!rt::is_missing_text(rt::totext(rkrq_))) return true;
-  window().dialogs().notice(common::texts::kTitleSystem, statements::kIssueDateMissing);
+  window().dialogs().notice(common::texts::kTitleSystem, texts::kIssueDateMissing);
   return false;
 }
 

@@ -1,13 +1,14 @@
 // The issue window's own statements and texts, as the window sends them: the
 // date range and the supplier list of the filter area, the region of the
 // user, the material and stock lookups of the line grid, the numbering, the
-// settlement count, the approval, and the bill kind of its log rows.
+// settlement count, the approval, and its log rows.
 #pragma once
 
 #include "common/approval_toggle.h"
 #include "common/bill_number.h"
 #include "common/operation_log.h"
 #include "common/settlement_guard.h"
+#include "direct_issues/issue_texts.h"
 
 namespace direct_issues::statements {
 
@@ -23,9 +24,6 @@ inline constexpr common::SettlementGuard kSettlementGuard{"select count(*) from 
 inline constexpr common::ApprovalStatements kApproval{
     "update cl_ck SET sh = 1, shr = :gs_userid, shsj = :shsj Where lsh = :htbh",
     "update cl_ck SET sh = 0, shr = '', shsj = null Where lsh = :htbh"};
-inline constexpr common::OperationLog kLog{"材料出库单"};
-
-inline constexpr const char* kIssueDateMissing = "出库时间不能为空";
-inline constexpr const char* kPrintTitle = "材料出库单";
+inline constexpr common::OperationLog kLog{texts::kBillKind};
 
 }  // namespace direct_issues::statements

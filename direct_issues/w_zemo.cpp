@@ -15,6 +15,7 @@
 #include "direct_issues/issue_delete.h"
 #include "direct_issues/issue_save.h"
 #include "direct_issues/issue_statements.h"
+#include "direct_issues/issue_texts.h"
 #include "outside/app_globals.h"
 #include "outside/gf_gettime.h"
 #include "runtime/ui/dialogs.h"
@@ -269,8 +270,7 @@ long w_zemo::cb_4_clicked() {
 // Bill print: the current bill as stored, under the firm's name.
 long w_zemo::cb_5_clicked() {
   cb_5.super(rt::Event::clicked);
-  common::BillPrint::print(*this, dw_3, lsh, {"t_2", outside::gsmc + statements::kPrintTitle},
-                           common::BillPrint::kNoPageFill);
+  common::BillPrint::print(*this, dw_3, lsh, {"t_2", outside::gsmc + texts::kBillKind}, common::BillPrint::kNoPageFill);
   return message().eventresult;
 }
 

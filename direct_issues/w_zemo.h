@@ -107,8 +107,6 @@ class w_zemo : public rt::ui::Window {
 
  private:
   void init_filter_area();
-  // The drop-down of the material code or the using unit, narrowed to the
-  // cell's value; other objects narrow nothing.
   void look_up_material(long row, const rt::Value& clbh);
   void look_up_stock(long row, const rt::Value& clbh);
 };

@@ -9,6 +9,7 @@
 #include "common/bill_number.h"
 #include "common/operation_log.h"
 #include "common/settlement_guard.h"
+#include "direct_receipts/direct_receipt_texts.h"
 
 namespace direct_receipts::statements {
 
@@ -24,6 +25,6 @@ inline constexpr common::SettlementGuard kSettlementGuard{"select count ( *) fro
 inline constexpr common::ApprovalStatements kApproval{
     "update cl_rk SET sh = 1, shr = :gs_userid, shsj = :shsj Where lsh = :htbh",
     "update cl_rk SET sh = 0, shr = '', shsj = null Where lsh = :htbh"};
-inline constexpr common::OperationLog kLog{"材料入库单"};
+inline constexpr common::OperationLog kLog{texts::kBillKind};
 
 }  // namespace direct_receipts::statements

@@ -16,6 +16,7 @@
 #include "direct_receipts/direct_receipt_delete.h"
 #include "direct_receipts/direct_receipt_save.h"
 #include "direct_receipts/direct_receipt_statements.h"
+#include "direct_receipts/direct_receipt_texts.h"
 #include "outside/app_globals.h"
 #include "outside/gf_gettime.h"
 #include "runtime/ui/application.h"
@@ -280,7 +281,7 @@ long w_clrkyb::cb_4_clicked() {
 // Bill print: the current bill as stored, under one title line, no page fill.
 long w_clrkyb::cb_5_clicked() {
   cb_5.super(rt::Event::clicked);
-  common::BillPrint::print(*this, dw_3, lsh, {"t_2", outside::gsmc + "材料入库单"}, common::BillPrint::kNoPageFill);
+  common::BillPrint::print(*this, dw_3, lsh, {"t_2", outside::gsmc + texts::kBillKind}, common::BillPrint::kNoPageFill);
   return message().eventresult;
 }
 

@@ -110,7 +110,6 @@ class w_clrkyb : public rt::ui::Window {
   void init_filter_area();
   // Material lookup: name, specification, colour and unit of the line's material.
   void look_up_material(long row, const std::string& code);
-  // Narrows the drop-down of the line's material or receiving unit to its value.
 };
 
 }  // namespace direct_receipts

@@ -1,7 +1,7 @@
 #include "dispatch_slips/d_ccd.h"
 
 #include "common/object_styles.h"
-#include "common/status_code_set.h"
+#include "dispatch_slips/slip_status.h"
 
 namespace dispatch_slips {
 namespace {
@@ -38,7 +38,7 @@ std::vector<Column> columns() {
               .dbname = "ccd.zt",
               .type = kText,
               .width = 10,
-              .code_table = common::settlement_status::dispatch_slips.code_table(),
+              .code_table = slip_status::codes.code_table(),
               .edit = {.kind = EditKind::ddlb}}),
   };
 }

@@ -2,13 +2,11 @@
 
 #include "common/message_texts.h"
 #include "dispatch_slips/slip_statements.h"
+#include "dispatch_slips/slip_texts.h"
 #include "dispatch_slips/w_ccd.h"
 
 namespace dispatch_slips {
 namespace {
-
-constexpr const char* kFillDriver = "请填写出车人";
-constexpr const char* kFillTime = "请填写出车时间";
 
 // The refresh of a new slip lists it alone, dated anywhere in these years.
 rt::Value listed_from() { return rt::todatetime(rt::todate(rt::Value("20000101"))); }
@@ -25,8 +23,8 @@ bool SlipSave::capture_header() { return w_.dw_2.rowcount() >= 1; }
 
 // Only the date of the dispatch time counts; both missing tell of the driver.
 bool SlipSave::check() {
-  if (rt::is_missing_text(w_.dw_2.getitemstring(1, "ccr"))) return refuse(kFillDriver);
-  if (rt::is_missing_text(rt::totext(rt::todate(w_.dw_2.getitemdatetime(1, "sj"))))) return refuse(kFillTime);
+  if (rt::is_missing_text(w_.dw_2.getitemstring(1, "ccr"))) return refuse(texts::kFillDriver);
+  if (rt::is_missing_text(rt::totext(rt::todate(w_.dw_2.getitemdatetime(1, "sj"))))) return refuse(texts::kFillTime);
   return true;
 }
 

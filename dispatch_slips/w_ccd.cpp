@@ -8,12 +8,12 @@
 #include "common/day_bounds.h"
 #include "common/list_refill.h"
 #include "common/message_texts.h"
-#include "common/status_code_set.h"
 #include "common/window_layout.h"
 #include "dispatch_slips/d_ccd.h"
 #include "dispatch_slips/d_ccd1.h"
 #include "dispatch_slips/slip_save.h"
 #include "dispatch_slips/slip_statements.h"
+#include "dispatch_slips/slip_status.h"
 #include "outside/app_globals.h"
 #include "outside/gf_gettime.h"
 #include "runtime/ui/variable_table.h"
@@ -115,7 +115,7 @@ rt::Value driver_pattern(const rt::Value& text) { return text == rt::Value("") ?
 // 未结算 and 已结算 by their codes; any other text, empty or null, every status.
 rt::Value status_pattern(const rt::Value& text) {
   if (text.is_null()) return "%";
-  return common::settlement_status::dispatch_slips.code_of(text.as_string()).value_or("%");
+  return slip_status::codes.code_of(text.as_string()).value_or("%");
 }
 
 }  // namespace

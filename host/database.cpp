@@ -14,8 +14,9 @@
 #include <sstream>
 #include <utility>
 
-#include "runtime/sql/sqlite_backend.h"
 #include "host/schema_variant.h"
+#include "runtime/sql/postgres_backend.h"
+#include "runtime/sql/sqlite_backend.h"
 #include "runtime/sql/transaction.h"
 
 namespace host {
@@ -160,7 +161,7 @@ bool complete(const std::string& path, ReadConnection& db, std::string& error) {
 
 bool connect_and_load(const std::string& path, DatabaseContents contents, std::string& error) {
   rt::sql::Transaction tx;
-  if (!tx.connect_sqlite(path)) {
+  if (!rt::sql::connect_sqlite(tx, path)) {
     error = "cannot open " + path + ": " + tx.sqlerrtext;
     return false;
   }
@@ -281,7 +282,7 @@ bool Database::check(const std::string& path, std::string& error) {
 
 bool Database::open_server(rt::sql::Transaction& tx, const std::string& conninfo, DatabaseContents contents,
                            std::string& error) {
-  if (!tx.connect_postgres(conninfo)) {
+  if (!rt::sql::connect_postgres(tx, conninfo)) {
     error = tx.sqlerrtext;
     return false;
   }

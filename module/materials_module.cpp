@@ -16,10 +16,8 @@
 namespace {
 
 const rt::ui::ModuleWindow kWindows[] = {
-    {"w_clrk", purchase_receipts::w_clrk::kTitle, true},
-    {"w_clrk_xz", purchase_receipts::w_clrk_xz::kTitle, false},
-    {"w_clrkyb", direct_receipts::w_clrkyb::kTitle, true},
-    {"w_zemo", direct_issues::w_zemo::kTitle, true},
+    {"w_clrk", purchase_receipts::w_clrk::kTitle, true},   {"w_clrk_xz", purchase_receipts::w_clrk_xz::kTitle, false},
+    {"w_clrkyb", direct_receipts::w_clrkyb::kTitle, true}, {"w_zemo", direct_issues::w_zemo::kTitle, true},
     {"w_ccd", dispatch_slips::w_ccd::kTitle, true},
 };
 

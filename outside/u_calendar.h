@@ -19,6 +19,7 @@ class u_calendar : public rt::ui::UserObject, public rt::ui::CalendarPopup {
   const char* class_name() const override { return "u_calendar"; }
   // Raising pfc_dropdown on the calendar (it has no window handler) lands here.
   std::optional<long> ancestor(rt::Event e, const rt::EventArgs& a) override;
+  bool raises(rt::Event e) const override { return UserObject::raises(e) || e == rt::Event::pfc_dropdown; }
 
   // The module always passes style 2; this calendar has one look and ignores it. 1.
   long of_register(rt::ui::DataWindowControl& dw, const std::string& column, int style);

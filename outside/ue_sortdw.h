@@ -2,8 +2,7 @@
 // line grid is built. Of the events the module scripts it handles only
 // `constructor` (nothing visible) and `dberror` (shows nothing and reports
 // the error as handled with 1, so no database error box of its own appears);
-// it has no `clicked` handler. Its handlers run the ancestor hook, through
-// which tests make them fail.
+// it has no `clicked` handler.
 #pragma once
 
 #include "runtime/ui/control.h"

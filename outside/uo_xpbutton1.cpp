@@ -1,7 +1,5 @@
 #include "outside/uo_xpbutton1.h"
 
-#include "outside/ancestor_hook.h"
-
 namespace outside {
 
 uo_xpbutton1::uo_xpbutton1() {
@@ -11,7 +9,6 @@ uo_xpbutton1::uo_xpbutton1() {
 
 std::optional<long> uo_xpbutton1::ancestor(rt::Event e, const rt::EventArgs&) {
   if (e != rt::Event::clicked) return std::nullopt;
-  run_ancestor_hook(class_name(), e);
   return 0;
 }
 

@@ -1,7 +1,6 @@
 // The application's push button, on which every button of the bill windows is
 // built. It brings its own size and a `clicked` handler of its own, which the
-// module's button handlers run first; it does nothing a user can see and runs
-// the ancestor hook, through which tests make it fail.
+// module's button handlers run first; it does nothing a user can see.
 #pragma once
 
 #include "runtime/ui/control.h"

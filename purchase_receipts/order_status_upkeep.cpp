@@ -3,6 +3,8 @@
 #include <initializer_list>
 #include <utility>
 
+#include "purchase_receipts/purchase_receipt_texts.h"
+
 namespace purchase_receipts {
 namespace {
 
@@ -32,7 +34,7 @@ std::optional<std::string> OrderStatusUpkeep::after_save(rt::sql::Transaction& s
 }
 
 bool OrderStatusUpkeep::went_through(rt::ui::Application& app, const std::optional<std::string>& refused) {
-  if (refused) app.runtime_error(app.current_event(), "采购订单状态更新失败：\n" + *refused, false);
+  if (refused) app.runtime_error(app.current_event(), texts::kOrderStatusFailed + *refused, false);
   return !refused;
 }
 

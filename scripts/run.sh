@@ -4,20 +4,21 @@
 # launcher of the bill windows (the database lives in the user's data folder
 # and is created with the demo data on first run); without one it runs
 # offscreen on a fresh demo database and writes a screenshot of each bill
-# window (after a search) and of the order-line picker into build/screenshots.
+# window (after a search) and of the order-line picker into
+# build-run/screenshots.
 # Arguments go to `materials` (see the README).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
 
-install_missing_packages
+install_missing_packages "${MATERIALS_PACKAGES[@]}"
 configure_build
-cmake --build build -j"$(nproc)" --target materials materials_module
+cmake --build build-run -j"$(nproc)" --target materials materials_module
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-  build/bin/materials "$@"
+  build-run/bin/materials "$@"
 else
   demo=$(mktemp -d)
   trap 'rm -rf "$demo"' EXIT
-  build/bin/materials --create-demo "$demo/materials.db" --screenshot build/screenshots "$@"
-  echo "Screenshots written to build/screenshots/"
+  build-run/bin/materials --create-demo "$demo/materials.db" --screenshot build-run/screenshots "$@"
+  echo "Screenshots written to build-run/screenshots/"
 fi

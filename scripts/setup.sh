@@ -1,36 +1,46 @@
 # Shared by run.sh and test.sh (sourced, not run): installs the Debian
-# packages the build needs and configures the build folder ./build.
+# packages a build needs and configures its build folder: ./build-run for
+# the program alone (run.sh), ./build for the tests (test.sh), so that
+# switching between the two commands rebuilds neither.
 
-MATERIALS_PACKAGES=(cmake g++ ninja-build pkg-config libsqlite3-dev libgtest-dev libgmock-dev
-                    libbenchmark-dev qt6-base-dev qt6-translations-l10n fonts-wqy-zenhei poppler-utils libpq-dev
-                    postgresql)
+# What the program needs to build and run.
+MATERIALS_PACKAGES=(cmake g++ ninja-build pkg-config libsqlite3-dev libpq-dev qt6-base-dev qt6-translations-l10n
+                    fonts-wqy-zenhei)
+# What the tests need besides: their frameworks, the throwaway PostgreSQL
+# server, the PDF reader of the printout tests and the format check.
+MATERIALS_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev postgresql poppler-utils clang-format)
 
+# missing_packages PACKAGE...: those not installed.
 missing_packages() {
   local package
-  for package in "${MATERIALS_PACKAGES[@]}"; do
+  for package in "$@"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || echo "$package"
   done
 }
 
+# install_missing_packages PACKAGE...
 install_missing_packages() {
   local missing
-  missing=$(missing_packages | tr '\n' ' ')
+  missing=$(missing_packages "$@" | tr '\n' ' ')
   [ -z "$missing" ] && return 0
   local sudo=()
   [ "$(id -u)" -ne 0 ] && sudo=(sudo)
   echo "Installing: $missing"
   "${sudo[@]}" apt-get update
   # shellcheck disable=SC2086 # one word per package
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y $missing
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing
 }
 
-# configure_build [--werror]: with --werror (the test command) every warning
-# is an error. The choice is always passed, as the build folder's cache would
-# otherwise keep the last one.
+# configure_build [--werror]: the program alone into ./build-run (run.sh),
+# or with --werror the tests too into ./build, every warning an error (the
+# test command). The choices are always passed, as a build folder's cache
+# would otherwise keep the last ones.
 configure_build() {
-  local werror=OFF
-  [ "${1:-}" = --werror ] && werror=ON
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMATERIALS_WERROR="$werror"
+  if [ "${1:-}" = --werror ]; then
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMATERIALS_WERROR=ON -DMATERIALS_TESTS=ON
+  else
+    cmake -S . -B build-run -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMATERIALS_WERROR=OFF -DMATERIALS_TESTS=OFF
+  fi
 }
 
 # The second build folder of the test command: the same suite under
@@ -38,7 +48,8 @@ configure_build() {
 # there: GCC's flow warnings give false positives on sanitized code, and the
 # plain build already holds every warning as an error.
 configure_sanitized_build() {
-  cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMATERIALS_WERROR=OFF -DMATERIALS_SANITIZE=ON
+  cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMATERIALS_WERROR=OFF -DMATERIALS_TESTS=ON \
+    -DMATERIALS_SANITIZE=ON
 }
 
 # Runs ctest on the sanitized build; a finding fails its test. Leaks are

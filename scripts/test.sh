@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
 
-install_missing_packages
+install_missing_packages "${MATERIALS_PACKAGES[@]}" "${MATERIALS_TEST_PACKAGES[@]}"
 configure_build --werror
 cmake --build build -j"$(nproc)"
 ctest --test-dir build --output-on-failure -j"$(nproc)"

@@ -8,6 +8,7 @@
 #include "host/login.h"
 #include "outside/app_globals.h"
 #include "outside/w_dw_print_preview.h"
+#include "runtime/sql/sqlite_backend.h"
 
 namespace desktop {
 
@@ -47,7 +48,8 @@ void DesktopSession::open_database(const Options& options) {
       throw std::runtime_error("无法创建数据库 " + path + "：" + error);
   }
   if (!host::Database::check(path, error)) throw std::runtime_error(error);
-  if (!sqlca_.connect_sqlite(path)) throw std::runtime_error("无法打开数据库 " + path + "：" + sqlca_.sqlerrtext);
+  if (!rt::sql::connect_sqlite(sqlca_, path))
+    throw std::runtime_error("无法打开数据库 " + path + "：" + sqlca_.sqlerrtext);
   sqlca_.on_database_error = [this, path](const rt::sql::DbError& e) { tell_damage(path, e); };
 }
 

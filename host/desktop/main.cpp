@@ -18,6 +18,7 @@
 #include "host/desktop/launcher.h"
 #include "host/desktop/screenshots.h"
 #include "host/error_log.h"
+#include "host/module_loader.h"
 #include "host/render/layout_units.h"
 
 namespace {
@@ -47,6 +48,18 @@ void check_font() {
                  "materials: the font %s is missing (Debian package fonts-wqy-zenhei); "
                  "Chinese text may not show\n",
                  render::kFontFamily);
+}
+
+// The bill windows the module offers, for the help of --window; none when
+// it cannot be loaded (the session then tells why).
+QStringList module_windows() {
+  QStringList names;
+  try {
+    host::ModuleLoader module;
+    for (const rt::ui::ModuleWindow& w : module.bill_windows()) names << QString::fromUtf8(w.name);
+  } catch (const std::runtime_error&) {
+  }
+  return names;
 }
 
 // Null when the module or the database cannot be opened; the user is told why.
@@ -92,7 +105,7 @@ int main(int argc, char** argv) {
   QApplication::setFont(render::font_in_pixels(10));
   QSettings settings;
   QString error;
-  auto options = desktop::parse_options(QApplication::arguments(), settings, error);
+  auto options = desktop::parse_options(QApplication::arguments(), settings, module_windows(), error);
   if (!options) return fail(error);
   desktop::ChineseUi chinese;
   if (!chinese.translated())

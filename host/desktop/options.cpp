@@ -15,7 +15,7 @@ QString pick(const QCommandLineParser& parser, const char* option, QSettings& se
   return settings.value(QString::fromLatin1(option), fallback).toString();
 }
 
-void add_options(QCommandLineParser& parser) {
+void add_options(QCommandLineParser& parser, const QStringList& windows) {
   parser.setApplicationDescription(QStringLiteral("Materials management: the bill windows of a printing works."));
   parser.addHelpOption();
   parser.addOptions({
@@ -26,7 +26,7 @@ void add_options(QCommandLineParser& parser) {
       {"user", "Login user code (an employee code).", "CODE"},
       {"user-name", "Login user name.", "NAME"},
       {"firm", "Firm name printed at the head of bills.", "NAME"},
-      {"window", "Open this window at once (w_clrk, w_clrkyb, w_zemo, w_ccd).", "WINDOW"},
+      {"window", "Open this window at once (" + windows.join(QStringLiteral(", ")) + ").", "WINDOW"},
       {"mode", "Access mode of that window (visit, sh, or empty for full editing).", "MODE"},
       {"screenshot", "Write a screenshot of each bill window into DIR and exit.", "DIR"},
   });
@@ -39,9 +39,10 @@ QString default_database() {
   return QDir(folder).filePath(QStringLiteral("materials.db"));
 }
 
-std::optional<Options> parse_options(const QStringList& arguments, QSettings& settings, QString& error) {
+std::optional<Options> parse_options(const QStringList& arguments, QSettings& settings, const QStringList& windows,
+                                     QString& error) {
   QCommandLineParser parser;
-  add_options(parser);
+  add_options(parser, windows);
   if (!parser.parse(arguments)) {
     error = parser.errorText();
     return std::nullopt;

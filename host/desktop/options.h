@@ -26,8 +26,11 @@ struct Options {
   QString screenshot_dir;       // write screenshots there and exit
 };
 
-// Nullopt with a message in `error` for a command line that makes no sense.
-std::optional<Options> parse_options(const QStringList& arguments, QSettings& settings, QString& error);
+// Nullopt with a message in `error` for a command line that makes no sense,
+// and with the help text for --help, which offers `windows` (the module's
+// bill windows) to --window.
+std::optional<Options> parse_options(const QStringList& arguments, QSettings& settings, const QStringList& windows,
+                                     QString& error);
 
 // The database in the user's data folder.
 QString default_database();

@@ -10,10 +10,6 @@ const rt::dw::Definition* PrintSource::definition_of(const Snapshot& snapshot) {
   return rt::dw::find_object(snapshot.dataobject);
 }
 
-bool PrintSource::has_field(std::string_view name) const {
-  return std::find(snapshot_.columns.begin(), snapshot_.columns.end(), name) != snapshot_.columns.end();
-}
-
 std::string PrintSource::field_text(long row, std::string_view name) const {
   const auto& fields = snapshot_.columns;
   auto it = std::find(fields.begin(), fields.end(), name);

@@ -25,7 +25,6 @@ class PrintSource {
 
   const rt::dw::Definition& definition() const { return def_; }
   long rowcount() const { return static_cast<long>(snapshot_.rows.size()); }
-  bool has_field(std::string_view name) const;
   // The text of a field of a row as shown; "" for a field the record lacks.
   std::string field_text(long row, std::string_view name) const;
   // Per row, the value of the first group's break as recorded; empty without groups.

@@ -103,8 +103,6 @@ std::string key_of(const std::vector<Word>& w) {
 
 }  // namespace
 
-const std::vector<CommandForm>& command_forms() { return kForms; }
-
 const CommandForm& form_of(const ScenarioLine& line) {
   std::string key = key_of(line.words);
   auto it = std::find_if(kForms.begin(), kForms.end(), [&](const auto& f) { return f.key == key; });

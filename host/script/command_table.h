@@ -6,7 +6,6 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "host/script/scenario_parser.h"
 
@@ -24,6 +23,5 @@ struct CommandForm {
 
 // The form of a line; ScenarioError for an unknown command or a wrong number of words.
 const CommandForm& form_of(const ScenarioLine& line);
-const std::vector<CommandForm>& command_forms();
 
 }  // namespace host::script

@@ -5,6 +5,7 @@
 #include "host/database.h"
 #include "host/login.h"
 #include "outside/app_globals.h"
+#include "runtime/sql/postgres_backend.h"
 #include "runtime/sql/sqlite_backend.h"
 
 namespace host::script {
@@ -57,14 +58,14 @@ void ScriptSession::fresh_server_database(bool demo) {
   if (!Database::open_server(sqlca_, temporary_on_server_->conninfo(),
                              demo ? DatabaseContents::Demo : DatabaseContents::Empty, error))
     throw std::runtime_error(error);
-  if (!peer_.connect_postgres(temporary_on_server_->conninfo()))
+  if (!rt::sql::connect_postgres(peer_, temporary_on_server_->conninfo()))
     throw std::runtime_error("cannot connect to the database twice: " + peer_.sqlerrtext);
 }
 
 // The windows run on this thread: a write lock they hold cannot go while the
 // peer waits, so the peer does not wait for it.
 void ScriptSession::connect(const std::filesystem::path& file) {
-  if (!sqlca_.connect_sqlite(file.string()))
+  if (!rt::sql::connect_sqlite(sqlca_, file.string()))
     throw std::runtime_error("cannot open the database " + file.string() + ": " + sqlca_.sqlerrtext);
   rt::sql::DbError error;
   auto peer = rt::sql::SqliteBackend::open(file.string(), &error, 0);

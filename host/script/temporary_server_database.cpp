@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "runtime/sql/postgres_backend.h"
 #include "runtime/sql/transaction.h"
 
 namespace host::script {
@@ -12,7 +13,7 @@ namespace {
 // The statement run on the database the host was given, outside any transaction.
 bool run_on_server(const std::string& server, const std::string& sql, std::string& error) {
   rt::sql::Transaction admin;
-  if (!admin.connect_postgres(server)) return error = admin.sqlerrtext, false;
+  if (!rt::sql::connect_postgres(admin, server)) return error = admin.sqlerrtext, false;
   if (!admin.backend()->exec(sql)) return error = admin.backend()->last_error().text, false;
   return true;
 }

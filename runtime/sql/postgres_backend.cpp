@@ -9,6 +9,7 @@
 #include "runtime/sql/postgres_rows.h"
 #include "runtime/sql/postgres_statement.h"
 #include "runtime/sql/sql_tokens.h"
+#include "runtime/sql/transaction.h"
 
 namespace rt::sql {
 namespace {
@@ -329,5 +330,10 @@ bool PostgresBackend::record(pg_result* result) {
 }
 
 void PostgresBackend::record_error(long code, std::string text) { error_ = {code, std::move(text)}; }
+
+bool connect_postgres(Transaction& sqlca, const std::string& conninfo) {
+  DbError error;
+  return sqlca.connect(PostgresBackend::open(conninfo, &error), error);
+}
 
 }  // namespace rt::sql

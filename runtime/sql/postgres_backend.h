@@ -32,6 +32,7 @@ struct pg_result;
 namespace rt::sql {
 
 class PostgresRows;
+class Transaction;
 
 // A statement prepared on the server under `name`, with what the server
 // described of it (its parameters and columns).
@@ -121,5 +122,9 @@ class PostgresBackend : public Backend {
   std::unordered_map<std::string, std::string> identities_;  // table → identity column ("" for none)
   PostgresRows* streaming_ = nullptr;
 };
+
+// Connects sqlca to a PostgreSQL server from a libpq connection string; false
+// with the reason in sqlca's sqlerrtext.
+bool connect_postgres(Transaction& sqlca, const std::string& conninfo);
 
 }  // namespace rt::sql

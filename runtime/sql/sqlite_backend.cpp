@@ -4,6 +4,7 @@
 
 #include "runtime/sql/sqlite_dialect.h"
 #include "runtime/sql/sqlite_statement.h"
+#include "runtime/sql/transaction.h"
 
 namespace rt::sql {
 namespace {
@@ -69,5 +70,10 @@ bool SqliteBackend::in_transaction() const { return sqlite3_get_autocommit(db_) 
 void SqliteBackend::record_error() { record_error(sqlite3_errcode(db_), sqlite3_errmsg(db_)); }
 
 void SqliteBackend::record_error(long code, std::string text) { error_ = {code, std::move(text)}; }
+
+bool connect_sqlite(Transaction& sqlca, const std::string& path) {
+  DbError error;
+  return sqlca.connect(SqliteBackend::open(path, &error), error);
+}
 
 }  // namespace rt::sql

@@ -14,6 +14,8 @@ struct sqlite3;
 
 namespace rt::sql {
 
+class Transaction;
+
 class SqliteBackend : public Backend {
  public:
   static constexpr int kDefaultBusyTimeoutMs = 5000;
@@ -46,5 +48,9 @@ class SqliteBackend : public Backend {
   sqlite3* db_;
   DbError error_;
 };
+
+// Opens (and configures) an SQLite database file, or ":memory:", as sqlca's backend; false
+// with the reason in sqlca's sqlerrtext.
+bool connect_sqlite(Transaction& sqlca, const std::string& path);
 
 }  // namespace rt::sql

@@ -1,8 +1,6 @@
 #include "runtime/sql/transaction.h"
 
-#include "runtime/sql/postgres_backend.h"
 #include "runtime/sql/sql_tokens.h"
-#include "runtime/sql/sqlite_backend.h"
 
 namespace rt::sql {
 
@@ -10,28 +8,11 @@ Transaction::Transaction() = default;
 Transaction::Transaction(std::unique_ptr<Backend> backend) : backend_(std::move(backend)) {}
 Transaction::~Transaction() = default;
 
-bool Transaction::connect_sqlite(const std::string& path) {
-  DbError error;
-  auto backend = SqliteBackend::open(path, &error);
+bool Transaction::connect(std::unique_ptr<Backend> backend, const DbError& open_error) {
   if (!backend) {
     disconnect();
-    sqldbcode = error.code;
-    sqlerrtext = error.text;
-    sqlresult = -1;
-    return false;
-  }
-  attach(std::move(backend));
-  succeed();
-  return true;
-}
-
-bool Transaction::connect_postgres(const std::string& conninfo) {
-  DbError error;
-  auto backend = PostgresBackend::open(conninfo, &error);
-  if (!backend) {
-    disconnect();
-    sqldbcode = error.code;
-    sqlerrtext = error.text;
+    sqldbcode = open_error.code;
+    sqlerrtext = open_error.text;
     sqlresult = -1;
     return false;
   }

@@ -12,6 +12,12 @@
 // BEGIN IMMEDIATE, on PostgreSQL an advisory lock of the database), which
 // lasts until COMMIT or ROLLBACK. COMMIT or ROLLBACK
 // with nothing open succeeds.
+//
+// On SQLite a statement is not always run as written: sqlite_dialect.h turns
+// the server forms into SQLite's SQL, and sqlite_equivalents.h then swaps a
+// few exact forms for equivalents of the same result that SQLite runs faster
+// (an extreme as its own subquery, a probe per row for `in ( select … )`);
+// a statement that reaches SQLite other than as its text reads is found there.
 #pragma once
 
 #include <functional>
@@ -69,10 +75,10 @@ class Transaction {
   explicit Transaction(std::unique_ptr<Backend> backend);
   ~Transaction();
 
-  // Opens (and configures) an SQLite database file, or ":memory:".
-  bool connect_sqlite(const std::string& path);
-  // Connects to a PostgreSQL server from a libpq connection string.
-  bool connect_postgres(const std::string& conninfo);
+  // Attaches a backend its caller has just opened (the caller chooses which,
+  // see connect_sqlite and connect_postgres); a failed open (null) leaves
+  // sqlca disconnected with the open's error as its own.
+  bool connect(std::unique_ptr<Backend> backend, const DbError& open_error);
   void attach(std::unique_ptr<Backend> backend);
   void disconnect();
   bool connected() const { return backend_ != nullptr; }

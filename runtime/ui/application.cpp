@@ -20,6 +20,7 @@ Application::~Application() {
 
 void Application::register_window(const VtableInfo* info) {
   if (info == nullptr || !info->factory) throw std::invalid_argument("a window class needs a vtable with a factory");
+  check_handler_table(*info);
   classes_[info->window] = info;
 }
 
@@ -180,7 +181,7 @@ long Application::dispatch(Window& w, Control* c, Event e, const EventArgs& a) {
 
 long Application::run_handler(Window& w, Control* c, Event e, const EventArgs& a) {
   if (Handler h = find_handler(*w.vtable_, c != nullptr ? c->name() : w.class_name(), e)) return h(w, a);
-  return c != nullptr ? c->ancestor(e, a).value_or(0) : 0;
+  return c != nullptr ? ancestors_->run(*c, e, a).value_or(0) : 0;
 }
 
 std::string Application::place(const Window& w, const Control* c, Event e) {

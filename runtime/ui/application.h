@@ -50,16 +50,6 @@ class SystemClock : public Clock {
   DateTime now() const override;  // local time, whole seconds
 };
 
-class FixedClock : public Clock {
- public:
-  explicit FixedClock(DateTime t) : t_(t) {}
-  DateTime now() const override { return t_; }
-  void set(DateTime t) { t_ = t; }
-
- private:
-  DateTime t_;
-};
-
 // A problem the application records for the host's log: a runtime error, or
 // a statement the database refused a DataWindow (its dberror).
 struct RuntimeError {
@@ -78,6 +68,8 @@ class Application {
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
 
+  // Checks the class's handler table first (check_handler_table): a table
+  // that names what the window lacks is refused before any window opens.
   void register_window(const VtableInfo* info);
   const VtableInfo* window_class(std::string_view name) const;
 
@@ -124,6 +116,11 @@ class Application {
   void register_calendar(CalendarPopup& c);
   void unregister_calendar(const CalendarPopup& c);
   const std::vector<CalendarPopup*>& calendars() const { return calendars_; }
+
+  // What runs the controls' ancestors; null puts the plain one back. The
+  // runner is the caller's and must outlive its use.
+  void set_ancestor_runner(AncestorRunner* runner) { ancestors_ = runner ? runner : &plain_ancestors_; }
+  AncestorRunner& ancestor_runner() const { return *ancestors_; }
 
   sql::Transaction& sqlca() const { return sqlca_; }
   Dialogs& dialogs() const { return dialogs_; }
@@ -175,6 +172,8 @@ class Application {
   std::vector<RuntimeError> errors_;
   std::vector<std::string> running_;  // places of the events being dispatched, innermost last
   std::vector<CalendarPopup*> calendars_;
+  AncestorRunner plain_ancestors_;
+  AncestorRunner* ancestors_ = &plain_ancestors_;
 };
 
 template <typename W>

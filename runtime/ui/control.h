@@ -27,6 +27,9 @@ class Control {
   // The outside class's own handler of an event, when it has one; nullopt
   // means the class has none. May throw CallFailed (the event then ends).
   virtual std::optional<long> ancestor(Event, const EventArgs&) { return std::nullopt; }
+  // Whether the runtime or a handler ever raises `e` on a control of this
+  // kind: what a window's handler table is checked against.
+  virtual bool raises(Event e) const;
 
   const std::string& name() const { return name_; }
   Window& parent() const;  // throws CallFailed when not created
@@ -57,15 +60,27 @@ class Control {
   Window* parent_ = nullptr;
 };
 
+// Runs a control's outside-class handler. The application holds one, through
+// which every ancestor runs (a handler's `super`, and an event without a
+// handler of the window); tests put one in its place that makes chosen
+// ancestors fail.
+class AncestorRunner {
+ public:
+  virtual ~AncestorRunner() = default;
+  virtual std::optional<long> run(Control& c, Event e, const EventArgs& a) { return c.ancestor(e, a); }
+};
+
 class Button : public Control {
  public:
   const char* class_name() const override { return "commandbutton"; }
+  bool raises(Event e) const override;
   std::string text;
 };
 
 class StaticText : public Control {
  public:
   const char* class_name() const override { return "statictext"; }
+  bool raises(Event e) const override;
   std::string text;
   int alignment = 0;  // 0 left, 1 centre, 2 right
 };
@@ -79,6 +94,7 @@ class GroupBox : public Control {
 class SingleLineEdit : public Control {
  public:
   const char* class_name() const override { return "singlelineedit"; }
+  bool raises(Event e) const override;
   std::string text;
   int limit = 0;  // characters; 0 = no limit
 };
@@ -86,6 +102,7 @@ class SingleLineEdit : public Control {
 class DropDownListBox : public Control {
  public:
   const char* class_name() const override { return "dropdownlistbox"; }
+  bool raises(Event e) const override;
   long totalitems() const { return static_cast<long>(items_.size()); }
   long additem(const Value& item);  // returns the new item's index; sorted boxes insert in order
   long deleteitem(long index);      // 1-based; -1 when out of range
@@ -105,6 +122,7 @@ class DropDownListBox : public Control {
 class DatePicker : public Control {
  public:
   const char* class_name() const override { return "datepicker"; }
+  bool raises(Event e) const override;
   Value date = Value::null(Type::Date);  // the date shown, null when none
 };
 
@@ -124,7 +142,7 @@ class DataWindowControl : public Control, public dw::DataWindow {
  public:
   DataWindowControl();
   const char* class_name() const override { return "datawindow"; }
-  void set_object(std::string_view name);  // from the object registry; CallFailed when unknown
+  bool raises(Event e) const override;
   // The item-change or drop-down notification raises `user_event` in place of
   // the DataWindow event (unbound: `itemchanged`, `dropdown`).
   void bind(Event notification, Event user_event);

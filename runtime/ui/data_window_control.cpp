@@ -1,7 +1,5 @@
 #include <algorithm>
 
-#include "runtime/call_failed.h"
-#include "runtime/dw/registry.h"
 #include "runtime/ui/control.h"
 #include "runtime/ui/dialogs.h"
 #include "runtime/ui/window.h"
@@ -10,12 +8,6 @@ namespace rt::ui {
 
 DataWindowControl::DataWindowControl() {
   set_notifier([this](Event e, const EventArgs& a) { return notify(e, a); });
-}
-
-void DataWindowControl::set_object(std::string_view name) {
-  const dw::Definition* def = dw::find_object(name);
-  if (def == nullptr) throw CallFailed("no DataWindow object " + std::string(name));
-  set_dataobject(*def);
 }
 
 void DataWindowControl::bind(Event notification, Event user_event) {
@@ -33,6 +25,16 @@ Event DataWindowControl::routed(Event e) const {
   if (e == Event::notify_itemchanged) return Event::itemchanged;
   if (e == Event::notify_dropdown) return Event::dropdown;
   return e;
+}
+
+// Besides its own, the user event that the application's grids take their
+// item changes in (bound at run time or not, as a window decides).
+bool DataWindowControl::raises(Event e) const {
+  static constexpr Event kOwn[] = {Event::clicked,          Event::doubleclicked,   Event::itemchanged,
+                                   Event::editchanged,      Event::itemerror,       Event::dberror,
+                                   Event::itemfocuschanged, Event::rowfocuschanged, Event::dropdown,
+                                   Event::getfocus,         Event::losefocus,       Event::ue_itemchang};
+  return Control::raises(e) || std::find(std::begin(kOwn), std::end(kOwn), e) != std::end(kOwn);
 }
 
 long DataWindowControl::notify(Event e, const EventArgs& a) {

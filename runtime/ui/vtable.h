@@ -33,6 +33,13 @@ struct VtableInfo {
 // The table's handler of (control or window name, event), or null.
 Handler find_handler(const VtableInfo& info, std::string_view control, Event e);
 
+// Makes a window of the class (its controls created, nothing opened) and
+// checks every row against it: a row names the window and one of its own
+// events, or a control the window creates and an event that control raises.
+// std::invalid_argument naming the window, the control and the event of the
+// first row that does not, since such a handler would silently never run.
+void check_handler_table(const VtableInfo& info);
+
 // Adapts a member function `long W::f()` or `long W::f(const EventArgs&)`
 // to the table's handler type: handler<&w_clrk::cb_4_clicked>.
 template <auto Method>

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "runtime/dw/datawindow.h"
+#include "runtime/sql/sqlite_backend.h"
 #include "runtime/sql/transaction.h"
 #include "tests/bench/receipt_lines.h"
 
@@ -39,7 +40,7 @@ class BenchDb {
     std::string pattern = (std::filesystem::temp_directory_path() / "dwbench-XXXXXX").string();
     dir_ = mkdtemp(pattern.data());
     path_ = dir_ + "/bench.db";
-    sqlca.connect_sqlite(path_);
+    rt::sql::connect_sqlite(sqlca, path_);
     sqlca.execute(
         "CREATE TABLE cl_rk (id integer primary key, gys varchar(10), qty numeric(18,3), pf numeric(18,2), "
         "rkrq datetime, djr varchar(10), bz varchar(100), lsh varchar(10), zt varchar(10), sbillno varchar(20), "

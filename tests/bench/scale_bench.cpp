@@ -52,6 +52,7 @@
 #include "runtime/ui/vtable.h"
 #include "tests/bench/receipt_lines.h"
 #include "tests/bench/scale_database.h"
+#include "tests/seams/fixed_clock.h"
 #include "tests/seams/forwarding_backend.h"
 
 namespace {

@@ -13,6 +13,7 @@
 
 #include "host/database.h"
 #include "purchase_receipts/order_status_upkeep.h"
+#include "runtime/sql/sqlite_backend.h"
 #include "runtime/sql/transaction.h"
 
 namespace scale {
@@ -270,7 +271,7 @@ void generate(const std::string& path, long lines) {
   sqlite3_close(db);
   // Every state the rules give, except those set elsewhere.
   rt::sql::Transaction sqlca;
-  sqlca.connect_sqlite(path);
+  rt::sql::connect_sqlite(sqlca, path);
   auto refused = purchase_receipts::OrderStatusUpkeep::after_delete(sqlca);
   if (refused || sqlca.commit() != 0) throw std::runtime_error(refused.value_or(sqlca.sqlerrtext));
   sqlca.execute("PRAGMA wal_checkpoint(TRUNCATE)");

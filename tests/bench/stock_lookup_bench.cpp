@@ -14,6 +14,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "runtime/sql/sqlite_backend.h"
 #include "runtime/sql/transaction.h"
 
 namespace {
@@ -106,7 +107,7 @@ const std::string& history_db() {
 
 void BM_StockLookupThroughTheView(benchmark::State& state) {
   rt::sql::Transaction sqlca;
-  sqlca.connect_sqlite(history_db());
+  rt::sql::connect_sqlite(sqlca, history_db());
   int i = 0;
   for (auto _ : state) {
     rt::Value kc = rt::Value::null(rt::Type::Decimal);

@@ -1,8 +1,9 @@
 #include "common/bill_number.h"
-#include "tests/support/bill_sequences.h"
 
 #include <gtest/gtest.h>
 
+#include "runtime/sql/sqlite_backend.h"
+#include "tests/support/bill_sequences.h"
 #include "tests/support/demo_db.h"
 
 namespace {
@@ -97,7 +98,7 @@ TEST(BillNumberTake, HoldsTheWriteLockOfTheSavingTransaction) {
 
 TEST(BillNumberTake, AFailedReadRefuses) {
   rt::sql::Transaction no_tables;
-  ASSERT_TRUE(no_tables.connect_sqlite(":memory:"));
+  ASSERT_TRUE(rt::sql::connect_sqlite(no_tables, ":memory:"));
   EXPECT_EQ(BillNumber::take(no_tables, sequences::purchase_receipts), std::nullopt);
   EXPECT_EQ(no_tables.sqlresult, -1);
 }
@@ -112,7 +113,7 @@ TEST(BillNumberConfirm, KeepsAnUnusedNumberAndRenumbersAUsedOne) {
 
 TEST(BillNumberConfirm, AFailedCheckRefuses) {
   rt::sql::Transaction no_tables;
-  ASSERT_TRUE(no_tables.connect_sqlite(":memory:"));
+  ASSERT_TRUE(rt::sql::connect_sqlite(no_tables, ":memory:"));
   EXPECT_EQ(BillNumber::confirm_unused(no_tables, sequences::issues, "0000000001"), std::nullopt);
 }
 

@@ -8,6 +8,7 @@
 #include "outside/app_globals.h"
 #include "runtime/ui/application.h"
 #include "tests/seams/faulty_backend.h"
+#include "tests/seams/fixed_clock.h"
 #include "tests/support/demo_db.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "runtime/sql/sqlite_backend.h"
 #include "tests/support/demo_db.h"
 
 namespace {
@@ -38,7 +39,7 @@ TEST(SupplierValidity, ExactlyOneSupplierRowMakesACodeValid) {
 
 TEST(SupplierValidity, ACountThatFailsRefusesTheCode) {
   rt::sql::Transaction no_tables;
-  ASSERT_TRUE(no_tables.connect_sqlite(":memory:"));
+  ASSERT_TRUE(rt::sql::connect_sqlite(no_tables, ":memory:"));
   EXPECT_FALSE(SupplierValidity::is_valid(no_tables, "G001", kPurchaseWording));
 }
 

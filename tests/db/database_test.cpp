@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "runtime/sql/sqlite_backend.h"
 #include "tests/support/demo_db.h"
 #include "tests/support/file_system_faults.h"
 
@@ -42,7 +43,7 @@ TEST(Database, TheDemoLoginIsAHeadOfficeEmployee) {
 
 TEST(Database, LoadsIntoAnOpenConnectionAndUndoesAFailedLoad) {
   rt::sql::Transaction memory;
-  ASSERT_TRUE(memory.connect_sqlite(":memory:"));
+  ASSERT_TRUE(rt::sql::connect_sqlite(memory, ":memory:"));
   std::string error;
   ASSERT_TRUE(Database::load(memory, DatabaseContents::Demo, error)) << error;
   long long receipts = rows_of(memory, "cl_rk");
@@ -116,7 +117,7 @@ TEST_F(ScratchFolder, ACreationThatFailsHalfwayLeavesNothingUnderTheName) {
 // Makes a SQLite file by a script of its own, outside the program.
 void make_file(const std::string& file, const std::string& script) {
   rt::sql::Transaction tx;
-  ASSERT_TRUE(tx.connect_sqlite(file));
+  ASSERT_TRUE(rt::sql::connect_sqlite(tx, file));
   ASSERT_TRUE(tx.backend()->exec("PRAGMA journal_mode=DELETE")) << tx.backend()->last_error().text;
   ASSERT_TRUE(tx.backend()->exec(script)) << tx.backend()->last_error().text;
 }
@@ -129,11 +130,11 @@ TEST_F(ScratchFolder, OnlyADatabaseOfThisProgramPassesTheCheck) {
   ASSERT_TRUE(Database::create(path("later.db"), DatabaseContents::Empty, error)) << error;
   {
     rt::sql::Transaction tx;
-    ASSERT_TRUE(tx.connect_sqlite(path("older.db")));
+    ASSERT_TRUE(rt::sql::connect_sqlite(tx, path("older.db")));
     ASSERT_TRUE(tx.backend()->exec("PRAGMA user_version = 0"));
-    ASSERT_TRUE(tx.connect_sqlite(path("partial.db")));
+    ASSERT_TRUE(rt::sql::connect_sqlite(tx, path("partial.db")));
     ASSERT_TRUE(tx.backend()->exec("ALTER TABLE cl_rk DROP COLUMN bz"));
-    ASSERT_TRUE(tx.connect_sqlite(path("later.db")));
+    ASSERT_TRUE(rt::sql::connect_sqlite(tx, path("later.db")));
     ASSERT_TRUE(tx.backend()->exec("PRAGMA user_version = 7"));
   }
   make_file(path("foreign.db"), "CREATE TABLE notes (id INTEGER, text TEXT)");
@@ -243,7 +244,7 @@ TEST_F(ScratchFolder, ADamagedFileIsToldByTheStatementThatMeetsIt) {
   rt::sql::Transaction tx;
   std::vector<rt::sql::DbError> told;
   tx.on_database_error = [&](const rt::sql::DbError& e) { told.push_back(e); };
-  if (tx.connect_sqlite(path("damaged.db"))) {
+  if (rt::sql::connect_sqlite(tx, path("damaged.db"))) {
     rt::Value n;
     tx.select_into("SELECT count(*) FROM cl_rk WHERE bz <> 'x'", {}, {&n});
   }

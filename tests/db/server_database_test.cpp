@@ -8,6 +8,7 @@
 #include <future>
 
 #include "host/schema_variant.h"
+#include "runtime/sql/postgres_backend.h"
 #include "runtime/sql/transaction.h"
 #include "tests/support/demo_db.h"
 
@@ -93,14 +94,14 @@ TEST_F(ServerDatabaseTest, TwoDesksStartingOnAnEmptyDatabaseAtOnceCreateItOnce) 
   EXPECT_EQ(start(), "");
   EXPECT_EQ(other.get(), "");
   rt::sql::Transaction check;
-  ASSERT_TRUE(check.connect_postgres(blank.conninfo()));
+  ASSERT_TRUE(rt::sql::connect_postgres(check, blank.conninfo()));
   EXPECT_EQ(count(check, "select count(*) from empoyee"), 7);
 }
 
 TEST_F(ServerDatabaseTest, ADatabaseHoldingOtherTablesOnlyIsRefusedAndLeftAlone) {
   ServerDatabase blank(std::nullopt);
   rt::sql::Transaction admin;
-  ASSERT_TRUE(admin.connect_postgres(blank.conninfo()));
+  ASSERT_TRUE(rt::sql::connect_postgres(admin, blank.conninfo()));
   ASSERT_TRUE(admin.backend()->exec("create table payroll (id integer)"));
   rt::sql::Transaction desk;
   std::string error;

@@ -25,6 +25,7 @@
 #include "host/desktop/launcher.h"
 #include "host/desktop/options.h"
 #include "outside/app_globals.h"
+#include "runtime/sql/sqlite_backend.h"
 #include "runtime/sql/transaction.h"
 #include "tests/desktop/headless_run.h"
 #include "tests/desktop/widget_driver.h"
@@ -42,7 +43,7 @@ class ProgramStartTest : public ::testing::Test {
 
   std::optional<desktop::Options> parse(QStringList arguments, QString& error) {
     arguments.prepend(QStringLiteral("materials"));
-    return desktop::parse_options(arguments, settings, error);
+    return desktop::parse_options(arguments, settings, {QStringLiteral("w_clrk"), QStringLiteral("w_ccd")}, error);
   }
 
   QTemporaryDir folder;
@@ -102,6 +103,16 @@ TEST_F(ProgramStartTest, ACommandLineThatMakesNoSenseIsRefusedWithAMessage) {
     EXPECT_FALSE(parse(c.arguments, error)) << c.message;
     EXPECT_EQ(error.toStdString(), c.message);
   }
+}
+
+TEST_F(ProgramStartTest, TheHelpOffersTheBillWindowsTheModuleLists) {
+  QString error;
+  EXPECT_FALSE(parse({"--help"}, error));
+  EXPECT_TRUE(error.simplified().contains("Open this window at once (w_clrk, w_ccd).")) << error.toStdString();
+  auto run = desktop_tests::run_headless(QStringLiteral("materials"), {"--help"}, folder.path(),
+                                         {"QT_QPA_PLATFORM=offscreen"});
+  QString help = QString::fromStdString(run.err).simplified();  // the help wraps its lines
+  EXPECT_TRUE(help.contains("Open this window at once (w_clrk, w_clrkyb, w_zemo, w_ccd).")) << run.err;
 }
 
 TEST_F(ProgramStartTest, FirstRunMakesTheDemoDatabaseAndLogsIn) {
@@ -171,7 +182,7 @@ TEST_F(ProgramStartTest, ADamagedDatabaseIsToldOnceWithItsPath) {
   long root = 0;
   {
     rt::sql::Transaction tx;
-    ASSERT_TRUE(tx.connect_sqlite(path));
+    ASSERT_TRUE(rt::sql::connect_sqlite(tx, path));
     root = test_support::query_value(tx, "SELECT rootpage FROM sqlite_master WHERE name = 'cl_rk'", {}, rt::Type::Long)
                .as_long();
   }
@@ -255,7 +266,7 @@ TEST_F(ProgramStartTest, TheProgramLogsARefusedStatementInTheUsersDataFolder) {
   std::string database = folder.filePath("broken.db").toStdString(), error;
   ASSERT_TRUE(host::Database::create(database, host::DatabaseContents::Demo, error)) << error;
   rt::sql::Transaction tx;
-  ASSERT_TRUE(tx.connect_sqlite(database));
+  ASSERT_TRUE(rt::sql::connect_sqlite(tx, database));
   std::string columns =
       test_support::query_value(tx, "SELECT group_concat(name, ', ') FROM pragma_table_info('cl_rk')").debug();
   for (std::string statement :

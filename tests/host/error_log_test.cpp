@@ -10,6 +10,7 @@
 #include "host/script/temporary_folder.h"
 #include "runtime/sql/transaction.h"
 #include "runtime/ui/user.h"
+#include "tests/seams/fixed_clock.h"
 
 namespace host {
 namespace {

@@ -15,6 +15,7 @@
 #include "runtime/dw/registry.h"
 #include "runtime/ui/application.h"
 #include "runtime/ui/user.h"
+#include "tests/seams/fixed_clock.h"
 #include "tests/support/demo_db.h"
 
 namespace {

@@ -48,12 +48,14 @@ TEST_F(AncestorTest, HandlesOnlyTheEventsItsClassDefines) {
 }
 
 TEST_F(AncestorTest, ArmedFaultFailsThatHandlerOnlyUntilCleared) {
+  outside::AncestorFaults faults;
   outside::AncestorFaults::fail("ue_sortdw", Event::constructor);
-  EXPECT_THROW(grid.ancestor(Event::constructor, {}), rt::CallFailed);
-  EXPECT_EQ(grid.ancestor(Event::dberror, {}), 1);
-  EXPECT_EQ(button.ancestor(Event::clicked, {}), 0);
+  EXPECT_THROW(faults.run(grid, Event::constructor, {}), rt::CallFailed);
+  EXPECT_EQ(faults.run(grid, Event::dberror, {}), 1);
+  EXPECT_EQ(faults.run(button, Event::clicked, {}), 0);
+  EXPECT_EQ(grid.ancestor(Event::constructor, {}), 0) << "the class itself never fails";
   outside::AncestorFaults::clear();
-  EXPECT_EQ(grid.ancestor(Event::constructor, {}), 0);
+  EXPECT_EQ(faults.run(grid, Event::constructor, {}), 0);
 }
 
 TEST(ClassSizes, ButtonsAndDatePickersBringTheirSize) {

@@ -9,6 +9,8 @@
 
 #include "purchase_receipts/order_status_upkeep.h"
 #include "tests/support/child_desks.h"
+#include "tests/seams/fixed_clock.h"
+#include "tests/support/bill_window_fixture.h"
 
 namespace purchase_receipts_test {
 

@@ -67,7 +67,7 @@ TEST_F(WClrkServerFaults, AConnectionCutInTheMiddleOfTheSaveKeepsNothingAndTheNe
 TEST_F(WClrkServerFaults, ADatabaseGoneWhileTheWindowIsOpenIsReportedAndNothingBreaks) {
   w_clrk& w = receipt_ready();
   auto admin = std::make_unique<rt::sql::Transaction>();
-  ASSERT_TRUE(admin->connect_postgres(test_support::server_conninfo("postgres")));
+  ASSERT_TRUE(rt::sql::connect_postgres(*admin, test_support::server_conninfo("postgres")));
   std::string name = db.path().substr(db.path().rfind("dbname=") + 7);
   ASSERT_TRUE(admin->backend()->exec("DROP DATABASE " + name + " WITH (FORCE)"));
   for (int attempt = 0; attempt < 2; ++attempt) {

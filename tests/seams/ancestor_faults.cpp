@@ -4,7 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "outside/ancestor_hook.h"
 #include "runtime/call_failed.h"
 
 namespace outside {
@@ -17,20 +16,18 @@ std::set<std::pair<std::string, rt::Event>>& armed() {
 
 }  // namespace
 
-void AncestorFaults::fail(std::string_view class_name, rt::Event e) {
-  armed().emplace(class_name, e);
-  set_ancestor_hook(&check);
-}
+void AncestorFaults::fail(std::string_view class_name, rt::Event e) { armed().emplace(class_name, e); }
 
-void AncestorFaults::clear() {
-  armed().clear();
-  set_ancestor_hook(nullptr);
-}
+void AncestorFaults::clear() { armed().clear(); }
 
-void AncestorFaults::check(std::string_view class_name, rt::Event e) {
-  if (armed().contains({std::string(class_name), e})) {
-    throw rt::CallFailed(std::string(class_name) + "." + rt::event_name(e) + " failed");
+// The class's own handler runs first: the outside handlers do nothing a test
+// could see, and only a class that has one can fail.
+std::optional<long> AncestorFaults::run(rt::ui::Control& c, rt::Event e, const rt::EventArgs& a) {
+  std::optional<long> result = c.ancestor(e, a);
+  if (result && armed().contains({c.class_name(), e})) {
+    throw rt::CallFailed(std::string(c.class_name()) + "." + rt::event_name(e) + " failed");
   }
+  return result;
 }
 
 }  // namespace outside

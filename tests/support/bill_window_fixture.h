@@ -25,6 +25,7 @@
 #include "tests/seams/ancestor_faults.h"
 #include "tests/seams/commit_watch.h"
 #include "tests/seams/faulty_backend.h"
+#include "tests/seams/fixed_clock.h"
 #include "tests/support/demo_db.h"
 
 namespace test_support {
@@ -79,6 +80,7 @@ class BillWindowFixture : public ::testing::Test {
 
   void SetUp() override {
     materials_register_objects();
+    app.set_ancestor_runner(&ancestor_faults);
     register_module_windows(app);
     app.register_window(getVtableInfo_w_dw_print_preview());
     outside::set_application(&app);
@@ -177,6 +179,7 @@ class BillWindowFixture : public ::testing::Test {
   DemoDb db;
   rt::ui::ScriptedDialogs dialogs;
   rt::ui::FixedClock clock{rt::DateTime{{2026, 3, 16}, {9, 30, 0}}};
+  outside::AncestorFaults ancestor_faults;
   rt::ui::Application app{db.sqlca(), dialogs, clock};
   rt::ui::User user{app};
   HandlerResults results{app};

@@ -30,7 +30,7 @@ DemoDb::DemoDb(host::DatabaseContents contents) {
   if (on_postgres()) {
     server_ = std::make_unique<ServerDatabase>(contents);
     path_ = server_->conninfo();
-    if (!sqlca_.connect_postgres(path_))
+    if (!rt::sql::connect_postgres(sqlca_, path_))
       throw std::runtime_error("cannot connect to " + path_ + ": " + sqlca_.sqlerrtext);
     return;
   }
@@ -38,7 +38,7 @@ DemoDb::DemoDb(host::DatabaseContents contents) {
   path_ = dir_ + "/materials.db";
   std::string error;
   bool made = host::Database::create(path_, contents, error);
-  if (made && !sqlca_.connect_sqlite(path_)) error = "cannot connect to " + path_;
+  if (made && !rt::sql::connect_sqlite(sqlca_, path_)) error = "cannot connect to " + path_;
   if (!made || !sqlca_.connected()) {
     remove_dir(dir_);
     throw std::runtime_error(error);
@@ -60,7 +60,7 @@ std::unique_ptr<rt::sql::Transaction> DemoDb::connect_another() const {
 std::unique_ptr<rt::sql::Backend> DemoDb::open_backend() const { return test_support::open_backend(path_); }
 
 bool connect_to(rt::sql::Transaction& tx, const std::string& path) {
-  return names_server(path) ? tx.connect_postgres(path) : tx.connect_sqlite(path);
+  return names_server(path) ? rt::sql::connect_postgres(tx, path) : rt::sql::connect_sqlite(tx, path);
 }
 
 std::unique_ptr<rt::sql::Backend> open_backend(const std::string& path) {

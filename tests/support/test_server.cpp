@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "runtime/sql/postgres_backend.h"
 #include "runtime/sql/transaction.h"
 #include "tests/runtime/sql/server_database.h"
 
@@ -18,7 +19,7 @@ constexpr long long kTemplateLock = 0x74656d706c;
 // A connection to the server's maintenance database.
 struct Maintenance {
   Maintenance() {
-    if (!tx.connect_postgres(server_conninfo("postgres"))) throw std::runtime_error(tx.sqlerrtext);
+    if (!rt::sql::connect_postgres(tx, server_conninfo("postgres"))) throw std::runtime_error(tx.sqlerrtext);
   }
   void run(const std::string& sql) {
     if (!tx.backend()->exec(sql)) throw std::runtime_error(sql + ": " + tx.backend()->last_error().text);

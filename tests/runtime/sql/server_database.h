@@ -14,6 +14,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "runtime/sql/postgres_backend.h"
 #include "runtime/sql/transaction.h"
 
 namespace rt::sql::testing {
@@ -38,7 +39,7 @@ inline std::string server_conninfo(const std::string& dbname) {
 // Runs DDL on the server's maintenance database, outside any transaction.
 inline void run_on_server(const std::string& sql) {
   Transaction admin;
-  if (!admin.connect_postgres(server_conninfo("postgres"))) throw std::runtime_error(admin.sqlerrtext);
+  if (!rt::sql::connect_postgres(admin, server_conninfo("postgres"))) throw std::runtime_error(admin.sqlerrtext);
   if (!admin.backend()->exec(sql)) throw std::runtime_error(sql + ": " + admin.backend()->last_error().text);
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "runtime/sql/sqlite_backend.h"
 #include "runtime/sql/transaction.h"
 
 namespace rt::sql {
@@ -29,7 +30,7 @@ TEST(ParseNumber, ReadsTheTextsSqliteGivesForNumbers) {
 
 TEST(ColumnConversion, GivesEachStorageClassAsTheAskedType) {
   Transaction tx;
-  ASSERT_TRUE(tx.connect_sqlite(":memory:"));
+  ASSERT_TRUE(rt::sql::connect_sqlite(tx, ":memory:"));
   struct Case {
     const char* expression;
     Type as;
@@ -59,7 +60,7 @@ TEST(ColumnConversion, GivesEachStorageClassAsTheAskedType) {
 // What a bound value becomes in the database: its storage class and text.
 TEST(Binding, GivesEachValueItsStoredForm) {
   Transaction tx;
-  ASSERT_TRUE(tx.connect_sqlite(":memory:"));
+  ASSERT_TRUE(rt::sql::connect_sqlite(tx, ":memory:"));
   auto stmt = tx.backend()->prepare("SELECT typeof(?1) || ':' || ?1");
   ASSERT_TRUE(stmt);
   struct Case {
@@ -97,7 +98,7 @@ TEST(Binding, GivesEachValueItsStoredForm) {
 // keeps its own copy of the text.
 TEST(Binding, AValueGoneBeforeTheStepIsStillWhatIsWritten) {
   Transaction tx;
-  ASSERT_TRUE(tx.connect_sqlite(":memory:"));
+  ASSERT_TRUE(rt::sql::connect_sqlite(tx, ":memory:"));
   auto stmt = tx.backend()->prepare("SELECT ?1 || '|' || ?2");
   ASSERT_TRUE(stmt);
   {

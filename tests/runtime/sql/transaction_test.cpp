@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "runtime/sql/sqlite_backend.h"
 #include "temp_database.h"
 
 namespace rt::sql {
@@ -226,17 +227,17 @@ TEST(TransactionConnect, ReportsWhatWentWrong) {
   Transaction tx;
   EXPECT_EQ(tx.execute("select 1"), -1);
   EXPECT_EQ(tx.commit(), -1);
-  EXPECT_FALSE(tx.connect_sqlite("/nonexistent-folder/materials.db"));
+  EXPECT_FALSE(rt::sql::connect_sqlite(tx, "/nonexistent-folder/materials.db"));
   EXPECT_EQ(tx.sqlresult, -1);
   EXPECT_FALSE(tx.connected());
   EXPECT_FALSE(tx.sqlerrtext.empty());
-  EXPECT_TRUE(tx.connect_sqlite(":memory:"));
+  EXPECT_TRUE(rt::sql::connect_sqlite(tx, ":memory:"));
   EXPECT_EQ(tx.execute("select 1"), 0);
 }
 
 TEST(TransactionConnect, RefusesTextsHoldingMoreThanOneStatement) {
   Transaction tx;
-  ASSERT_TRUE(tx.connect_sqlite(":memory:"));
+  ASSERT_TRUE(rt::sql::connect_sqlite(tx, ":memory:"));
   tx.execute("create table t (a)");
   EXPECT_EQ(tx.execute("insert into t values (1); drop table t"), -1);
   EXPECT_EQ(tx.execute("insert into t values (1);"), 0);

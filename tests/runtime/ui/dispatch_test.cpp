@@ -46,6 +46,28 @@ TEST_F(Dispatch, AFailingAncestorEndsTheEventThere) {
   EXPECT_TRUE(dialogs.shown().empty()) << "a failed call is recorded, not shown";
 }
 
+// Notes each ancestor it runs.
+class NotingRunner : public rt::ui::AncestorRunner {
+ public:
+  std::optional<long> run(rt::ui::Control& c, rt::Event e, const rt::EventArgs& a) override {
+    note("runner " + c.name() + "." + rt::event_name(e));
+    return AncestorRunner::run(c, e, a);
+  }
+};
+
+TEST_F(Dispatch, EveryAncestorRunsThroughTheApplicationsRunner) {
+  w_probe& w = open_probe();
+  NotingRunner runner;
+  app.set_ancestor_runner(&runner);
+  auto by_handler = log_of([&] { user.click(w.cb_1); });
+  auto without_handler = log_of([&] { w.raise(w.sle_1, rt::Event::constructor); });
+  app.set_ancestor_runner(nullptr);
+  auto plain = log_of([&] { user.click(w.cb_1); });
+  EXPECT_THAT(by_handler, ElementsAre("runner cb_1.clicked", "cb_1.clicked ancestor", "cb_1.clicked"));
+  EXPECT_THAT(without_handler, ElementsAre("runner sle_1.constructor", "sle_1.constructor ancestor"));
+  EXPECT_THAT(plain, ElementsAre("cb_1.clicked ancestor", "cb_1.clicked"));
+}
+
 TEST_F(Dispatch, ARaisedEventRunsNestedBeforeTheRaisingHandlerGoesOn) {
   w_probe& w = open_probe();
   auto log = log_of([&] { user.click(w.cb_2); });

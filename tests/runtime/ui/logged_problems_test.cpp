@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "runtime/sql/sqlite_backend.h"
 #include "tests/runtime/ui/grid_window.h"
 #include "tests/runtime/ui/ui_fixture.h"
 
@@ -23,7 +24,7 @@ class LoggedProblems : public UiFixture {
 };
 
 TEST_F(LoggedProblems, ARefusedRetrieveIsLoggedWithItsStatementButIsNoRuntimeError) {
-  ASSERT_TRUE(sqlca.connect_sqlite(":memory:"));  // no table item: the grid's retrieve fails as it opens
+  ASSERT_TRUE(rt::sql::connect_sqlite(sqlca, ":memory:"));  // no table item: the grid's retrieve fails as it opens
   ASSERT_NE(user.open("w_grid"), nullptr);
   ASSERT_EQ(logged.size(), 1u);
   EXPECT_EQ(logged[0].where, "w_grid.dw_1.dberror");

@@ -13,6 +13,7 @@
 #include "runtime/ui/dialogs.h"
 #include "runtime/ui/user.h"
 #include "tests/runtime/ui/probe_window.h"
+#include "tests/seams/fixed_clock.h"
 
 namespace probe {
 
