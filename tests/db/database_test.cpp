@@ -175,7 +175,7 @@ TEST_F(ScratchFolder, AFileThatCannotBeUsedIsRefusedForWhatItIs) {
   if (!test_support::make_unwritable(path("read-only.db")) || !test_support::make_unwritable(path("closed")))
     GTEST_SKIP() << "this machine cannot make a file read-only";
   rt::sql::Transaction other_program;
-  ASSERT_TRUE(other_program.connect_sqlite(path("locked.db")));
+  ASSERT_TRUE(rt::sql::connect_sqlite(other_program, path("locked.db")));
   ASSERT_TRUE(other_program.backend()->exec("PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; DELETE FROM OptLog"));
   std::filesystem::create_directory(path("folder.db"));
   const struct {

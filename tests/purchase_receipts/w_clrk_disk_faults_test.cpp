@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "host/database.h"
+#include "runtime/sql/sqlite_backend.h"
 #include "tests/purchase_receipts/w_clrk_bills_fixture.h"
 #include "tests/support/file_system_faults.h"
 
@@ -21,7 +22,7 @@ class WClrkDiskFull : public WClrkBills {
     WClrkBills::SetUp();
     std::string error;
     ASSERT_TRUE(host::Database::create(disk.path("materials.db"), host::DatabaseContents::Demo, error)) << error;
-    ASSERT_TRUE(db.sqlca().connect_sqlite(disk.path("materials.db"))) << db.sqlca().sqlerrtext;
+    ASSERT_TRUE(rt::sql::connect_sqlite(db.sqlca(), disk.path("materials.db"))) << db.sqlca().sqlerrtext;
   }
 
   test_support::SmallFileSystem disk{8 << 20};

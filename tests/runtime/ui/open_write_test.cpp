@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/sql/sqlite_backend.h"
 #include "runtime/sql/transaction.h"
 #include "tests/runtime/ui/ui_fixture.h"
 
@@ -57,10 +58,10 @@ class OpenWrite : public UiFixture {
     std::string pattern = (std::filesystem::temp_directory_path() / "openwrite-XXXXXX").string();
     dir_ = mkdtemp(pattern.data());
     std::string path = dir_ + "/probe.db";
-    EXPECT_TRUE(sqlca.connect_sqlite(path));
+    EXPECT_TRUE(rt::sql::connect_sqlite(sqlca, path));
     EXPECT_EQ(sqlca.execute("CREATE TABLE probe_rows (who TEXT)"), 0) << sqlca.sqlerrtext;
     EXPECT_EQ(sqlca.commit(), 0);
-    EXPECT_TRUE(other.connect_sqlite(path));
+    EXPECT_TRUE(rt::sql::connect_sqlite(other, path));
     app.register_window(getVtableInfo_w_writer());
     app.on_logged = [this](const rt::ui::RuntimeError& e) { logged.push_back(e.where + " " + e.statement); };
   }
