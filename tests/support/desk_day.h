@@ -185,7 +185,7 @@ void run_desks(const BillKind<W>& kind, const char* child_test, int desks, int b
   EXPECT_EQ(r.saves, desks * bills);
   for (const std::string& trouble : r.troubles) ADD_FAILURE() << trouble;
   std::string changed;
-  for (long line = 0; line < kind.lines; ++line) changed += (line ? " " : "") + std::string(kind.changed_to) + "|1";
+  for (long line = 0; line < kind.lines; ++line) changed.append(line ? " " : "").append(kind.changed_to).append("|1");
   // A number is given again only once its bill was deleted (the top number is).
   for (const auto& [number, kept] : r.kept) {
     EXPECT_TRUE(kept == 0 || kept == 1) << number << " stored " << kept << " times over";
