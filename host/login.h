@@ -23,6 +23,11 @@ LoginUser demo_user();
 // The name of an employee code in empoyee; nullopt when there is no such employee.
 std::optional<std::string> employee_name(rt::sql::Transaction& sqlca, const std::string& code);
 
+// Why `code` cannot log in: it is no employee's code (a clerk working
+// under it would leave bills no one can be traced by), or empoyee cannot be
+// read; nullopt when it can.
+std::optional<std::string> login_refusal(rt::sql::Transaction& sqlca, const std::string& code);
+
 // Sets gs_userid and sys_user.
 void log_in(const LoginUser& user);
 
