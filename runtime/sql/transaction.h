@@ -91,6 +91,9 @@ class Transaction {
   // engine steps itself. Writes open the write transaction first.
   Query query(const std::string& sql, const std::vector<Value>& params);
   long write(const std::string& sql, const std::vector<Value>& params, long long* rows_changed);
+  // A query() refused while stepped: told to on_refused as any refusal,
+  // leaving sqlresult as it was.
+  void query_refused(const std::string& sql);
   long long last_insert_id() const;
 
   long sqlresult = 0;
@@ -99,7 +102,23 @@ class Transaction {
   // Told of every error the database itself reports, once sqlerrtext holds
   // it: where a host logs the database's reasons and notices a damaged file.
   std::function<void(const DbError&)> on_database_error;
+  // Told of every statement the database refused, with its text as sent to
+  // the transaction, unless a CallerReports lives: what a host's log keeps.
+  std::function<void(const std::string& statement, const DbError&)> on_refused;
   bool in_write() const { return in_write_; }
+
+  // While one lives, refused statements are not told to on_refused: the
+  // caller reports them itself (a DataWindow raises its dberror event).
+  class CallerReports {
+   public:
+    explicit CallerReports(Transaction& tx) : tx_(tx) { ++tx_.caller_reports_; }
+    ~CallerReports() { --tx_.caller_reports_; }
+    CallerReports(const CallerReports&) = delete;
+    CallerReports& operator=(const CallerReports&) = delete;
+
+   private:
+    Transaction& tx_;
+  };
 
  private:
   friend class Cursor;
@@ -119,6 +138,8 @@ class Transaction {
 
   std::unique_ptr<Backend> backend_;
   bool in_write_ = false;
+  std::string statement_;  // the one running, for on_refused
+  int caller_reports_ = 0;
 };
 
 // The `:name` host variables of a statement in order of appearance (a name

@@ -3,16 +3,20 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "runtime/sql/transaction.h"
 #include "runtime/ui/control.h"
 #include "runtime/ui/window.h"
 
 namespace rt::ui {
 
 Application::Application(sql::Transaction& sqlca, Dialogs& dialogs, Clock& clock)
-    : sqlca_(sqlca), dialogs_(dialogs), clock_(clock) {}
+    : sqlca_(sqlca), dialogs_(dialogs), clock_(clock) {
+  sqlca_.on_refused = [this](const std::string& statement, const sql::DbError& error) { log(error.text, statement); };
+}
 
 // Windows go without their close events: the application itself is ending.
 Application::~Application() {
+  sqlca_.on_refused = nullptr;
   calendars_.clear();
   windows_.clear();
 }

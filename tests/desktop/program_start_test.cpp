@@ -201,20 +201,25 @@ TEST_F(ProgramStartTest, ADatabaseThatCannotBeMadeIsReported) {
 // The bill list's search is refused by the database (its receipts come
 // through a view that fails as it is read): the refused statement goes to
 // the log file in the user's data folder, reason and all.
-TEST_F(ProgramStartTest, TheProgramLogsARefusedStatementInTheUsersDataFolder) {
-  std::string database = folder.filePath("broken.db").toStdString(), error;
-  ASSERT_TRUE(host::Database::create(database, host::DatabaseContents::Demo, error)) << error;
+// Every read of `table` fails in the database file: it becomes a view that
+// fails as it is read.
+void refuse_reads(const std::string& database, const std::string& table) {
   rt::sql::Transaction tx;
   ASSERT_TRUE(tx.connect_sqlite(database));
   std::string columns =
-      test_support::query_value(tx, "SELECT group_concat(name, ', ') FROM pragma_table_info('cl_rk')").debug();
+      test_support::query_value(tx, "SELECT group_concat(name, ', ') FROM pragma_table_info('" + table + "')").debug();
   for (std::string statement :
-       {std::string("ALTER TABLE cl_rk RENAME TO cl_rk_rows"),
-        "CREATE VIEW cl_rk AS SELECT " + columns + " FROM cl_rk_rows WHERE json('refused') IS NOT NULL"}) {
+       {"ALTER TABLE " + table + " RENAME TO " + table + "_rows",
+        "CREATE VIEW " + table + " AS SELECT " + columns + " FROM " + table + "_rows WHERE json('refused') IS NOT NULL"}) {
     ASSERT_EQ(tx.execute(statement), 0) << statement << ": " << tx.sqlerrtext;
   }
   ASSERT_EQ(tx.commit(), 0);
-  tx.disconnect();
+}
+
+TEST_F(ProgramStartTest, TheProgramLogsARefusedStatementInTheUsersDataFolder) {
+  std::string database = folder.filePath("broken.db").toStdString(), error;
+  ASSERT_TRUE(host::Database::create(database, host::DatabaseContents::Demo, error)) << error;
+  refuse_reads(database, "cl_rk");
   desktop_tests::run_headless(QStringLiteral("materials"),
                               {"--screenshot", folder.filePath("shots"), "--db", QString::fromStdString(database)},
                               folder.path());
@@ -223,6 +228,26 @@ TEST_F(ProgramStartTest, TheProgramLogsARefusedStatementInTheUsersDataFolder) {
   std::string text = log.readAll().toStdString();
   EXPECT_NE(text.find("| window w_clrk | event dw_1.dberror\n  statement: SELECT"), std::string::npos) << text;
   EXPECT_NE(text.find("  message: malformed JSON"), std::string::npos) << text;
+}
+
+// What a window reads as it opens, by its own statements and for its
+// drop-down lists, is logged when refused as a DataWindow's statements are.
+TEST_F(ProgramStartTest, StatementsRefusedWhileAWindowOpensAreLogged) {
+  std::string database = folder.filePath("broken.db").toStdString(), error;
+  ASSERT_TRUE(host::Database::create(database, host::DatabaseContents::Demo, error)) << error;
+  refuse_reads(database, "ccd");
+  refuse_reads(database, "supplier");
+  desktop_tests::run_headless(QStringLiteral("materials"),
+                              {"--screenshot", folder.filePath("shots"), "--db", QString::fromStdString(database)},
+                              folder.path());
+  QFile log(folder.filePath("data/materials/materials/materials.log"));
+  ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << log.fileName().toStdString();
+  std::string text = log.readAll().toStdString();
+  EXPECT_NE(text.find("| window w_ccd | event open\n  statement: SELECT Min ( sj ) , Max ( sj ) From ccd\n"
+                      "  message: malformed JSON"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find(" FROM supplier"), std::string::npos) << text;
 }
 
 TEST_F(ProgramStartTest, TheWindowNamedOnTheCommandLineOpensInItsMode) {
