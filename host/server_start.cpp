@@ -94,8 +94,7 @@ struct Tables {
 
 std::optional<Tables> tables(Transaction& tx) {
   rt::Value ours = rt::Value::null(rt::Type::Long), any = rt::Value::null(rt::Type::Long);
-  std::string sql = "select coalesce(sum(case when c.relname = 'cl_rk' then 1 else 0 end), 0), count(*)" +
-                    relations();
+  std::string sql = "select coalesce(sum(case when c.relname = 'cl_rk' then 1 else 0 end), 0), count(*)" + relations();
   if (tx.select_into(sql, {}, {&ours, &any}) != 0) return std::nullopt;
   return Tables{ours.as_long(), any.as_long()};
 }
@@ -136,8 +135,8 @@ bool ServerStart::connect(Transaction& tx) {
   }
   if (tx.sqldbcode == kNoPassword) {
     std::string file = warnings_.empty() ? "" : "（" + warnings_.front() + "）";
-    error_ = "数据库服务器拒绝登录：服务器要求密码，而密码文件中没有与连接串的主机、端口、数据库和用户都相符的一行" + file +
-             "；数据库名或用户名写错时也是如此：" + tx.sqlerrtext;
+    error_ = "数据库服务器拒绝登录：服务器要求密码，而密码文件中没有与连接串的主机、端口、数据库和用户都相符的一行" +
+             file + "；数据库名或用户名写错时也是如此：" + tx.sqlerrtext;
   } else if (tx.sqldbcode == kLoginRefused) {
     error_ = "数据库服务器拒绝登录（请检查连接串中的 dbname 和 user）：" + tx.sqlerrtext;
   } else {
@@ -160,7 +159,8 @@ bool ServerStart::check_collation(Transaction& tx) {
       "select case when 'B' < 'a' then '' else datcollate || ' (' || cast(datlocprovider as text) || ')' end"
       " from pg_database where datname = current_database()";
   rt::Value collation = rt::Value::null(rt::Type::String);
-  if (tx.select_into(sql, {}, {&collation}) != 0) return refuse(tx, "无法读取" + where_ + "的排序规则：" + tx.sqlerrtext);
+  if (tx.select_into(sql, {}, {&collation}) != 0)
+    return refuse(tx, "无法读取" + where_ + "的排序规则：" + tx.sqlerrtext);
   if (collation.as_string().empty()) return true;
   return refuse(tx, where_ + " 的排序规则是 " + collation.as_string() +
                         "，文字的次序与本程序不同。请按字节排序重建这个数据库：createdb -O materials -E UTF8 "
@@ -197,10 +197,10 @@ bool ServerStart::check_tables(Transaction& tx) {
   std::set<std::string> expected, held;
   std::string error;
   if (!Database::expected_schema(expected, error, true)) return refuse(tx, error);
-  rt::sql::Query rows = tx.query(
-      "select c.relname, a.attname" +
-          relations(" left join pg_attribute a on a.attrelid = c.oid and a.attnum > 0 and not a.attisdropped"),
-      {});
+  rt::sql::Query rows =
+      tx.query("select c.relname, a.attname" +
+                   relations(" left join pg_attribute a on a.attrelid = c.oid and a.attnum > 0 and not a.attisdropped"),
+               {});
   while (rows.ok() && rows.next() == rt::sql::StepResult::Row) {
     rt::Value relation = rows.get(0, rt::Type::String), column = rows.get(1, rt::Type::String);
     held.insert(relation.as_string());

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <future>
 
@@ -164,6 +166,26 @@ TEST_F(ServerDatabaseTest, TheDesksConnectionCarriesTheProgramsName) {
       << host::ServerStart::describe(desk);
 }
 
+// libpq passes over a password file others can read and says so only on the
+// error output; the start keeps it for the program's log.
+TEST_F(ServerDatabaseTest, APasswordFileOthersCanReadIsWarnedOf) {
+  ServerDatabase made(DatabaseContents::Demo);
+  std::string file = testing::TempDir() + "/pgpass-" + made.name();
+  std::ofstream(file) << "*:*:*:materials:secret\n";
+  std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                                         std::filesystem::perms::others_read);
+  rt::sql::Transaction desk;
+  host::ServerStart start(made.conninfo() + " passfile=" + file, "materials");
+  ASSERT_TRUE(start.open(desk, DatabaseContents::Demo)) << start.error();
+  ASSERT_EQ(start.warnings().size(), 1u);
+  EXPECT_EQ(start.warnings()[0], "密码文件 " + file + " 可被他人读取，libpq 因此不用其中的密码：chmod 600 " + file);
+  std::filesystem::permissions(file, std::filesystem::perms::others_read, std::filesystem::perm_options::remove);
+  host::ServerStart private_file(made.conninfo() + " passfile=" + file, "materials");
+  ASSERT_TRUE(private_file.open(desk, DatabaseContents::Demo)) << private_file.error();
+  EXPECT_TRUE(private_file.warnings().empty());
+  std::filesystem::remove(file);
+}
+
 struct Refusal {
   const char* what;
   std::function<std::string()> conninfo;  // made as the case needs it
@@ -173,7 +195,8 @@ struct Refusal {
 // Each way a database cannot be used is told as what it is: only a server
 // that never answered is "cannot connect".
 TEST_F(ServerDatabaseTest, EachRefusalSaysWhatHappened) {
-  ServerDatabase made(DatabaseContents::Demo), blank(std::nullopt), foreign(std::nullopt), incomplete(DatabaseContents::Demo);
+  ServerDatabase made(DatabaseContents::Demo), blank(std::nullopt), foreign(std::nullopt),
+      incomplete(DatabaseContents::Demo);
   ServerDatabase pinyin(std::nullopt, "TEMPLATE template0 LOCALE_PROVIDER icu ICU_LOCALE 'zh'");
   ServerRole clerk(made), stranger(blank);
   rt::sql::Transaction admin;

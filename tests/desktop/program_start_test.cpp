@@ -208,9 +208,9 @@ void refuse_reads(const std::string& database, const std::string& table) {
   ASSERT_TRUE(tx.connect_sqlite(database));
   std::string columns =
       test_support::query_value(tx, "SELECT group_concat(name, ', ') FROM pragma_table_info('" + table + "')").debug();
-  for (std::string statement :
-       {"ALTER TABLE " + table + " RENAME TO " + table + "_rows",
-        "CREATE VIEW " + table + " AS SELECT " + columns + " FROM " + table + "_rows WHERE json('refused') IS NOT NULL"}) {
+  for (std::string statement : {"ALTER TABLE " + table + " RENAME TO " + table + "_rows",
+                                "CREATE VIEW " + table + " AS SELECT " + columns + " FROM " + table +
+                                    "_rows WHERE json('refused') IS NOT NULL"}) {
     ASSERT_EQ(tx.execute(statement), 0) << statement << ": " << tx.sqlerrtext;
   }
   ASSERT_EQ(tx.commit(), 0);
@@ -382,17 +382,17 @@ TEST_F(ProgramStartTest, TheProgramStartsOnAServerOrSaysWhyNot) {
   test_support::ServerDatabase pinyin(std::nullopt, "TEMPLATE template0 LOCALE_PROVIDER icu ICU_LOCALE 'zh'");
   test_support::ServerDatabase blank(std::nullopt);
   QString shots = folder.filePath("shots");
-  auto run = desktop_tests::run_headless(
-      QStringLiteral("materials"), {"--screenshot", shots, "--server", QString::fromStdString(pinyin.conninfo())},
-      folder.path());
+  auto run = desktop_tests::run_headless(QStringLiteral("materials"),
+                                         {"--screenshot", shots, "--server", QString::fromStdString(pinyin.conninfo())},
+                                         folder.path());
   EXPECT_EQ(run.exit_code, 2);
   EXPECT_NE(run.err.find("createdb -O materials -E UTF8"), std::string::npos) << run.err;
   QFile log(folder.filePath("data/materials/materials/materials.log"));
   ASSERT_TRUE(log.open(QIODevice::ReadOnly));
   EXPECT_NE(log.readAll().toStdString().find("的排序规则是 C (i)"), std::string::npos);
-  run = desktop_tests::run_headless(
-      QStringLiteral("materials"), {"--screenshot", shots, "--server", QString::fromStdString(blank.conninfo())},
-      folder.path());
+  run = desktop_tests::run_headless(QStringLiteral("materials"),
+                                    {"--screenshot", shots, "--server", QString::fromStdString(blank.conninfo())},
+                                    folder.path());
   EXPECT_EQ(run.exit_code, 0) << run.err;
   EXPECT_FALSE(QImage(folder.filePath("shots/launcher.png")).isNull());
 }

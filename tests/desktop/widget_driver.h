@@ -22,8 +22,8 @@
 #include "host/desktop/desktop_session.h"
 #include "host/desktop/dw_grid_view.h"
 #include "host/desktop/window_view.h"
-#include "tests/desktop/qt_app.h"
 #include "host/login.h"
+#include "tests/desktop/qt_app.h"
 #include "tests/support/test_server.h"
 
 namespace desktop_tests {
