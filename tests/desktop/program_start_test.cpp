@@ -216,16 +216,21 @@ void refuse_reads(const std::string& database, const std::string& table) {
   ASSERT_EQ(tx.commit(), 0);
 }
 
-TEST_F(ProgramStartTest, TheProgramLogsARefusedStatementInTheUsersDataFolder) {
+// The log of a screenshot run on a demo file whose `tables` cannot be read.
+std::string log_with_refused_reads(const QTemporaryDir& folder, std::initializer_list<const char*> tables) {
   std::string database = folder.filePath("broken.db").toStdString(), error;
-  ASSERT_TRUE(host::Database::create(database, host::DatabaseContents::Demo, error)) << error;
-  refuse_reads(database, "cl_rk");
+  EXPECT_TRUE(host::Database::create(database, host::DatabaseContents::Demo, error)) << error;
+  for (const char* table : tables) refuse_reads(database, table);
   desktop_tests::run_headless(QStringLiteral("materials"),
                               {"--screenshot", folder.filePath("shots"), "--db", QString::fromStdString(database)},
                               folder.path());
   QFile log(folder.filePath("data/materials/materials/materials.log"));
-  ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << log.fileName().toStdString();
-  std::string text = log.readAll().toStdString();
+  EXPECT_TRUE(log.open(QIODevice::ReadOnly)) << log.fileName().toStdString();
+  return log.readAll().toStdString();
+}
+
+TEST_F(ProgramStartTest, TheProgramLogsARefusedStatementInTheUsersDataFolder) {
+  std::string text = log_with_refused_reads(folder, {"cl_rk"});
   EXPECT_NE(text.find("| window w_clrk | event dw_1.dberror\n  statement: SELECT"), std::string::npos) << text;
   EXPECT_NE(text.find("  message: malformed JSON"), std::string::npos) << text;
 }
@@ -233,16 +238,7 @@ TEST_F(ProgramStartTest, TheProgramLogsARefusedStatementInTheUsersDataFolder) {
 // What a window reads as it opens, by its own statements and for its
 // drop-down lists, is logged when refused as a DataWindow's statements are.
 TEST_F(ProgramStartTest, StatementsRefusedWhileAWindowOpensAreLogged) {
-  std::string database = folder.filePath("broken.db").toStdString(), error;
-  ASSERT_TRUE(host::Database::create(database, host::DatabaseContents::Demo, error)) << error;
-  refuse_reads(database, "ccd");
-  refuse_reads(database, "supplier");
-  desktop_tests::run_headless(QStringLiteral("materials"),
-                              {"--screenshot", folder.filePath("shots"), "--db", QString::fromStdString(database)},
-                              folder.path());
-  QFile log(folder.filePath("data/materials/materials/materials.log"));
-  ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << log.fileName().toStdString();
-  std::string text = log.readAll().toStdString();
+  std::string text = log_with_refused_reads(folder, {"ccd", "supplier"});
   EXPECT_NE(text.find("| window w_ccd | event open\n  statement: SELECT Min ( sj ) , Max ( sj ) From ccd\n"
                       "  message: malformed JSON"),
             std::string::npos)
