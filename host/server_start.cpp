@@ -101,6 +101,7 @@ std::optional<Tables> tables(Transaction& tx) {
 
 const long kNoPassword = PostgresBackend::code_of_sqlstate("28P01");
 const long kLoginRefused = PostgresBackend::code_of_sqlstate("08004");
+const long kLockNotAvailable = PostgresBackend::code_of_sqlstate("55P03");
 
 }  // namespace
 
@@ -182,14 +183,17 @@ bool ServerStart::create_or_check(Transaction& tx, DatabaseContents contents) {
 // Under the writers' lock, so that two desks starting at once create it once.
 bool ServerStart::create(Transaction& tx, DatabaseContents contents) {
   if (tx.lock_for_write() != 0) {
-    return refuse(tx, "另一台电脑正在写入" + where_ + "，等了 5 秒仍未轮到本机建表，请稍后再启动：" + tx.sqlerrtext);
+    if (tx.sqldbcode != kLockNotAvailable) return refuse(tx, "无法锁定" + where_ + "以建表：" + tx.sqlerrtext);
+    return refuse(tx, "另一台电脑正在写入" + where_ + "，等了 " +
+                          std::to_string(PostgresBackend::kDefaultLockTimeoutMs / 1000) +
+                          " 秒仍未轮到本机建表，请稍后再启动：" + tx.sqlerrtext);
   }
   std::optional<Tables> found = tables(tx);
-  if (found && found->ours > 0) return tx.rollback(), check_tables(tx) && check_rights(tx);
+  if (!found) return refuse(tx, "无法读取" + where_ + "中的表：" + tx.sqlerrtext);
+  if (found->any > 0) return tx.rollback(), create_or_check(tx, contents);  // another desk was first
   std::string error;
-  if (found && found->any == 0 && Database::load(tx, contents, error)) return true;
-  return refuse(tx, "无法在" + where_ + "中建立本程序的表（建表的角色须是数据库的所有者：createdb -O 角色）：" +
-                        (found ? error : tx.sqlerrtext));
+  if (Database::load(tx, contents, error)) return true;
+  return refuse(tx, "无法在" + where_ + "中建立本程序的表（建表的角色须是数据库的所有者：createdb -O 角色）：" + error);
 }
 
 // The same check as a file's: every table, view and column of schema.sql.
