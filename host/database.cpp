@@ -133,26 +133,16 @@ bool schema_of(ReadConnection& db, std::set<std::string>& names) {
   return true;
 }
 
-// What schema.sql makes, as schema_of gives it.
-bool expected_schema(std::set<std::string>& names, std::string& error) {
-  std::optional<std::string> schema = read_script("schema.sql", error);
-  if (!schema) return false;
-  ReadConnection reference(":memory:", SQLITE_OPEN_READWRITE);
-  if (reference.run(*schema) && schema_of(reference, names)) return true;
-  error = "schema.sql: " + reference.message();
-  return false;
-}
-
 bool complete(const std::string& path, ReadConnection& db, std::string& error) {
   std::set<std::string> expected, held;
-  if (!expected_schema(expected, error)) return false;
+  if (!Database::expected_schema(expected, error)) return false;
   if (!schema_of(db, held)) {
     error = unreadable(path, db);
     return false;
   }
   for (const std::string& name : expected) {
     if (held.count(name) == 0) {
-      error = path + " 不是本程序的数据库，或不完整：缺少 " + name;
+      error = Database::incomplete(path, name);
       return false;
     }
   }
@@ -170,30 +160,25 @@ bool connect_and_load(const std::string& path, DatabaseContents contents, std::s
   return ok;
 }
 
-// Tables of the current schema: of the application's (`cl_rk`) or of any kind.
-std::optional<long long> tables(rt::sql::Transaction& tx, bool application) {
-  rt::Value n = rt::Value::null(rt::Type::Long);
-  std::string sql = "select count(*) from information_schema.tables where table_schema = current_schema()" +
-                    std::string(application ? " and table_name = 'cl_rk'" : "");
-  if (tx.select_into(sql, {}, {&n}) != 0) return std::nullopt;
-  return n.as_long();
-}
+}  // namespace
 
-// Under the write lock, so that two desks starting at once create it once.
-bool create_if_empty(rt::sql::Transaction& tx, DatabaseContents contents, std::string& error) {
-  if (tx.lock_for_write() != 0) return error = "cannot lock the database: " + tx.sqlerrtext, false;
-  std::optional<long long> ours = tables(tx, true), any = tables(tx, false);
-  if (!ours || !any) return error = "cannot read the database's tables: " + tx.sqlerrtext, tx.rollback(), false;
-  if (*ours > 0) return tx.rollback(), true;
-  if (*any > 0) {
-    tx.rollback();
-    error = "the database holds tables, but not the application's: name an empty database or one made by this program";
+bool Database::expected_schema(std::set<std::string>& names, std::string& error, bool on_server) {
+  std::optional<std::string> schema = read_script("schema.sql", error);
+  if (!schema) return false;
+  ReadConnection reference(":memory:", SQLITE_OPEN_READWRITE);
+  if (!reference.run(*schema) || !schema_of(reference, names)) {
+    error = "schema.sql: " + reference.message();
     return false;
   }
-  return Database::load(tx, contents, error);
+  if (!on_server) return true;
+  std::set<std::string> left_out = sqlite_only_relations(*schema);
+  std::erase_if(names, [&](const std::string& name) { return left_out.count(name.substr(0, name.find('.'))) > 0; });
+  return true;
 }
 
-}  // namespace
+std::string Database::incomplete(const std::string& where, const std::string& name) {
+  return where + " 不是本程序的数据库，或不完整：缺少 " + name;
+}
 
 std::string Database::scripts_dir() {
   const char* overridden = std::getenv("MATERIALS_DB_DIR");
@@ -205,14 +190,14 @@ bool Database::load(rt::sql::Transaction& tx, DatabaseContents contents, std::st
   if (!script) return false;
   if (tx.lock_for_write() == 0) {
     if (!tx.backend()->exec(*script)) {
-      error = "cannot create the database: " + tx.backend()->last_error().text;
+      error = "cannot create the tables: " + tx.backend()->last_error().text;
     } else if (tx.commit() != 0) {
-      error = "cannot create the database: " + tx.sqlerrtext;
+      error = "cannot create the tables: " + tx.sqlerrtext;
     } else {
       return true;
     }
   } else {
-    error = "cannot create the database: " + tx.sqlerrtext;
+    error = "cannot create the tables: " + tx.sqlerrtext;
   }
   tx.rollback();
   return false;
@@ -278,17 +263,6 @@ bool Database::check(const std::string& path, std::string& error) {
     return false;
   }
   return complete(path, db, error);
-}
-
-bool Database::open_server(rt::sql::Transaction& tx, const std::string& conninfo, DatabaseContents contents,
-                           std::string& error) {
-  if (!rt::sql::connect_postgres(tx, conninfo)) {
-    error = tx.sqlerrtext;
-    return false;
-  }
-  if (create_if_empty(tx, contents, error)) return true;
-  tx.disconnect();
-  return false;
 }
 
 }  // namespace host

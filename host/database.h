@@ -11,6 +11,7 @@
 // is never touched.
 #pragma once
 
+#include <set>
 #include <string>
 
 namespace rt::sql {
@@ -49,6 +50,11 @@ class Database {
   // left beside it (its file of the making, with journal or WAL); a making
   // whose process still runs is left alone.
   static void remove_stale_creations(const std::string& path);
+  // "table" and "table.column" of every table and view schema.sql makes (on
+  // a server: its variant there, without what only SQLite has).
+  static bool expected_schema(std::set<std::string>& names, std::string& error, bool on_server = false);
+  // The refusal of the database at `where` (a path, a server's database) that lacks `name`.
+  static std::string incomplete(const std::string& where, const std::string& name);
 
   // Whether the database's error says its file is damaged or no database.
   static bool is_damage(const rt::sql::DbError& error);
@@ -57,10 +63,10 @@ class Database {
   // ":memory:"); false with a message in `error`, nothing left created.
   static bool load(rt::sql::Transaction& tx, DatabaseContents contents, std::string& error);
 
-  // Connects `tx` to a PostgreSQL server from a libpq connection string and,
-  // when the database holds no table yet, creates the application's there.
-  // False, with a message in `error` and `tx` disconnected, when the server
-  // cannot be reached or the database holds other tables only.
+  // Connects `tx` to a PostgreSQL server from a libpq connection string,
+  // checks the database there and, when it holds no table yet, creates the
+  // application's (see ServerStart). False, with a message for the user in
+  // `error` and `tx` disconnected, when it cannot be used.
   static bool open_server(rt::sql::Transaction& tx, const std::string& conninfo, DatabaseContents contents,
                           std::string& error);
 };

@@ -30,6 +30,11 @@ inline constexpr long kUserNameLimit = 20;
 // Why the user cannot log in (a name longer than kUserNameLimit); nullopt when they can.
 std::optional<std::string> login_refusal(const LoginUser& user);
 
+// Why `code` cannot log in: it is no employee's code (a clerk working
+// under it would leave bills no one can be traced by), or empoyee cannot be
+// read; nullopt when it can.
+std::optional<std::string> code_refusal(rt::sql::Transaction& sqlca, const std::string& code);
+
 // Sets gs_userid and sys_user.
 void log_in(const LoginUser& user);
 

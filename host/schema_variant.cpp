@@ -1,5 +1,6 @@
 #include "host/schema_variant.h"
 
+#include <regex>
 #include <sstream>
 #include <vector>
 
@@ -66,7 +67,30 @@ std::string server_lines(const std::string& schema) {
   return out;
 }
 
+// The table or view a line creates; "" for any other line.
+std::string created_relation(const std::string& line) {
+  static const std::regex create(R"(^\s*create\s+(?:table|view)\s+(\w+))", std::regex::icase);
+  std::smatch found;
+  if (!std::regex_search(line, found, create)) return "";
+  return found[1];
+}
+
 }  // namespace
+
+std::set<std::string> sqlite_only_relations(const std::string& schema) {
+  std::istringstream in(schema);
+  std::set<std::string> sqlite_only, server;
+  std::string line;
+  bool in_block = false;
+  while (std::getline(in, line)) {
+    if (line == kSqliteOnlyBegin || line == kSqliteOnlyEnd) in_block = line == kSqliteOnlyBegin;
+    bool own = line.rfind(kServerLine, 0) == 0;
+    std::string made = created_relation(own ? line.substr(std::string(kServerLine).size()) : line);
+    if (!made.empty()) (own ? server : in_block ? sqlite_only : server).insert(made);
+  }
+  for (const std::string& name : server) sqlite_only.erase(name);
+  return sqlite_only;
+}
 
 std::string schema_for_postgres(const std::string& schema) {
   Tokens tokens = rt::sql::tokenize(server_lines(schema));

@@ -12,6 +12,7 @@
 // a comment to SQLite. db/postgres.sql runs after the demo data.
 #pragma once
 
+#include <set>
 #include <string>
 
 namespace host {
@@ -21,5 +22,9 @@ inline constexpr const char* kSqliteOnlyEnd = "-- End of SQLite only.";
 inline constexpr const char* kServerLine = "-- PostgreSQL: ";
 
 std::string schema_for_postgres(const std::string& schema);
+
+// The tables and views that only SQLite's blocks make and
+// no line of the server's own makes too: what a server database lacks by design.
+std::set<std::string> sqlite_only_relations(const std::string& schema);
 
 }  // namespace host

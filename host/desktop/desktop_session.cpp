@@ -6,11 +6,24 @@
 
 #include "host/database.h"
 #include "host/login.h"
+#include "host/server_start.h"
 #include "outside/app_globals.h"
 #include "outside/w_dw_print_preview.h"
 #include "runtime/sql/sqlite_backend.h"
 
 namespace desktop {
+
+namespace {
+
+host::DatabaseContents contents(const Options& options) {
+  return options.no_demo ? host::DatabaseContents::Empty : host::DatabaseContents::Demo;
+}
+
+std::string login_code(const Options& options) {
+  return options.user_code.isEmpty() ? host::demo_user().code : options.user_code.toStdString();
+}
+
+}  // namespace
 
 DesktopSession::DesktopSession(const Options& options, ModalDialogs::Mode dialogs)
     : dialogs_(dialogs), app_(sqlca_, dialogs_, clock_), front_(app_) {
@@ -22,7 +35,7 @@ DesktopSession::DesktopSession(const Options& options, ModalDialogs::Mode dialog
   if (options.server.isEmpty()) {
     open_database(options);
   } else {
-    open_server(options.server);
+    open_server(options);
   }
   log_in(options);
 }
@@ -44,13 +57,14 @@ void DesktopSession::open_database(const Options& options) {
   host::Database::remove_stale_creations(path);
   if (options.create_demo || first_run) {
     QDir().mkpath(QFileInfo(options.database).absolutePath());
-    if (!host::Database::create(path, host::DatabaseContents::Demo, error))
+    if (!host::Database::create(path, options.create_demo ? host::DatabaseContents::Demo : contents(options), error))
       throw std::runtime_error("无法创建数据库 " + path + "：" + error);
   }
   if (!host::Database::check(path, error)) throw std::runtime_error(error);
   if (!rt::sql::connect_sqlite(sqlca_, path))
     throw std::runtime_error("无法打开数据库 " + path + "：" + sqlca_.sqlerrtext);
   sqlca_.on_database_error = [this, path](const rt::sql::DbError& e) { tell_damage(path, e); };
+  database_ = path;
 }
 
 void DesktopSession::tell_damage(const std::string& path, const rt::sql::DbError& error) {
@@ -61,11 +75,14 @@ void DesktopSession::tell_damage(const std::string& path, const rt::sql::DbError
 }
 
 // The works' shared database; on a server database without tables the
-// program makes the application's, as it makes a missing file.
-void DesktopSession::open_server(const QString& conninfo) {
-  std::string error;
-  if (!host::Database::open_server(sqlca_, conninfo.toStdString(), host::DatabaseContents::Demo, error))
-    throw std::runtime_error("无法连接数据库服务器：" + error);
+// program makes the application's, as it makes a missing file. The
+// server's activity view names each desk by its user.
+void DesktopSession::open_server(const Options& options) {
+  host::ServerStart start(options.server.toStdString(), "materials " + login_code(options));
+  bool opened = start.open(sqlca_, contents(options));
+  start_warnings_ = start.warnings();
+  if (!opened) throw std::runtime_error(start.error());
+  database_ = host::ServerStart::describe(sqlca_);
   sqlca_.on_reachable_changed = [this](bool reachable) { tell_reachable(reachable); };
 }
 
@@ -80,10 +97,9 @@ void DesktopSession::tell_reachable(bool reachable) {
 // employee's name from the database.
 void DesktopSession::log_in(const Options& options) {
   host::LoginUser user = host::demo_user();
-  if (!options.user_code.isEmpty()) {
-    user.code = options.user_code.toStdString();
-    user.name = host::employee_name(sqlca_, user.code).value_or(user.code);
-  }
+  user.code = login_code(options);
+  if (auto refused = host::code_refusal(sqlca_, user.code)) throw std::runtime_error(*refused);
+  if (!options.user_code.isEmpty()) user.name = host::employee_name(sqlca_, user.code).value_or(user.code);
   if (!options.user_name.isEmpty()) user.name = options.user_name.toStdString();
   if (auto refusal = host::login_refusal(user)) throw std::runtime_error(*refusal);
   host::log_in(user);

@@ -36,6 +36,10 @@ class DesktopSession {
   rt::ui::Application& app() { return app_; }
   rt::sql::Transaction& sqlca() { return sqlca_; }
   ModalDialogs& dialogs() { return dialogs_; }
+  // The database opened: its file's path, or the server, database and role.
+  const std::string& database() const { return database_; }
+  // What the start found amiss without refusing it, for the log.
+  const std::vector<std::string>& start_warnings() const { return start_warnings_; }
   // The bill windows the loaded module holds, in their usual order.
   std::vector<BillWindow> bill_windows() const;
   // Opens the window the options name, in their access mode; null, with the
@@ -46,9 +50,9 @@ class DesktopSession {
   void open_database(const Options& options);
   // Tells the user once that the database file is damaged, whichever statement meets it first.
   void tell_damage(const std::string& path, const rt::sql::DbError& error);
-  void open_server(const QString& conninfo);
   // Tells the user that the database server can no longer be reached, or can again.
   void tell_reachable(bool reachable);
+  void open_server(const Options& options);
   void log_in(const Options& options);
 
   host::ModuleLoader module_;
@@ -56,6 +60,8 @@ class DesktopSession {
   rt::ui::SystemClock clock_;
   rt::sql::Transaction sqlca_;
   bool damage_told_ = false;
+  std::string database_;
+  std::vector<std::string> start_warnings_;
   rt::ui::Application app_;
   FrontEnd front_;
 };

@@ -16,6 +16,11 @@ Launcher::Launcher(DesktopSession& session) : session_(session) {
   layout->addWidget(new QLabel(QStringLiteral("用户：%1  %2")
                                    .arg(QString::fromStdString(outside::gs_userid.as_string()),
                                         QString::fromStdString(outside::sys_user.as_string()))));
+  // A desk on another database than meant must show it before anything is entered there.
+  auto* database = new QLabel(QStringLiteral("数据库：") + QString::fromStdString(session_.database()), this);
+  database->setObjectName(QStringLiteral("database"));
+  database->setWordWrap(true);
+  layout->addWidget(database);
   windows_ = new QListWidget(this);
   windows_->setObjectName(QStringLiteral("windows"));
   for (const auto& w : session_.bill_windows()) {

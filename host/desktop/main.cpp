@@ -23,14 +23,20 @@
 
 namespace {
 
-bool wants_screenshots(int argc, char** argv) {
+bool given(int argc, char** argv, const char* option) {
   for (int i = 1; i < argc; ++i)
-    if (std::string(argv[i]).rfind("--screenshot", 0) == 0) return true;
+    if (std::string(argv[i]).rfind(option, 0) == 0) return true;
   return false;
 }
 
 bool platform_chosen() {
   return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("QT_QPA_PLATFORM");
+}
+
+// A program nobody sees would hold its connection for ever.
+bool platform_invisible() {
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  return platform && (std::string(platform) == "offscreen" || std::string(platform) == "minimal");
 }
 
 int fail(const QString& message) {
@@ -62,16 +68,37 @@ QStringList module_windows() {
   return names;
 }
 
+// What the start has to say goes to the error output and the log alike,
+// since a desk's program is seldom started from a terminal.
+void tell_start(host::ErrorLog& log, const std::string& what) {
+  std::fprintf(stderr, "materials: %s\n", what.c_str());
+  rt::ui::SystemClock clock;
+  log.write({"start", what, "", clock.now()});
+}
+
 // Null when the module or the database cannot be opened; the user is told why.
-std::unique_ptr<desktop::DesktopSession> open_session(const desktop::Options& options, bool screenshots) {
+std::unique_ptr<desktop::DesktopSession> open_session(const desktop::Options& options, bool screenshots,
+                                                      host::ErrorLog& log) {
   using Mode = desktop::ModalDialogs::Mode;
   try {
-    return std::make_unique<desktop::DesktopSession>(options, screenshots ? Mode::take_default : Mode::ask);
+    auto session = std::make_unique<desktop::DesktopSession>(options, screenshots ? Mode::take_default : Mode::ask);
+    for (const std::string& warning : session->start_warnings()) tell_start(log, warning);
+    return session;
   } catch (const std::exception& e) {
     if (!screenshots) QMessageBox::critical(nullptr, QStringLiteral("材料管理"), QString::fromUtf8(e.what()));
-    fail(QString::fromUtf8(e.what()));
+    tell_start(log, e.what());
     return nullptr;
   }
+}
+
+void tell_unknown_settings(const QSettings& settings, const desktop::Options& options, host::ErrorLog& log,
+                           bool screenshots) {
+  if (options.unknown_settings.isEmpty()) return;
+  QString text =
+      QStringLiteral("设置文件 %1 中有本程序不认识的设置：%2（认识的有 db、server、no-demo、user、user-name、firm）")
+          .arg(settings.fileName(), options.unknown_settings.join(QStringLiteral("、")));
+  if (!screenshots) QMessageBox::warning(nullptr, QStringLiteral("材料管理"), text);
+  tell_start(log, text.toStdString());
 }
 
 int take_screenshots(desktop::DesktopSession& session, const QString& folder) {
@@ -95,9 +122,12 @@ int run_window(QApplication& app, desktop::DesktopSession& session, const deskto
 }  // namespace
 
 int main(int argc, char** argv) {
-  bool screenshots = wants_screenshots(argc, argv);
-  if (screenshots && !platform_chosen()) setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  bool screenshots = given(argc, argv, "--screenshot"), help = given(argc, argv, "--help") || given(argc, argv, "-h");
+  if ((screenshots || help) && !platform_chosen()) setenv("QT_QPA_PLATFORM", "offscreen", 0);
   if (!platform_chosen()) return fail(QStringLiteral("no display is set; use --screenshot DIR to run without one"));
+  if (platform_invisible() && !screenshots && !help)
+    return fail(QStringLiteral("QT_QPA_PLATFORM=%1 shows no window; use --screenshot DIR to run without a display")
+                    .arg(QString::fromLocal8Bit(std::getenv("QT_QPA_PLATFORM"))));
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("materials"));
   QApplication::setOrganizationName(QStringLiteral("materials"));
@@ -107,15 +137,17 @@ int main(int argc, char** argv) {
   QString error;
   auto options = desktop::parse_options(QApplication::arguments(), settings, module_windows(), error);
   if (!options) return fail(error);
+  if (!options->help.isEmpty()) return std::printf("%s", options->help.toUtf8().constData()), 0;
   desktop::ChineseUi chinese;
   if (!chinese.translated())
     std::fprintf(stderr,
                  "materials: Qt's Chinese translations are missing (Debian package qt6-translations-l10n); "
                  "the standard dialogs show in English\n");
-  std::unique_ptr<desktop::DesktopSession> session = open_session(*options, screenshots);
-  if (!session) return 2;
   host::ErrorLog log(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString() +
                      "/materials.log");
+  tell_unknown_settings(settings, *options, log, screenshots);
+  std::unique_ptr<desktop::DesktopSession> session = open_session(*options, screenshots, log);
+  if (!session) return 2;
   log.attach(session->app());
   if (screenshots) return take_screenshots(*session, options->screenshot_dir);
   if (!options->window.isEmpty()) return run_window(app, *session, *options);

@@ -23,6 +23,7 @@ void add_options(QCommandLineParser& parser, const QStringList& windows) {
       {"create-demo", "Make a new database file with the demo data and use it.", "FILE"},
       {"server", "PostgreSQL connection string of the works' shared database (its tables made when it has none).",
        "CONNINFO"},
+      {"no-demo", "A database made now gets the tables without the demo data."},
       {"user", "Login user code (an employee code).", "CODE"},
       {"user-name", "Login user name.", "NAME"},
       {"firm", "Firm name printed at the head of bills.", "NAME"},
@@ -30,6 +31,16 @@ void add_options(QCommandLineParser& parser, const QStringList& windows) {
       {"mode", "Access mode of that window (visit, sh, or empty for full editing).", "MODE"},
       {"screenshot", "Write a screenshot of each bill window into DIR and exit.", "DIR"},
   });
+}
+
+// A misspelt key ("Server") would leave the desk on its own file unseen.
+QStringList unknown_settings(QSettings& settings) {
+  static const QStringList known = {QStringLiteral("db"),   QStringLiteral("server"),    QStringLiteral("no-demo"),
+                                    QStringLiteral("user"), QStringLiteral("user-name"), QStringLiteral("firm")};
+  QStringList unknown;
+  for (const QString& key : settings.allKeys())
+    if (!known.contains(key)) unknown << key;
+  return unknown;
 }
 
 }  // namespace
@@ -48,8 +59,9 @@ std::optional<Options> parse_options(const QStringList& arguments, QSettings& se
     return std::nullopt;
   }
   if (parser.isSet(QStringLiteral("help"))) {
-    error = parser.helpText();
-    return std::nullopt;
+    Options help;
+    help.help = parser.helpText();
+    return help;
   }
   if (!parser.positionalArguments().isEmpty()) {
     error = QStringLiteral("unexpected argument: ") + parser.positionalArguments().first();
@@ -73,6 +85,8 @@ std::optional<Options> parse_options(const QStringList& arguments, QSettings& se
     error = QStringLiteral("--db and --server name two databases: give one");
     return std::nullopt;
   }
+  o.no_demo = parser.isSet(QStringLiteral("no-demo")) || settings.value(QStringLiteral("no-demo")).toBool();
+  o.unknown_settings = unknown_settings(settings);
   o.user_code = pick(parser, "user", settings, {});
   o.user_name = pick(parser, "user-name", settings, {});
   o.firm = pick(parser, "firm", settings, QString::fromUtf8(kDefaultFirm));

@@ -14,16 +14,19 @@
 namespace desktop {
 
 struct Options {
-  QString database;             // the file
-  bool database_named = false;  // named by --db or a setting: never created, must exist
-  bool create_demo = false;     // --create-demo: make the file with the demo data first
-  QString server;               // a PostgreSQL connection string: that database instead of the file
-  QString user_code;            // empty: the demo user
-  QString user_name;            // empty: the employee's name from the database
-  QString firm;                 // the firm name printed at the head of bills
-  QString window;               // open this window at once instead of the launcher
-  QString mode;                 // its access mode
-  QString screenshot_dir;       // write screenshots there and exit
+  QString database;              // the file
+  bool database_named = false;   // named by --db or a setting: never created, must exist
+  bool create_demo = false;      // --create-demo: make the file with the demo data first
+  QString server;                // a PostgreSQL connection string: that database instead of the file
+  bool no_demo = false;          // a database made now gets the tables only
+  QString user_code;             // empty: the demo user
+  QString user_name;             // empty: the employee's name from the database
+  QString firm;                  // the firm name printed at the head of bills
+  QString window;                // open this window at once instead of the launcher
+  QString mode;                  // its access mode
+  QString screenshot_dir;        // write screenshots there and exit
+  QString help;                  // --help: this text is all there is to do
+  QStringList unknown_settings;  // keys of the settings file that name no setting
 };
 
 // Nullopt with a message in `error` for a command line that makes no sense,

@@ -4,6 +4,7 @@
 #include <QPixmap>
 
 #include "host/desktop/dw_grid_view.h"
+#include "host/desktop/launcher.h"
 #include "host/desktop/window_view.h"
 
 namespace desktop {
@@ -25,11 +26,18 @@ QStringList Screenshots::run(QStringList& failures) {
     failures << QStringLiteral("cannot make the folder %1").arg(folder_.path());
     return written;
   }
+  shoot_launcher(written, failures);
   for (const auto& w : session_.bill_windows()) {
     shoot_window(w.name, "", written, failures);
     shoot_window(w.name, "sh", written, failures);
   }
   return written;
+}
+
+void Screenshots::shoot_launcher(QStringList& written, QStringList& failures) {
+  Launcher launcher(session_);
+  launcher.show();
+  save(&launcher, QStringLiteral("launcher"), written, failures);
 }
 
 void Screenshots::shoot_window(const std::string& name, const std::string& mode, QStringList& written,
@@ -69,7 +77,10 @@ void Screenshots::shoot_picker(rt::ui::Window& bill_window, QStringList& written
 }
 
 bool Screenshots::save(rt::ui::Window& w, const QString& name, QStringList& written, QStringList& failures) {
-  QWidget* view = session_.front().view_of(w);
+  return save(session_.front().view_of(w), name, written, failures);
+}
+
+bool Screenshots::save(QWidget* view, const QString& name, QStringList& written, QStringList& failures) {
   QString file = folder_.filePath(name + QStringLiteral(".png"));
   QApplication::processEvents();
   if (!view || !view->grab().save(file, "PNG")) {

@@ -22,9 +22,11 @@ class Screenshots {
   QStringList run(QStringList& failures);
 
  private:
+  void shoot_launcher(QStringList& written, QStringList& failures);
   void shoot_window(const std::string& name, const std::string& mode, QStringList& written, QStringList& failures);
   void shoot_picker(rt::ui::Window& bill_window, QStringList& written, QStringList& failures);
   bool save(rt::ui::Window& w, const QString& name, QStringList& written, QStringList& failures);
+  bool save(QWidget* view, const QString& name, QStringList& written, QStringList& failures);
   void search_and_load(rt::ui::Window& w);
   bool act(rt::ui::Window& w, const FrontEnd::Action& action);
 

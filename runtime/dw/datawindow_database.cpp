@@ -1,4 +1,6 @@
 // The control against the database: retrieve, reset and update.
+#include <optional>
+
 #include "runtime/call_failed.h"
 #include "runtime/dw/datawindow.h"
 #include "runtime/dw/datawindow_impl.h"
@@ -25,6 +27,15 @@ std::string misfit(const Definition& d, const PlannedStatement& s) {
   }
   return "";
 }
+
+// A control with a listener tells a refusal through dberror, so the
+// transaction need not tell it again; a drop-down's child has none.
+template <typename Run>
+auto reported_by_listener(sql::Transaction& tx, bool listened, Run run) {
+  std::optional<sql::Transaction::CallerReports> reported;
+  if (listened) reported.emplace(tx);
+  return run();
+}
 }  // namespace
 
 long DataWindow::fail_dberror(long code, const std::string& text, const std::string& syntax, long row,
@@ -45,7 +56,8 @@ long DataWindow::retrieve(const std::vector<Value>& args) {
   if (!tx_) return fail_dberror(-1, kNoTransaction, definition().select, 0, DwBuffer::primary);
   // Read aside: a retrieve that fails leaves the control as it was.
   std::vector<Row> rows;
-  RetrieveOutcome outcome = m.retriever.read(*tx_, binds, rows);
+  RetrieveOutcome outcome =
+      reported_by_listener(*tx_, static_cast<bool>(notify_), [&] { return m.retriever.read(*tx_, binds, rows); });
   if (!outcome.ok)
     return fail_dberror(outcome.sqldbcode, outcome.sqlerrtext, definition().select, 0, DwBuffer::primary);
   m.buffers.clear();
@@ -87,7 +99,7 @@ long DataWindow::update(bool accept, bool resetflag) {
     tx_->sqlerrtext = why;
     return fail_dberror(-1, why, s.text(), s.row_number, s.buffer);
   }
-  PlanOutcome outcome = PlanRunner(*tx_).run(p);
+  PlanOutcome outcome = reported_by_listener(*tx_, static_cast<bool>(notify_), [&] { return PlanRunner(*tx_).run(p); });
   if (!outcome.ok) {
     const PlannedStatement& s = p.statements[outcome.failed];
     return fail_dberror(outcome.sqldbcode, outcome.sqlerrtext, s.text(), s.row_number, s.buffer);

@@ -56,7 +56,10 @@ RetrieveOutcome Retriever::read(sql::Transaction& tx, const std::vector<Value>& 
     }
     rows.emplace_back(std::move(values), RowStatus::not_modified);
   }
-  if (step == sql::StepResult::Error) return step_failure(tx);
+  if (step == sql::StepResult::Error) {
+    tx.query_refused(object_.def().select);
+    return step_failure(tx);
+  }
   return {};
 }
 

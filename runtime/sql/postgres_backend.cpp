@@ -28,6 +28,8 @@ long code_of(const char* sqlstate) {
 
 const long kConnectionFailure = code_of("08006");
 const long kCannotConnect = code_of("08001");
+const long kLoginRefused = code_of("08004");
+const long kNoPassword = code_of("28P01");
 const long kTransactionAborted = code_of("25P02");
 
 std::string trimmed(const char* text) {
@@ -37,6 +39,16 @@ std::string trimmed(const char* text) {
 }
 
 void ignore_notice(void*, const char*) {}
+
+// libpq tells a failed connection by its text only; whether the server
+// answered at all, and whether it wanted a password, sends the reader
+// to the network or to the login.
+DbError connection_failure(PGconn* conn, const std::string& conninfo) {
+  std::string text = trimmed(PQerrorMessage(conn));
+  if (PQconnectionNeedsPassword(conn)) return {kNoPassword, "the database server asks for a password: " + text};
+  if (PQping(conninfo.c_str()) == PQPING_OK) return {kLoginRefused, "the database server refused the login: " + text};
+  return {kCannotConnect, "cannot connect to the database server: " + text};
+}
 
 // The table an INSERT writes, as written: `insert into NAME …`.
 std::string inserted_table(const std::string& sql) {
@@ -62,11 +74,13 @@ bool has_returning(const std::string& sql) {
 
 }  // namespace
 
+long PostgresBackend::code_of_sqlstate(const char* sqlstate) { return code_of(sqlstate); }
+
 std::unique_ptr<PostgresBackend> PostgresBackend::open(const std::string& conninfo, DbError* error,
                                                        int lock_timeout_ms) {
   PGconn* conn = PQconnectdb(conninfo.c_str());
   if (PQstatus(conn) != CONNECTION_OK) {
-    if (error) *error = {kCannotConnect, "cannot connect to the database server: " + trimmed(PQerrorMessage(conn))};
+    if (error) *error = connection_failure(conn, conninfo);
     PQfinish(conn);
     return nullptr;
   }

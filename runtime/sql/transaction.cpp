@@ -55,13 +55,15 @@ long Transaction::execute(const std::string& sql, const std::vector<Value>& para
 long Transaction::commit() {
   if (!check_connected()) return sqlresult;
   if (!backend_->in_transaction()) return succeed();
-  return backend_->exec("COMMIT") ? succeed() : fail();
+  statement_ = "COMMIT";
+  return backend_->exec(statement_) ? succeed() : fail();
 }
 
 long Transaction::rollback() {
   if (!check_connected()) return sqlresult;
   if (!backend_->in_transaction()) return succeed();
-  return backend_->exec("ROLLBACK") ? succeed() : fail();
+  statement_ = "ROLLBACK";
+  return backend_->exec(statement_) ? succeed() : fail();
 }
 
 long Transaction::lock_for_write() {
@@ -82,10 +84,15 @@ long Transaction::write(const std::string& sql, const std::vector<Value>& params
   return sqlresult;
 }
 
+void Transaction::query_refused(const std::string& sql) {
+  if (on_refused && backend_ && caller_reports_ == 0) on_refused(sql, backend_->last_error());
+}
+
 long long Transaction::last_insert_id() const { return backend_ ? backend_->last_insert_id() : 0; }
 
 std::unique_ptr<Statement> Transaction::start(const std::string& sql, const std::vector<Value>& params) {
   if (!check_connected()) return nullptr;
+  statement_ = sql;
   std::string translated = backend_->translate(sql);
   if (is_write_statement(translated) && !begin_write_if_needed()) return nullptr;
   return prepare_bound(translated, params);
@@ -131,6 +138,7 @@ long Transaction::fail() {
   sqlresult = -1;
   if (on_database_error && error.code != 0) on_database_error(error);
   note_reachable();
+  if (on_refused && caller_reports_ == 0) on_refused(statement_, error);
   return sqlresult;
 }
 

@@ -97,6 +97,9 @@ class Transaction {
   // engine steps itself. Writes open the write transaction first.
   Query query(const std::string& sql, const std::vector<Value>& params);
   long write(const std::string& sql, const std::vector<Value>& params, long long* rows_changed);
+  // A query() refused while stepped: told to on_refused as any refusal,
+  // leaving sqlresult as it was.
+  void query_refused(const std::string& sql);
   long long last_insert_id() const;
 
   long sqlresult = 0;
@@ -108,7 +111,23 @@ class Transaction {
   // Told when the database server can no longer be reached (false) and when
   // it can again (true), once each time, as the statement that finds it ends.
   std::function<void(bool reachable)> on_reachable_changed;
+  // Told of every statement the database refused, with its text as sent to
+  // the transaction, unless a CallerReports lives: what a host's log keeps.
+  std::function<void(const std::string& statement, const DbError&)> on_refused;
   bool in_write() const { return in_write_; }
+
+  // While one lives, refused statements are not told to on_refused: the
+  // caller reports them itself (a DataWindow raises its dberror event).
+  class CallerReports {
+   public:
+    explicit CallerReports(Transaction& tx) : tx_(tx) { ++tx_.caller_reports_; }
+    ~CallerReports() { --tx_.caller_reports_; }
+    CallerReports(const CallerReports&) = delete;
+    CallerReports& operator=(const CallerReports&) = delete;
+
+   private:
+    Transaction& tx_;
+  };
 
  private:
   friend class Cursor;
@@ -130,6 +149,8 @@ class Transaction {
   std::unique_ptr<Backend> backend_;
   bool in_write_ = false;
   bool reachable_ = true;
+  std::string statement_;  // the one running, for on_refused
+  int caller_reports_ = 0;
 };
 
 // The `:name` host variables of a statement in order of appearance (a name

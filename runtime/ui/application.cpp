@@ -10,10 +10,13 @@
 namespace rt::ui {
 
 Application::Application(sql::Transaction& sqlca, Dialogs& dialogs, Clock& clock)
-    : sqlca_(sqlca), dialogs_(dialogs), clock_(clock) {}
+    : sqlca_(sqlca), dialogs_(dialogs), clock_(clock) {
+  sqlca_.on_refused = [this](const std::string& statement, const sql::DbError& error) { log(error.text, statement); };
+}
 
 // Windows go without their close events: the application itself is ending.
 Application::~Application() {
+  sqlca_.on_refused = nullptr;
   calendars_.clear();
   windows_.clear();
 }

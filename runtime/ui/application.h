@@ -132,9 +132,11 @@ class Application {
   // Called after every dispatched event, handled or not, with its place
   // ("w_clrk.dw_1.clicked") and result: what the transcript prints.
   std::function<void(const std::string& where, long result)> on_event;
-  // Called with every runtime error as it is recorded, and with every
-  // statement the database refused a DataWindow once its dberror has run:
-  // what the host's log keeps. Refused statements are not runtime errors.
+  // Called with every runtime error as it is recorded, with every statement
+  // the database refused a DataWindow once its dberror has run, and with
+  // every other statement sqlca sent that the database refused (a handler's
+  // own, a drop-down list's): what the host's log keeps. Refused statements
+  // are not runtime errors.
   std::function<void(const RuntimeError&)> on_logged;
 
   // Keeps a window object alive while something works on it (an event, a

@@ -5,10 +5,15 @@
 // checked on its own.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <future>
 
 #include "host/schema_variant.h"
 #include "runtime/sql/postgres_backend.h"
+#include "host/server_start.h"
 #include "runtime/sql/transaction.h"
 #include "tests/support/demo_db.h"
 
@@ -18,6 +23,7 @@ using host::DatabaseContents;
 using test_support::DemoDb;
 using test_support::query_value;
 using test_support::ServerDatabase;
+using test_support::ServerRole;
 
 long long count(rt::sql::Transaction& tx, const std::string& sql) {
   return query_value(tx, sql, {}, rt::Type::Long).as_long();
@@ -117,6 +123,144 @@ TEST_F(ServerDatabaseTest, AnUnreachableServerIsReportedNotCrashedOn) {
   EXPECT_FALSE(
       host::Database::open_server(desk, "host=/nonexistent-folder dbname=materials", DatabaseContents::Demo, error));
   EXPECT_NE(error.find("cannot connect to the database server"), std::string::npos) << error;
+}
+
+// Another desk saving holds the writers' lock; a desk starting meanwhile
+// only reads, so it starts at once.
+TEST_F(ServerDatabaseTest, ADeskStartsWhileAnotherHoldsTheWriteLock) {
+  ServerDatabase made(DatabaseContents::Demo);
+  rt::sql::Transaction saving;
+  ASSERT_TRUE(rt::sql::connect_postgres(saving, made.conninfo()));
+  ASSERT_EQ(saving.lock_for_write(), 0) << saving.sqlerrtext;
+  rt::sql::Transaction desk;
+  std::string error;
+  auto began = std::chrono::steady_clock::now();
+  EXPECT_TRUE(host::Database::open_server(desk, made.conninfo(), DatabaseContents::Demo, error)) << error;
+  EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(4)) << "it waited for the lock";
+  EXPECT_FALSE(desk.in_write());
+}
+
+TEST_F(ServerDatabaseTest, TheFirstDeskCreatesTheTablesWithoutTheDemoWhenAsked) {
+  ServerDatabase blank(std::nullopt);
+  rt::sql::Transaction desk;
+  std::string error;
+  ASSERT_TRUE(host::Database::open_server(desk, blank.conninfo(), DatabaseContents::Empty, error)) << error;
+  EXPECT_EQ(count(desk, "select count(*) from empoyee") + count(desk, "select count(*) from cl_rk") +
+                count(desk, "select count(*) from supplier"),
+            0);
+}
+
+// The connection names the program, so that the server's activity view
+// tells the desks apart.
+TEST_F(ServerDatabaseTest, TheDesksConnectionCarriesTheProgramsName) {
+  ServerDatabase made(DatabaseContents::Demo);
+  rt::sql::Transaction desk;
+  host::ServerStart start(made.conninfo(), "materials 0101");
+  ASSERT_TRUE(start.open(desk, DatabaseContents::Demo)) << start.error();
+  EXPECT_EQ(query_value(desk, "select current_setting('application_name')").debug(), "materials 0101");
+  rt::sql::Transaction named;
+  host::ServerStart own(made.conninfo() + " application_name=kasse3", "materials 0101");
+  ASSERT_TRUE(own.open(named, DatabaseContents::Demo)) << own.error();
+  EXPECT_EQ(query_value(named, "select current_setting('application_name')").debug(), "kasse3")
+      << "the connection string's own name wins";
+  EXPECT_NE(host::ServerStart::describe(desk).find("的数据库 " + made.name() + "（用户 materials）"), std::string::npos)
+      << host::ServerStart::describe(desk);
+}
+
+// libpq passes over a password file others can read and says so only on the
+// error output; the start keeps it for the program's log.
+TEST_F(ServerDatabaseTest, APasswordFileOthersCanReadIsWarnedOf) {
+  ServerDatabase made(DatabaseContents::Demo);
+  std::string file = testing::TempDir() + "/pgpass-" + made.name();
+  std::ofstream(file) << "*:*:*:materials:secret\n";
+  std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                                         std::filesystem::perms::others_read);
+  rt::sql::Transaction desk;
+  host::ServerStart start(made.conninfo() + " passfile=" + file, "materials");
+  ASSERT_TRUE(start.open(desk, DatabaseContents::Demo)) << start.error();
+  ASSERT_EQ(start.warnings().size(), 1u);
+  EXPECT_EQ(start.warnings()[0], "密码文件 " + file + " 可被他人读取，libpq 因此不用其中的密码：chmod 600 " + file);
+  std::filesystem::permissions(file, std::filesystem::perms::others_read, std::filesystem::perm_options::remove);
+  host::ServerStart private_file(made.conninfo() + " passfile=" + file, "materials");
+  ASSERT_TRUE(private_file.open(desk, DatabaseContents::Demo)) << private_file.error();
+  EXPECT_TRUE(private_file.warnings().empty());
+  std::filesystem::remove(file);
+}
+
+struct Refusal {
+  const char* what;
+  std::function<std::string()> conninfo;  // made as the case needs it
+  std::string told;
+};
+
+// Each way a database cannot be used is told as what it is: only a server
+// that never answered is "cannot connect".
+TEST_F(ServerDatabaseTest, EachRefusalSaysWhatHappened) {
+  ServerDatabase made(DatabaseContents::Demo), blank(std::nullopt), foreign(std::nullopt),
+      incomplete(DatabaseContents::Demo);
+  ServerDatabase pinyin(std::nullopt, "TEMPLATE template0 LOCALE_PROVIDER icu ICU_LOCALE 'zh'");
+  ServerRole clerk(made), stranger(blank);
+  rt::sql::Transaction admin;
+  for (auto [database, sql] : {std::pair{&foreign, "create table payroll (id integer)"},
+                               std::pair{&incomplete, "alter table cl_rk drop column bz"}}) {
+    ASSERT_TRUE(rt::sql::connect_postgres(admin, database->conninfo()));
+    ASSERT_TRUE(admin.backend()->exec(sql)) << admin.backend()->last_error().text;
+  }
+  admin.disconnect();
+  const Refusal cases[] = {
+      {"no server there", [] { return std::string("host=/nonexistent-folder dbname=materials"); },
+       "无法连接数据库服务器：cannot connect to the database server"},
+      {"a database of another name", [] { return test_support::server_conninfo("no_such_database"); },
+       "数据库服务器拒绝登录"},
+      {"a user of another name", [&] { return made.conninfo() + " user=no_such_role"; }, "数据库服务器拒绝登录"},
+      {"another program's tables", [&] { return foreign.conninfo(); }, " 中有别的表，没有本程序的表"},
+      {"a column missing", [&] { return incomplete.conninfo(); }, " 不是本程序的数据库，或不完整：缺少 cl_rk.bz"},
+      {"sorted by language", [&] { return pinyin.conninfo(); }, "的排序规则是 C (i)"},
+      {"a role without rights", [&] { return clerk.conninfo(); },
+       "）。请由表的所有者执行：GRANT USAGE ON SCHEMA public TO " + clerk.name() +
+           "; GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA public TO "},
+      {"a role that may not create", [&] { return stranger.conninfo(); },
+       "中建立本程序的表（建表的角色须是数据库的所有者：createdb -O 角色）：cannot create the tables: permission "
+       "denied for schema public"},
+  };
+  for (const Refusal& c : cases) {
+    rt::sql::Transaction desk;
+    std::string error;
+    EXPECT_FALSE(host::Database::open_server(desk, c.conninfo(), DatabaseContents::Demo, error)) << c.what;
+    EXPECT_NE(error.find(c.told), std::string::npos) << c.what << ": " << error;
+    EXPECT_EQ(error.rfind("无法连接数据库服务器", 0) == 0, std::string(c.what) == "no server there") << c.what;
+    EXPECT_FALSE(desk.connected()) << c.what;
+  }
+  rt::sql::Transaction check;
+  ASSERT_TRUE(rt::sql::connect_postgres(check, blank.conninfo()));
+  EXPECT_EQ(count(check, "select count(*) from pg_tables where schemaname = 'public'"), 0)
+      << "a refused creation leaves nothing";
+}
+
+TEST_F(ServerDatabaseTest, ARoleGivenTheGrantsItIsToldOfWorks) {
+  ServerDatabase made(DatabaseContents::Demo);
+  ServerRole clerk(made);
+  rt::sql::Transaction desk, owner;
+  std::string error;
+  ASSERT_FALSE(host::Database::open_server(desk, clerk.conninfo(), DatabaseContents::Demo, error));
+  std::string grants = error.substr(error.find("GRANT USAGE"));
+  ASSERT_TRUE(rt::sql::connect_postgres(owner, made.conninfo()));
+  ASSERT_TRUE(owner.backend()->exec(grants)) << grants << ": " << owner.backend()->last_error().text;
+  ASSERT_TRUE(host::Database::open_server(desk, clerk.conninfo(), DatabaseContents::Demo, error)) << error;
+  EXPECT_EQ(test_support::execute_and_commit(desk, "insert into cgd (lsh, sl) values ('CG2026039999', 1)"), 0)
+      << desk.sqlerrtext;
+}
+
+// A desk that must create the tables waits for the writers' lock as a save does, then says why it gave up.
+TEST_F(ServerDatabaseTest, ACreationThatCannotHaveTheLockSaysSo) {
+  ServerDatabase blank(std::nullopt);
+  rt::sql::Transaction saving, desk;
+  ASSERT_TRUE(rt::sql::connect_postgres(saving, blank.conninfo()));
+  ASSERT_EQ(saving.lock_for_write(), 0);
+  std::string error;
+  EXPECT_FALSE(host::Database::open_server(desk, blank.conninfo(), DatabaseContents::Demo, error));
+  EXPECT_EQ(error.rfind("另一台电脑正在写入服务器 ", 0), 0u) << error;
+  EXPECT_NE(error.find("lock timeout"), std::string::npos) << error;
 }
 
 TEST_F(ServerDatabaseTest, AFailedStatementEndsTheWriteSoItsCommitFailsAndNothingOfItStays) {

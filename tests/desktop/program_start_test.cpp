@@ -13,6 +13,8 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialogButtonBox>
+#include <QImage>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSettings>
@@ -262,28 +264,49 @@ TEST_F(ProgramStartTest, ADatabaseThatCannotBeMadeIsReported) {
 // The bill list's search is refused by the database (its receipts come
 // through a view that fails as it is read): the refused statement goes to
 // the log file in the user's data folder, reason and all.
-TEST_F(ProgramStartTest, TheProgramLogsARefusedStatementInTheUsersDataFolder) {
-  std::string database = folder.filePath("broken.db").toStdString(), error;
-  ASSERT_TRUE(host::Database::create(database, host::DatabaseContents::Demo, error)) << error;
+// Every read of `table` fails in the database file: it becomes a view that
+// fails as it is read.
+void refuse_reads(const std::string& database, const std::string& table) {
   rt::sql::Transaction tx;
   ASSERT_TRUE(rt::sql::connect_sqlite(tx, database));
   std::string columns =
-      test_support::query_value(tx, "SELECT group_concat(name, ', ') FROM pragma_table_info('cl_rk')").debug();
-  for (std::string statement :
-       {std::string("ALTER TABLE cl_rk RENAME TO cl_rk_rows"),
-        "CREATE VIEW cl_rk AS SELECT " + columns + " FROM cl_rk_rows WHERE json('refused') IS NOT NULL"}) {
+      test_support::query_value(tx, "SELECT group_concat(name, ', ') FROM pragma_table_info('" + table + "')").debug();
+  for (std::string statement : {"ALTER TABLE " + table + " RENAME TO " + table + "_rows",
+                                "CREATE VIEW " + table + " AS SELECT " + columns + " FROM " + table +
+                                    "_rows WHERE json('refused') IS NOT NULL"}) {
     ASSERT_EQ(tx.execute(statement), 0) << statement << ": " << tx.sqlerrtext;
   }
   ASSERT_EQ(tx.commit(), 0);
-  tx.disconnect();
+}
+
+// The log of a screenshot run on a demo file whose `tables` cannot be read.
+std::string log_with_refused_reads(const QTemporaryDir& folder, std::initializer_list<const char*> tables) {
+  std::string database = folder.filePath("broken.db").toStdString(), error;
+  EXPECT_TRUE(host::Database::create(database, host::DatabaseContents::Demo, error)) << error;
+  for (const char* table : tables) refuse_reads(database, table);
   desktop_tests::run_headless(QStringLiteral("materials"),
                               {"--screenshot", folder.filePath("shots"), "--db", QString::fromStdString(database)},
                               folder.path());
   QFile log(folder.filePath("data/materials/materials/materials.log"));
-  ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << log.fileName().toStdString();
-  std::string text = log.readAll().toStdString();
+  EXPECT_TRUE(log.open(QIODevice::ReadOnly)) << log.fileName().toStdString();
+  return log.readAll().toStdString();
+}
+
+TEST_F(ProgramStartTest, TheProgramLogsARefusedStatementInTheUsersDataFolder) {
+  std::string text = log_with_refused_reads(folder, {"cl_rk"});
   EXPECT_NE(text.find("| window w_clrk | event dw_1.dberror\n  statement: SELECT"), std::string::npos) << text;
   EXPECT_NE(text.find("  message: malformed JSON"), std::string::npos) << text;
+}
+
+// What a window reads as it opens, by its own statements and for its
+// drop-down lists, is logged when refused as a DataWindow's statements are.
+TEST_F(ProgramStartTest, StatementsRefusedWhileAWindowOpensAreLogged) {
+  std::string text = log_with_refused_reads(folder, {"ccd", "supplier"});
+  EXPECT_NE(text.find("| window w_ccd | event open\n  statement: SELECT Min ( sj ) , Max ( sj ) From ccd\n"
+                      "  message: malformed JSON"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find(" FROM supplier"), std::string::npos) << text;
 }
 
 TEST_F(ProgramStartTest, TheWindowNamedOnTheCommandLineOpensInItsMode) {
@@ -320,6 +343,117 @@ TEST_F(ProgramStartTest, TheLauncherOpensTheChosenWindowInTheChosenMode) {
   ASSERT_NE(view, nullptr) << "打开 opened no window";
   EXPECT_FALSE(view->control_widget("cb_4")->isEnabled()) << "sh: 保存 is off";
   EXPECT_EQ(driver.app().find_open("w_clrk")->variable("is_type").debug(), "sh");
+}
+
+TEST_F(ProgramStartTest, TheLauncherNamesTheDatabaseItOpened) {
+  WidgetDriver driver;
+  desktop::Launcher launcher(driver.session());
+  auto* database = launcher.findChild<QLabel*>("database");
+  ASSERT_NE(database, nullptr);
+  std::string shown = database->text().toStdString();
+  if (test_support::on_postgres()) {
+    EXPECT_EQ(shown.rfind("数据库：服务器 ", 0), 0u) << shown;
+    EXPECT_NE(shown.find(" 的数据库 materials_test_"), std::string::npos) << shown;
+  } else {
+    EXPECT_EQ(shown.rfind("数据库：/", 0), 0u) << shown;
+    EXPECT_NE(shown.find("/materials.db"), std::string::npos) << shown;
+  }
+  EXPECT_EQ(launcher.windowTitle(), "材料管理");
+}
+
+TEST_F(ProgramStartTest, OnlyAnEmployeesCodeLogsIn) {
+  const struct {
+    const char* code;
+    const char* refusal;  // "" when it logs in
+  } cases[] = {{"0202", ""}, {"9999", "用户代码 9999 不是职员"}, {"", ""}};
+  for (const auto& c : cases) {
+    desktop::Options options;
+    options.database = folder.filePath("materials.db");
+    options.user_code = QString::fromUtf8(c.code);
+    options.user_name = QStringLiteral("某人");
+    std::string told;
+    try {
+      desktop::DesktopSession session(options, desktop::ModalDialogs::Mode::take_default);
+    } catch (const std::runtime_error& e) {
+      told = e.what();
+    }
+    EXPECT_EQ(told.rfind(c.refusal, 0), 0u) << c.code << ": " << told;
+    EXPECT_EQ(told.empty(), *c.refusal == '\0') << c.code << ": " << told;
+  }
+}
+
+// Asked for no demo, the first run makes the tables alone; it then has no
+// employee to log in until the works adds its own.
+TEST_F(ProgramStartTest, NoDemoMakesTheTablesAlone) {
+  settings.setValue("no-demo", true);
+  QString parse_error;
+  std::optional<desktop::Options> options = parse({"--db", folder.filePath("works.db")}, parse_error);
+  ASSERT_TRUE(options && options->no_demo);
+  settings.remove("no-demo");
+  EXPECT_TRUE(parse({"--no-demo"}, parse_error)->no_demo);
+  EXPECT_FALSE(parse({}, parse_error)->no_demo);
+  options->database_named = false;
+  std::string told;
+  try {
+    desktop::DesktopSession session(*options, desktop::ModalDialogs::Mode::take_default);
+  } catch (const std::runtime_error& e) {
+    told = e.what();
+  }
+  EXPECT_EQ(told.rfind("用户代码 0001 不是职员", 0), 0u) << told;
+  rt::sql::Transaction tx;
+  ASSERT_TRUE(rt::sql::connect_sqlite(tx, folder.filePath("works.db").toStdString()));
+  EXPECT_EQ(test_support::query_value(tx, "SELECT count(*) FROM supplier").debug(), "0");
+  EXPECT_EQ(test_support::query_value(tx, "SELECT count(*) FROM cl_rk").debug(), "0");
+}
+
+// A misspelt key leaves the desk on its own file: the start says so, on the
+// error output and in the log, and the launcher's picture names the file.
+TEST_F(ProgramStartTest, AnUnknownSettingIsReportedAtStart) {
+  QDir(folder.path()).mkpath("config/materials");
+  QFile conf(folder.filePath("config/materials/materials.conf"));
+  ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
+  conf.write("[General]\nServer=\"host=db.works.lan dbname=materials\"\nuser=0101\n");
+  conf.close();
+  auto run = desktop_tests::run_headless(QStringLiteral("materials"), {"--screenshot", folder.filePath("shots")},
+                                         folder.path());
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_NE(run.err.find("中有本程序不认识的设置：Server"), std::string::npos) << run.err;
+  QFile log(folder.filePath("data/materials/materials/materials.log"));
+  ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+  EXPECT_NE(log.readAll().toStdString().find("| start\n  message: 设置文件 "), std::string::npos);
+  EXPECT_FALSE(QImage(folder.filePath("shots/launcher.png")).isNull());
+}
+
+TEST_F(ProgramStartTest, InvisibleWithoutScreenshotsIsRefusedAndHelpIsNoError) {
+  auto run = desktop_tests::run_headless(QStringLiteral("materials"), {}, folder.path(), {"QT_QPA_PLATFORM=offscreen"});
+  EXPECT_EQ(run.exit_code, 2);
+  EXPECT_NE(run.err.find("QT_QPA_PLATFORM=offscreen shows no window"), std::string::npos) << run.err;
+  run = desktop_tests::run_headless(QStringLiteral("materials"), {"--help"}, folder.path());
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_NE(run.out.find("--no-demo"), std::string::npos) << run.out;
+}
+
+// The program itself on the test server: a database sorted by language is
+// refused, on the error output and in the log, with the createdb line that
+// makes it right; an empty one gets the tables and the launcher is pictured.
+TEST_F(ProgramStartTest, TheProgramStartsOnAServerOrSaysWhyNot) {
+  if (!test_support::on_postgres()) GTEST_SKIP() << "the PostgreSQL pass runs this";
+  test_support::ServerDatabase pinyin(std::nullopt, "TEMPLATE template0 LOCALE_PROVIDER icu ICU_LOCALE 'zh'");
+  test_support::ServerDatabase blank(std::nullopt);
+  QString shots = folder.filePath("shots");
+  auto run = desktop_tests::run_headless(QStringLiteral("materials"),
+                                         {"--screenshot", shots, "--server", QString::fromStdString(pinyin.conninfo())},
+                                         folder.path());
+  EXPECT_EQ(run.exit_code, 2);
+  EXPECT_NE(run.err.find("createdb -O materials -E UTF8"), std::string::npos) << run.err;
+  QFile log(folder.filePath("data/materials/materials/materials.log"));
+  ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+  EXPECT_NE(log.readAll().toStdString().find("的排序规则是 C (i)"), std::string::npos);
+  run = desktop_tests::run_headless(QStringLiteral("materials"),
+                                    {"--screenshot", shots, "--server", QString::fromStdString(blank.conninfo())},
+                                    folder.path());
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_FALSE(QImage(folder.filePath("shots/launcher.png")).isNull());
 }
 
 // The test program runs under the build machine's C locale.

@@ -22,6 +22,8 @@
 #include "host/desktop/desktop_session.h"
 #include "host/desktop/dw_grid_view.h"
 #include "host/desktop/window_view.h"
+#include "host/login.h"
+#include "runtime/sql/sqlite_backend.h"
 #include "tests/desktop/qt_app.h"
 #include "tests/support/test_server.h"
 
@@ -88,6 +90,7 @@ class WidgetDriver {
       std::string error;
       if (!host::Database::create(options.database.toStdString(), host::DatabaseContents::Empty, error))
         throw std::runtime_error(error);
+      add_demo_user(options.database.toStdString());
     }
     if (data == Data::demo && test_support::on_postgres()) {
       server_ = std::make_unique<test_support::ServerDatabase>(std::nullopt);
@@ -98,6 +101,16 @@ class WidgetDriver {
   }
 
   desktop::DesktopSession& session() { return *session_; }
+
+  // The program logs in only an employee.
+  static void add_demo_user(const std::string& path) {
+    rt::sql::Transaction tx;
+    host::LoginUser user = host::demo_user();
+    if (!rt::sql::connect_sqlite(tx, path) ||
+        tx.execute("INSERT INTO empoyee (empcode, empname) VALUES (:code, :name)", {user.code, user.name}) != 0 ||
+        tx.commit() != 0)
+      throw std::runtime_error("cannot add the login to " + path + ": " + tx.sqlerrtext);
+  }
   rt::ui::Application& app() { return session_->app(); }
   DialogAnswerer& dialogs() { return answerer_; }
   QString folder(const char* name) const { return folder_.filePath(name); }

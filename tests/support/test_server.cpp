@@ -61,11 +61,11 @@ bool on_postgres() { return rt::sql::testing::on_postgres(); }
 
 std::string server_conninfo(const std::string& dbname) { return rt::sql::testing::server_conninfo(dbname); }
 
-ServerDatabase::ServerDatabase(std::optional<host::DatabaseContents> contents)
+ServerDatabase::ServerDatabase(std::optional<host::DatabaseContents> contents, const std::string& made_with)
     : name_(unique_name()), conninfo_(server_conninfo(name_)) {
   Maintenance server;
   if (contents) make_template(server, *contents);
-  server.run("CREATE DATABASE " + name_ + (contents ? " TEMPLATE " + template_of(*contents) : ""));
+  server.run("CREATE DATABASE " + name_ + (contents ? " TEMPLATE " + template_of(*contents) : "") + " " + made_with);
 }
 
 ServerDatabase::~ServerDatabase() {
@@ -74,6 +74,21 @@ ServerDatabase::~ServerDatabase() {
     server.run("DROP DATABASE IF EXISTS " + name_ + " WITH (FORCE)");
   } catch (const std::exception&) {
     // The server is gone with the cluster; nothing is left to drop.
+  }
+}
+
+ServerRole::ServerRole(const ServerDatabase& database) : database_(database), name_(unique_name() + "_role") {
+  Maintenance().run("CREATE ROLE " + name_ + " LOGIN");
+}
+
+ServerRole::~ServerRole() {
+  try {
+    rt::sql::Transaction owner;
+    if (rt::sql::connect_postgres(owner, database_.conninfo())) owner.backend()->exec("DROP OWNED BY " + name_);
+    owner.disconnect();
+    Maintenance().run("DROP ROLE IF EXISTS " + name_);
+  } catch (const std::exception&) {
+    // The server is gone with the cluster, and the role with it.
   }
 }
 

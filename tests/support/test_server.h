@@ -21,17 +21,38 @@ bool on_postgres();
 // A fresh database on the test server for one test; dropped by the destructor.
 class ServerDatabase {
  public:
-  // No contents: a database without any table, as a works' administrator makes one.
-  explicit ServerDatabase(std::optional<host::DatabaseContents> contents);
+  // No contents: a database without any table, as a works' administrator makes one;
+  // `made_with` adds to its CREATE DATABASE (a template and a locale of its own).
+  explicit ServerDatabase(std::optional<host::DatabaseContents> contents, const std::string& made_with = "");
   ~ServerDatabase();
   ServerDatabase(const ServerDatabase&) = delete;
   ServerDatabase& operator=(const ServerDatabase&) = delete;
 
   const std::string& conninfo() const { return conninfo_; }
+  const std::string& name() const { return name_; }
 
  private:
   std::string name_;
   std::string conninfo_;
+};
+
+// A login role of the test server, as an administrator makes one for the
+// desks: no superuser, owning nothing. Dropped, with what it was granted in
+// `database`, by the destructor; it must end before that database does.
+class ServerRole {
+ public:
+  explicit ServerRole(const ServerDatabase& database);
+  ~ServerRole();
+  ServerRole(const ServerRole&) = delete;
+  ServerRole& operator=(const ServerRole&) = delete;
+
+  const std::string& name() const { return name_; }
+  // The database's connection string, logging in as this role.
+  std::string conninfo() const { return database_.conninfo() + " user=" + name_; }
+
+ private:
+  const ServerDatabase& database_;
+  std::string name_;
 };
 
 // The connection string of database `dbname` on the test server.

@@ -243,5 +243,27 @@ TEST(TransactionConnect, RefusesTextsHoldingMoreThanOneStatement) {
   EXPECT_EQ(tx.execute("insert into t values (1);"), 0);
 }
 
+// Each refused statement is told with its own text, as the caller sent it,
+// but not while its caller reports refusals itself.
+TEST_F(TransactionTest, EveryRefusedStatementIsToldUnlessItsCallerReportsIt) {
+  std::vector<std::string> told;
+  sqlca_->on_refused = [&](const std::string& statement, const DbError& e) {
+    told.push_back(statement + " | " + e.text);
+  };
+  Value n = Value::null(Type::Long);
+  sqlca_->select_into("select count(*) from no_such_table", {}, {&n});
+  sqlca_->execute("update bill set qty = 1 where lsh = '0000000001'");
+  sqlca_->execute("insert into bill (id) values (1)");
+  {
+    Transaction::CallerReports reported(*sqlca_);
+    sqlca_->execute("delete from no_such_table");
+  }
+  ASSERT_EQ(sqlca_->rollback(), 0);
+  ASSERT_EQ(told.size(), 2u);
+  EXPECT_EQ(told[0].rfind("select count(*) from no_such_table | ", 0), 0u) << told[0];
+  EXPECT_NE(told[0].find("no_such_table"), std::string::npos) << told[0];
+  EXPECT_EQ(told[1].rfind("insert into bill (id) values (1) | ", 0), 0u) << told[1];
+}
+
 }  // namespace
 }  // namespace rt::sql
