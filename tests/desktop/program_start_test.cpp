@@ -109,12 +109,13 @@ TEST_F(ProgramStartTest, ACommandLineThatMakesNoSenseIsRefusedWithAMessage) {
 
 TEST_F(ProgramStartTest, TheHelpOffersTheBillWindowsTheModuleLists) {
   QString error;
-  EXPECT_FALSE(parse({"--help"}, error));
-  EXPECT_TRUE(error.simplified().contains("Open this window at once (w_clrk, w_ccd).")) << error.toStdString();
+  auto options = parse({"--help"}, error);
+  ASSERT_TRUE(options) << error.toStdString();
+  EXPECT_TRUE(options->help.simplified().contains("Open this window at once (w_clrk, w_ccd).")) << options->help.toStdString();
   auto run = desktop_tests::run_headless(QStringLiteral("materials"), {"--help"}, folder.path(),
                                          {"QT_QPA_PLATFORM=offscreen"});
-  QString help = QString::fromStdString(run.err).simplified();  // the help wraps its lines
-  EXPECT_TRUE(help.contains("Open this window at once (w_clrk, w_clrkyb, w_zemo, w_ccd).")) << run.err;
+  QString help = QString::fromStdString(run.out).simplified();  // the help wraps its lines
+  EXPECT_TRUE(help.contains("Open this window at once (w_clrk, w_clrkyb, w_zemo, w_ccd).")) << run.out;
 }
 
 TEST_F(ProgramStartTest, FirstRunMakesTheDemoDatabaseAndLogsIn) {
