@@ -7,8 +7,8 @@
 
 namespace common {
 
-ReceiptSave::ReceiptSave(const ReceiptSaveParts& parts)
-    : BillSave(parts.frame.window, parts.frame.dw_1, parts.frame.dw_2, parts.sequence), parts_(parts) {}
+ReceiptSave::ReceiptSave(BillWindow& w, const char* supplier_count, const BillSequence& sequence)
+    : BillSave(w, w.dw_1, w.dw_2, sequence), w_(w), supplier_count_(supplier_count) {}
 
 bool ReceiptSave::is_new() const { return view().zt == rt::Value("new"); }
 
@@ -16,13 +16,13 @@ bool ReceiptSave::is_new() const { return view().zt == rt::Value("new"); }
 // when a check ends the save.
 bool ReceiptSave::capture_header() {
   if (is_new()) {
-    parts_.rkzt = settlement_status::kNotSettled;
+    view().rkzt = settlement_status::kNotSettled;
     take_header(1);
     return true;
   }
   long row = view().dw_1.getselectedrow(0);
   if (row < 1) return false;
-  parts_.rkzt = view().dw_1.getitemstring(row, "zt");
+  view().rkzt = view().dw_1.getitemstring(row, "zt");
   view().lsh = view().dw_1.getitemstring(row, "lsh");
   take_header(row);
   return true;
@@ -39,7 +39,7 @@ bool ReceiptSave::check() {
     window().dialogs().notice(texts::kTitleSystem, texts::kChooseSupplierToSave);
     return false;
   }
-  if (!SupplierValidity::is_valid(sqlca(), gys_, parts_.supplier_count)) {
+  if (!SupplierValidity::is_valid(sqlca(), gys_, supplier_count_)) {
     refuse_supplier();
     return false;
   }
@@ -67,7 +67,7 @@ void ReceiptSave::copy_header(long line) {
 
 void ReceiptSave::refresh() {
   view().dw_1.setitem(header_row_, "lsh", view().lsh);
-  frame::leave_new_state(view());
+  view().leave_new_state();
   view().dw_2.retrieve(view().lsh);
   view().dw_1.setitem(header_row_, "djr", outside::gs_userid);
 }

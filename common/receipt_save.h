@@ -18,17 +18,11 @@
 
 namespace common {
 
-// What a receipt save needs of its window besides the frame's view.
-struct ReceiptSaveParts {
-  BillWindowParts frame;
-  rt::Value& rkzt;               // status of the bill being saved
-  const char* supplier_count;    // the window's own wording, bound to :gys
-  const BillSequence& sequence;  // cl_rk, with the window's wording of the highest number
-};
-
 class ReceiptSave : public BillSave {
  public:
-  explicit ReceiptSave(const ReceiptSaveParts& parts);
+  // `supplier_count` is the window's own wording, bound to :gys; `sequence`
+  // is cl_rk, with the window's wording of the highest number.
+  ReceiptSave(BillWindow& w, const char* supplier_count, const BillSequence& sequence);
 
  protected:
   bool capture_header() override;
@@ -38,14 +32,15 @@ class ReceiptSave : public BillSave {
   void copy_header(long line) override;
   void refresh() override;
 
-  const BillWindowParts& view() const { return parts_.frame; }
-  const rt::Value& current_bill() const override { return parts_.frame.lsh; }
+  BillWindow& view() const { return w_; }
+  const rt::Value& current_bill() const override { return w_.lsh; }
 
  private:
   void take_header(long row);
   void refuse_supplier();
 
-  ReceiptSaveParts parts_;
+  BillWindow& w_;
+  const char* supplier_count_;
   long header_row_ = 0;
   rt::Value gys_;
   rt::Value rkrq_ = rt::Value::null(rt::Type::DateTime);

@@ -64,7 +64,7 @@ void IssueSave::copy_header(long line) {
 // Whatever the bill's status, the lines stay editable and 删除 enabled.
 void IssueSave::refresh() {
   w_.dw_1.setitem(header_row_, "lsh", w_.lsh);
-  common::frame::leave_new_state(w_.parts());
+  w_.leave_new_state();
   w_.dw_2.retrieve(w_.lsh);
   w_.dw_1.setitem(header_row_, "djr", outside::gs_userid);
 }

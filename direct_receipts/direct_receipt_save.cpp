@@ -6,7 +6,7 @@
 namespace direct_receipts {
 
 DirectReceiptSave::DirectReceiptSave(w_clrkyb& w)
-    : ReceiptSave({w.parts(), w.rkzt, statements::kSupplierCount, statements::kBillSequence}), w_(w) {}
+    : ReceiptSave(w, statements::kSupplierCount, statements::kBillSequence), w_(w) {}
 
 bool DirectReceiptSave::receives_nothing(long line) const {
   rt::Value qty = w_.dw_2.getitemdecimal(line, "cl_rk_qty");

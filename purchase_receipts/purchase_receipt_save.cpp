@@ -15,7 +15,7 @@ bool is_zero(const rt::Value& v) { return !v.is_null() && v.as_decimal() == rt::
 }  // namespace
 
 PurchaseReceiptSave::PurchaseReceiptSave(w_clrk& w)
-    : ReceiptSave({w.parts(), w.rkzt, statements::kSupplierCount, statements::kBillSequence}), w_(w) {}
+    : ReceiptSave(w, statements::kSupplierCount, statements::kBillSequence), w_(w) {}
 
 // An empty quantity or area keeps the line, whatever the other holds.
 bool PurchaseReceiptSave::receives_nothing(long line) const {

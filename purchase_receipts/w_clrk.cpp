@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "common/approval_toggle.h"
 #include "common/bill_print.h"
 #include "common/day_bounds.h"
 #include "common/line_grid.h"
@@ -21,19 +20,22 @@
 #include "purchase_receipts/purchase_receipt_save.h"
 #include "purchase_receipts/receipt_statements.h"
 #include "runtime/ui/application.h"
-#include "runtime/ui/variable_table.h"
 
 namespace purchase_receipts {
 
 using namespace common::window_layout;
-namespace frame = common::frame;
 namespace line_grid = common::line_grid;
 
-w_clrk::w_clrk() {
+constexpr common::BillWindow::Differences kDifferences{.date_range = statements::kDateRange,
+                                                       .approval = statements::kApproval,
+                                                       .settlement_guard = statements::kSettlementGuard};
+
+w_clrk::w_clrk() : BillWindow(kDifferences) {
   bill_window(*this, kTitle);
   init_filter_area();
-  button_column(parts(), {76, 220, 364, 508, 652, 572});
-  datawindows(parts(), d_clrk_1(), d_clrk(), &d_clrk_print());
+  button_column(*this, {76, 220, 364, 508, 652, 572});
+  print_source(dw_3, d_clrk_print());
+  datawindows(*this, d_clrk_1(), d_clrk());
 }
 
 void w_clrk::init_filter_area() {
@@ -86,42 +88,6 @@ void w_clrk::create() {
   dw_1.bind(rt::Event::notify_dropdown, rt::Event::dropdown);
 }
 
-common::BillWindowParts w_clrk::parts() {
-  return {*this, dw_1, dw_2, &dw_3, gb_1,    uo_2, uo_3, cb_1,    cb_2,        cb_3,
-          cb_4,  cb_5, cb_6, cb_7,  is_type, zt,   lsh,  &khcode, iuo_calendar};
-}
-
-long w_clrk::open() {
-  frame::open(parts(), statements::kDateRange);
-  return message().eventresult;
-}
-
-long w_clrk::resize() {
-  frame::resize(parts());
-  return message().eventresult;
-}
-
-long w_clrk::activate() {
-  frame::activate(parts());
-  return message().eventresult;
-}
-
-long w_clrk::cb_6_clicked() { return frame::exit(parts()); }
-
-// The ancestor's constructor runs twice, as the bill list has always done.
-long w_clrk::dw_1_constructor() {
-  dw_1.super(rt::Event::constructor);
-  dw_1.super(rt::Event::constructor);
-  frame::attach_calendar(parts(), dw_1, "rkrq");
-  return message().eventresult;
-}
-
-long w_clrk::dw_1_destructor() {
-  dw_1.super(rt::Event::destructor);
-  frame::detach_calendar(parts());
-  return message().eventresult;
-}
-
 namespace {
 
 // Lines of a bill being settled or settled cannot be deleted.
@@ -140,61 +106,21 @@ long w_clrk::cb_1_clicked() {
   rt::Value max_d = common::day_end(uo_3.of_getdate());
   rt::Value gys = common::supplier_pattern(ddlb_3.text);
   dw_1.retrieve(sle_1.text + "%", min_d, max_d, gys);
-  dw_2.reset();
-  zt = "edit";
-  lsh = "";
-  return message().eventresult;
+  return end_search();
 }
 
 // The supplier filter list is rebuilt on every focus, keeping the text shown.
 long w_clrk::ddlb_3_getfocus() {
-  frame::refill_party_list(*this, ddlb_3, statements::kSuppliersOfReceipts);
-  return message().eventresult;
-}
-
-long w_clrk::dw_1_clicked(const rt::EventArgs& a) {
-  dw_1.super(rt::Event::clicked, a);
-  return frame::click_bill_list(parts(), a);
-}
-
-long w_clrk::dw_1_editchanged(const rt::EventArgs& a) {
-  dw_1.super(rt::Event::editchanged, a);
-  frame::narrow_supplier(parts(), a);
-  return message().eventresult;
-}
-
-// The calendar takes the drop-down of its own column only.
-long w_clrk::dw_1_dropdown() { return frame::calendar_dropdown(parts()); }
-
-long w_clrk::dw_1_dberror(const rt::EventArgs& a) {
-  dw_1.super(rt::Event::dberror, a);
-  return 1;
-}
-
-long w_clrk::dw_1_itemerror(const rt::EventArgs& a) {
-  dw_1.super(rt::Event::itemerror, a);
-  return 1;
-}
-
-long w_clrk::dw_1_ue_itemchang(const rt::EventArgs& a) {
-  if (statements::kSettlementGuard.refuses(sqlca(), dialogs(), lsh, a)) return 2;
-  return message().eventresult;
-}
-
-// 新增 starts a new bill with an empty header row; 取消 abandons it. Both
-// drop whatever the two lists held without asking.
-long w_clrk::cb_2_clicked() {
-  cb_2.super(rt::Event::clicked);
-  frame::toggle_new_bill(parts(), "rkrq");
+  refill_party_list(ddlb_3, statements::kSuppliersOfReceipts);
   return message().eventresult;
 }
 
 long w_clrk::dw_2_clicked(const rt::EventArgs& a) {
   dw_2.super(rt::Event::clicked, a);
-  if (!line_grid::take_click(parts(), a) || line_is_settling(dw_2.getitemstring(a.row, "cl_rk_zt"))) {
+  if (!line_grid::take_click(*this, a) || line_is_settling(dw_2.getitemstring(a.row, "cl_rk_zt"))) {
     return message().eventresult;
   }
-  line_grid::delete_on_cross(parts(), a);
+  line_grid::delete_on_cross(*this, a);
   return message().eventresult;
 }
 
@@ -216,17 +142,6 @@ long w_clrk::dw_2_doubleclicked(const rt::EventArgs& a) {
   app().openwindow("w_clrk_xz", khcode);
   return message().eventresult;
 }
-
-// The string instance variables by name, in declaration order.
-constexpr rt::ui::VariableEntry<w_clrk> kVariables[] = {{"is_type", &w_clrk::is_type},
-                                                        {"zt", &w_clrk::zt},
-                                                        {"rkzt", &w_clrk::rkzt},
-                                                        {"lsh", &w_clrk::lsh},
-                                                        {"khcode", &w_clrk::khcode}};
-
-rt::Value w_clrk::variable(std::string_view name) const { return rt::ui::read_variable(*this, kVariables, name); }
-
-std::vector<std::string> w_clrk::variable_names() const { return rt::ui::variable_names_of(kVariables); }
 
 // Bill delete: the highlighted bill's lines, then the status of every purchase order.
 long w_clrk::cb_3_clicked() {
@@ -250,46 +165,16 @@ long w_clrk::cb_5_clicked() {
   return message().eventresult;
 }
 
-// Approval toggle: the time is taken before anything is tested.
-long w_clrk::cb_7_clicked() {
-  cb_7.super(rt::Event::clicked);
-  rt::Value shsj = outside::gf_gettime();
-  common::ApprovalToggle toggle(*this, dw_1, cb_7, cb_1, statements::kApproval);
-  toggle.run(shsj, outside::gs_userid);
-  return message().eventresult;
-}
-
 }  // namespace purchase_receipts
 
 RT_EXPORT_WINDOW(w_clrk) {
   using W = purchase_receipts::w_clrk;
   using rt::Event;
   using rt::ui::handler;
-  // Grouped by control: the window's own events first, then the controls in creation order.
   static const rt::ui::VtableInfo info{"w_clrk",
                                        &rt::ui::make_window<W>,
-                                       {
-                                           {"w_clrk", Event::open, handler<&W::open>},
-                                           {"w_clrk", Event::resize, handler<&W::resize>},
-                                           {"w_clrk", Event::activate, handler<&W::activate>},
-                                           {"cb_7", Event::clicked, handler<&W::cb_7_clicked>},
-                                           {"ddlb_3", Event::getfocus, handler<&W::ddlb_3_getfocus>},
-                                           {"cb_6", Event::clicked, handler<&W::cb_6_clicked>},
-                                           {"cb_5", Event::clicked, handler<&W::cb_5_clicked>},
-                                           {"cb_4", Event::clicked, handler<&W::cb_4_clicked>},
-                                           {"cb_3", Event::clicked, handler<&W::cb_3_clicked>},
-                                           {"cb_2", Event::clicked, handler<&W::cb_2_clicked>},
-                                           {"dw_2", Event::clicked, handler<&W::dw_2_clicked>},
-                                           {"dw_2", Event::doubleclicked, handler<&W::dw_2_doubleclicked>},
-                                           {"dw_1", Event::constructor, handler<&W::dw_1_constructor>},
-                                           {"dw_1", Event::destructor, handler<&W::dw_1_destructor>},
-                                           {"dw_1", Event::clicked, handler<&W::dw_1_clicked>},
-                                           {"dw_1", Event::editchanged, handler<&W::dw_1_editchanged>},
-                                           {"dw_1", Event::dropdown, handler<&W::dw_1_dropdown>},
-                                           {"dw_1", Event::dberror, handler<&W::dw_1_dberror>},
-                                           {"dw_1", Event::itemerror, handler<&W::dw_1_itemerror>},
-                                           {"dw_1", Event::ue_itemchang, handler<&W::dw_1_ue_itemchang>},
-                                           {"cb_1", Event::clicked, handler<&W::cb_1_clicked>},
-                                       }};
+                                       W::handler_rows("w_clrk", {
+                                                                     {"ddlb_3", Event::getfocus, handler<&W::ddlb_3_getfocus>},
+                                                                 })};
   return &info;
 }
