@@ -12,22 +12,15 @@ Transaction::~Transaction() = default;
 
 bool Transaction::connect_sqlite(const std::string& path) {
   DbError error;
-  auto backend = SqliteBackend::open(path, &error);
-  if (!backend) {
-    disconnect();
-    sqldbcode = error.code;
-    sqlerrtext = error.text;
-    sqlresult = -1;
-    return false;
-  }
-  attach(std::move(backend));
-  succeed();
-  return true;
+  return connect_to(SqliteBackend::open(path, &error), error);
 }
 
 bool Transaction::connect_postgres(const std::string& conninfo) {
   DbError error;
-  auto backend = PostgresBackend::open(conninfo, &error);
+  return connect_to(PostgresBackend::open(conninfo, &error), error);
+}
+
+bool Transaction::connect_to(std::unique_ptr<Backend> backend, const DbError& error) {
   if (!backend) {
     disconnect();
     sqldbcode = error.code;

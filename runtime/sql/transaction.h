@@ -103,6 +103,8 @@ class Transaction {
 
  private:
   friend class Cursor;
+  // The opened backend attached, or (none opened) the reason kept.
+  bool connect_to(std::unique_ptr<Backend> backend, const DbError& error);
   // Translates through the backend, opens the write transaction for a write,
   // prepares and binds; null (and sqlresult -1) on failure.
   std::unique_ptr<Statement> start(const std::string& sql, const std::vector<Value>& params);
