@@ -2,6 +2,7 @@
 
 #include "outside/app_globals.h"
 #include "outside/gf_gettime.h"
+#include "runtime/sql/transaction_guard.h"
 
 namespace common {
 namespace {
@@ -28,8 +29,9 @@ std::string OperationLog::statement(LogAction action) const {
 
 void OperationLog::write(rt::sql::Transaction& sqlca, LogAction action, const rt::Value& lsh) const {
   rt::Value begtime = outside::gf_gettime();
+  rt::sql::TransactionGuard guard(sqlca);
   sqlca.execute(statement(action), {outside::sys_user, outside::gs_userid, begtime, lsh});
-  sqlca.commit();
+  guard.commit();
 }
 
 }  // namespace common

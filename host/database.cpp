@@ -14,6 +14,7 @@
 #include "runtime/sql/sqlite_backend.h"
 #include "host/schema_variant.h"
 #include "runtime/sql/transaction.h"
+#include "runtime/sql/transaction_guard.h"
 
 namespace host {
 namespace {
@@ -151,12 +152,13 @@ std::optional<long long> tables(rt::sql::Transaction& tx, bool application) {
 
 // Under the write lock, so that two desks starting at once create it once.
 bool create_if_empty(rt::sql::Transaction& tx, DatabaseContents contents, std::string& error) {
+  rt::sql::TransactionGuard guard(tx);
   if (tx.lock_for_write() != 0) return error = "cannot lock the database: " + tx.sqlerrtext, false;
   std::optional<long long> ours = tables(tx, true), any = tables(tx, false);
-  if (!ours || !any) return error = "cannot read the database's tables: " + tx.sqlerrtext, tx.rollback(), false;
-  if (*ours > 0) return tx.rollback(), true;
+  if (!ours || !any) return error = "cannot read the database's tables: " + tx.sqlerrtext, guard.rollback(), false;
+  if (*ours > 0) return guard.rollback(), true;
   if (*any > 0) {
-    tx.rollback();
+    guard.rollback();
     error = "the database holds tables, but not the application's: name an empty database or one made by this program";
     return false;
   }
@@ -173,10 +175,11 @@ std::string Database::scripts_dir() {
 bool Database::load(rt::sql::Transaction& tx, DatabaseContents contents, std::string& error) {
   std::optional<std::string> script = creation_script(tx.backend()->name(), contents, error);
   if (!script) return false;
+  rt::sql::TransactionGuard guard(tx);
   if (tx.lock_for_write() == 0) {
     if (!tx.backend()->exec(*script)) {
       error = "cannot create the database: " + tx.backend()->last_error().text;
-    } else if (tx.commit() != 0) {
+    } else if (guard.commit() != 0) {
       error = "cannot create the database: " + tx.sqlerrtext;
     } else {
       return true;
@@ -184,7 +187,7 @@ bool Database::load(rt::sql::Transaction& tx, DatabaseContents contents, std::st
   } else {
     error = "cannot create the database: " + tx.sqlerrtext;
   }
-  tx.rollback();
+  guard.rollback();
   return false;
 }
 
