@@ -5,6 +5,8 @@
 #include "common/bill_print.h"
 #include "common/day_bounds.h"
 #include "common/line_grid.h"
+#include "common/material_bill_save.h"
+#include "common/message_texts.h"
 #include "common/region_rule.h"
 #include "common/status_code_set.h"
 #include "common/supplier_pattern.h"
@@ -13,7 +15,6 @@
 #include "direct_receipts/d_clrkyb_1.h"
 #include "direct_receipts/d_clrkyb_print.h"
 #include "direct_receipts/direct_receipt_delete.h"
-#include "direct_receipts/direct_receipt_save.h"
 #include "direct_receipts/direct_receipt_statements.h"
 #include "outside/app_globals.h"
 #include "outside/gf_gettime.h"
@@ -185,10 +186,16 @@ long w_clrkyb::cb_3_clicked() {
   return message().eventresult;
 }
 
-// Bill save: the new bill or the highlighted one, with its 新增 and 修改 rows in the log.
+// Bill save: the new bill or the highlighted one, with its 新增 and 修改 rows in
+// the log; the lines stay editable and 删除 enabled whatever the bill's status.
 long w_clrkyb::cb_4_clicked() {
+  static constexpr common::MaterialBillSaveParts kSave{.lines = "cl_rk",
+                                                       .sequence = statements::kBillSequence,
+                                                       .date_missing = common::texts::kReceiptDateMissing,
+                                                       .supplier_count = statements::kSupplierCount,
+                                                       .log = &statements::kLog};
   cb_4.super(rt::Event::clicked);
-  std::optional<long> result = DirectReceiptSave(*this).run();
+  std::optional<long> result = common::MaterialBillSave(*this, kSave).run();
   return result.value_or(message().eventresult);
 }
 
