@@ -64,6 +64,32 @@ std::vector<rt::ui::HandlerEntry> BillWindow::handler_rows(const char* window,
   return rows;
 }
 
+void BillWindow::create() {
+  add(cb_7, "cb_7");
+  add(ddlb_3, "ddlb_3");
+  add(st_6, "st_6");
+  create_own();
+  add(cb_6, "cb_6");
+  add(cb_5, "cb_5");
+  add(cb_4, "cb_4");
+  add(cb_3, "cb_3");
+  add(cb_2, "cb_2");
+  add(dw_2, "dw_2");
+  add(st_4, "st_4");
+  add(uo_3, "uo_3");
+  add(ddlb_1, "ddlb_1");
+  add(uo_2, "uo_2");
+  add(st_3, "st_3");
+  add(dw_1, "dw_1");
+  add(cb_1, "cb_1");
+  add(sle_1, "sle_1");
+  add(st_2, "st_2");
+  add(st_1, "st_1");
+  add(gb_1, "gb_1");
+  // The settlement guard takes the item change in place of itemchanged.
+  dw_1.bind(rt::Event::notify_itemchanged, rt::Event::ue_itemchang);
+}
+
 long BillWindow::open() {
   rt::sql::Transaction& transaction = sqlca();
   for (rt::ui::Control* c : control) {
@@ -135,13 +161,13 @@ long BillWindow::cb_2_clicked() {
 long BillWindow::dw_1_constructor() {
   dw_1.super(rt::Event::constructor);
   dw_1.super(rt::Event::constructor);
-  attach_calendar(dw_1, kBillDate);
+  if (differences_.calendar_on_list) attach_calendar(dw_1, kBillDate);
   return message().eventresult;
 }
 
 long BillWindow::dw_1_destructor() {
   dw_1.super(rt::Event::destructor);
-  detach_calendar();
+  if (differences_.calendar_on_list) detach_calendar();
   return message().eventresult;
 }
 
@@ -164,7 +190,9 @@ long BillWindow::dw_1_editchanged(const rt::EventArgs& a) {
 }
 
 // The calendar takes the drop-down of its own column only.
-long BillWindow::dw_1_dropdown() { return calendar_dropdown(); }
+long BillWindow::dw_1_dropdown() {
+  return differences_.calendar_on_list ? calendar_dropdown() : message().eventresult;
+}
 
 long BillWindow::dw_1_dberror(const rt::EventArgs& a) { return silent(dw_1, rt::Event::dberror, a); }
 

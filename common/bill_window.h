@@ -1,13 +1,13 @@
 // The bill-window base: the controls every bill window has (the bill list,
-// the line grid or slip form, the group box, the two date pickers, the seven
-// buttons, the column calendar) and its edit state, with the handlers of
-// their standard events. A window derives from it, declares its own controls
-// and handlers, overrides the standard handlers it answers differently, and
-// names the rest of its differences (statements, flags) in one `Differences`
-// constant. The window still makes every control in `create`, its own and
-// these, in its fixed order; the base owns the members, the runtime the
-// order. `handler_rows` gives the table rows of the standard events, so a
-// window's table lists only its own.
+// the line grid or slip form, the filter area's lists, edit and labels, the
+// group box, the two date pickers, the seven buttons, the column calendar)
+// and its edit state, with the handlers of their standard events. A window
+// derives from it, declares its own controls and handlers, overrides the
+// standard handlers it answers differently, and names the rest of its
+// differences (statements, flags) in one `Differences` constant. `create`
+// makes the controls in the order every bill window has, the window's own
+// (`create_own`) after st_6; `handler_rows` gives the table rows of the
+// standard events, so a window's table lists only its own.
 #pragma once
 
 #include <initializer_list>
@@ -41,9 +41,13 @@ class BillWindow : public rt::ui::Window {
     bool keeps_supplier = true;
     // The settlement guard hands a change it takes on to itemchanged.
     bool passes_item_change = false;
+    // The column calendar sits on the bill list's rkrq; elsewhere the window
+    // places it itself and the list's drop-down goes unanswered.
+    bool calendar_on_list = true;
   };
 
   explicit BillWindow(const Differences& differences) : differences_(differences) {}
+  void create() final;
 
   // is_type, zt, rkzt, lsh, khcode; the slip window only the first, second and fourth.
   // The rows of the standard events, then the window's `own` rows.
@@ -67,12 +71,12 @@ class BillWindow : public rt::ui::Window {
   virtual long cb_4_clicked() = 0;
   virtual long cb_5_clicked() = 0;
 
-  // The bill list; in the material bills it holds the column calendar on rkrq.
-  virtual long dw_1_constructor();
-  virtual long dw_1_destructor();
+  // The bill list.
+  long dw_1_constructor();
+  long dw_1_destructor();
   long dw_1_clicked(const rt::EventArgs& a);  // highlight, the supplier question, the bill loaded
-  virtual long dw_1_editchanged(const rt::EventArgs& a);
-  virtual long dw_1_dropdown();
+  long dw_1_editchanged(const rt::EventArgs& a);
+  long dw_1_dropdown();
   virtual long dw_1_dberror(const rt::EventArgs& a);
   virtual long dw_1_itemerror(const rt::EventArgs& a);
   long dw_1_ue_itemchang(const rt::EventArgs& a);
@@ -93,18 +97,26 @@ class BillWindow : public rt::ui::Window {
   static void narrow(rt::ui::DataWindowControl& dw, const char* column,
                      std::initializer_list<std::string_view> columns, const rt::Value& text);
 
-  // Controls every bill window has.
-  outside::uo_xpbutton1 cb_7;  // 审核 / 反审, hidden
+  // Controls every bill window has, in creation order.
+  outside::uo_xpbutton1 cb_7;      // 审核 / 反审, hidden
+  rt::ui::DropDownListBox ddlb_3;  // party filter
+  rt::ui::StaticText st_6;
   outside::uo_xpbutton1 cb_6;  // 退出
   outside::uo_xpbutton1 cb_5;  // 打印
   outside::uo_xpbutton1 cb_4;  // 保存
   outside::uo_xpbutton1 cb_3;  // 删除
   outside::uo_xpbutton1 cb_2;  // 新增 / 取消
   outside::ue_sortdw dw_2;     // line grid (slip form)
-  outside::u_qim_datetime uo_3;  // last day of the range
-  outside::u_qim_datetime uo_2;  // first day of the range
+  rt::ui::StaticText st_4;
+  outside::u_qim_datetime uo_3;    // last day of the range
+  rt::ui::DropDownListBox ddlb_1;  // status filter, hidden
+  outside::u_qim_datetime uo_2;    // first day of the range
+  rt::ui::StaticText st_3;
   outside::ue_sortdw dw_1;       // bill list
   outside::uo_xpbutton1 cb_1;    // 检索
+  rt::ui::SingleLineEdit sle_1;  // bill number
+  rt::ui::StaticText st_2;
+  rt::ui::StaticText st_1;
   rt::ui::GroupBox gb_1;
 
   // Instance variables.
@@ -116,6 +128,8 @@ class BillWindow : public rt::ui::Window {
   outside::u_calendar* iuo_calendar = nullptr;
 
  protected:
+  // Makes the window's own controls, in its order, with `add`.
+  virtual void create_own() {}
   // Each DataWindow's answer to its errors: the ancestor's, then handled (1).
   static long silent(rt::ui::DataWindowControl& dw, rt::Event e, const rt::EventArgs& a);
   // The constructor of the DataWindow holding the date column: the access

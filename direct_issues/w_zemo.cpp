@@ -67,34 +67,11 @@ void w_zemo::init_filter_area() {
   }
 }
 
-void w_zemo::create() {
-  add(cb_7, "cb_7");
-  add(ddlb_3, "ddlb_3");
-  add(st_6, "st_6");
+// Between st_6 and cb_6.
+void w_zemo::create_own() {
   add(st_5, "st_5");
   add(ddlb_2, "ddlb_2");
   add(dw_3, "dw_3");
-  add(cb_6, "cb_6");
-  add(cb_5, "cb_5");
-  add(cb_4, "cb_4");
-  add(cb_3, "cb_3");
-  add(cb_2, "cb_2");
-  add(dw_2, "dw_2");
-  add(st_4, "st_4");
-  add(uo_3, "uo_3");
-  add(ddlb_1, "ddlb_1");
-  add(uo_2, "uo_2");
-  add(st_3, "st_3");
-  add(dw_1, "dw_1");
-  add(cb_1, "cb_1");
-  add(sle_1, "sle_1");
-  add(st_2, "st_2");
-  add(st_1, "st_1");
-  add(gb_1, "gb_1");
-  // One item change of the bill list runs the settlement guard, which passes
-  // a value it takes on to itemchanged.
-  dw_1.bind(rt::Event::notify_itemchanged, rt::Event::ue_itemchang);
-  dw_1.bind(rt::Event::notify_dropdown, rt::Event::dropdown);
 }
 
 // Bill search: the number contains the typed text anywhere, within the whole

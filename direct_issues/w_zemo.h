@@ -21,7 +21,6 @@ class w_zemo : public common::BillWindow {
   static constexpr const char* kTitle = "材料直接出库管理";
 
   w_zemo();
-  void create() override;
 
   // The filter area: bill search and the (hidden) supplier list's refill.
   long cb_1_clicked() override;
@@ -40,19 +39,12 @@ class w_zemo : public common::BillWindow {
   long cb_5_clicked() override;  // bill print
 
   // The window's own controls.
-  rt::ui::DropDownListBox ddlb_3;  // supplier filter, hidden
-  rt::ui::StaticText st_6;
   rt::ui::StaticText st_5;
   rt::ui::DropDownListBox ddlb_2;  // warehouse list, hidden
   rt::ui::DataWindowControl dw_3;  // print source, hidden
-  rt::ui::StaticText st_4;
-  rt::ui::DropDownListBox ddlb_1;  // status list, hidden
-  rt::ui::StaticText st_3;
-  rt::ui::SingleLineEdit sle_1;  // bill number
-  rt::ui::StaticText st_2;
-  rt::ui::StaticText st_1;
 
  private:
+  void create_own() override;
   void init_filter_area();
   // The drop-down of the material code or the using unit, narrowed to the
   // cell's value; other objects narrow nothing.

@@ -23,7 +23,6 @@ class w_clrkyb : public common::BillWindow {
   static constexpr const char* kTitle = "材料直接入库管理";
 
   w_clrkyb();
-  void create() override;
 
   // The filter area.
   long cb_1_clicked() override;  // bill search with the region rule
@@ -40,19 +39,12 @@ class w_clrkyb : public common::BillWindow {
   long cb_5_clicked() override;  // bill print
 
   // The window's own controls.
-  rt::ui::DropDownListBox ddlb_3;  // supplier filter
-  rt::ui::StaticText st_6;
   rt::ui::StaticText st_5;         // warehouse label, hidden
   rt::ui::DropDownListBox ddlb_2;  // warehouse filter, hidden and never filled
   rt::ui::DataWindowControl dw_3;  // print source, hidden
-  rt::ui::StaticText st_4;
-  rt::ui::DropDownListBox ddlb_1;  // status filter, hidden
-  rt::ui::StaticText st_3;
-  rt::ui::SingleLineEdit sle_1;  // bill number
-  rt::ui::StaticText st_2;
-  rt::ui::StaticText st_1;
 
  private:
+  void create_own() override;
   void init_filter_area();
   // Material lookup: name, specification, colour and unit of the line's material.
   void look_up_material(long row, const std::string& code);

@@ -20,13 +20,14 @@ namespace dispatch_slips {
 
 using namespace common::window_layout;
 
-// The slip keeps no supplier; its list's settlement guard hands a change it
-// takes on to itemchanged.
+// The slip keeps no supplier, its calendar sits on the slip form, and its
+// list's settlement guard hands a change it takes on to itemchanged.
 constexpr common::BillWindow::Differences kDifferences{.date_range = statements::kDateRange,
                                                        .approval = statements::kApproval,
                                                        .settlement_guard = statements::kSettlementGuard,
                                                        .keeps_supplier = false,
-                                                       .passes_item_change = true};
+                                                       .passes_item_change = true,
+                                                       .calendar_on_list = false};
 
 w_ccd::w_ccd() : BillWindow(kDifferences) {
   bill_window(*this, kTitle);
@@ -62,32 +63,10 @@ void w_ccd::init_filter_area() {
   uo_2.backcolor = uo_3.backcolor = kWhite;
 }
 
-void w_ccd::create() {
-  add(cb_7, "cb_7");
-  add(ddlb_3, "ddlb_3");
-  add(st_6, "st_6");
+// Between st_6 and cb_6.
+void w_ccd::create_own() {
   add(st_5, "st_5");
   add(ddlb_2, "ddlb_2");
-  add(cb_6, "cb_6");
-  add(cb_5, "cb_5");
-  add(cb_4, "cb_4");
-  add(cb_3, "cb_3");
-  add(cb_2, "cb_2");
-  add(dw_2, "dw_2");
-  add(st_4, "st_4");
-  add(uo_3, "uo_3");
-  add(ddlb_1, "ddlb_1");
-  add(uo_2, "uo_2");
-  add(st_3, "st_3");
-  add(dw_1, "dw_1");
-  add(cb_1, "cb_1");
-  add(sle_1, "sle_1");
-  add(st_2, "st_2");
-  add(st_1, "st_1");
-  add(gb_1, "gb_1");
-  // One item change of the slip list runs the settlement guard, which passes
-  // a value it takes on to itemchanged.
-  dw_1.bind(rt::Event::notify_itemchanged, rt::Event::ue_itemchang);
 }
 
 namespace {
@@ -120,24 +99,10 @@ long w_ccd::ddlb_3_getfocus() {
   return message().eventresult;
 }
 
-// The ancestor's constructor runs twice, as the bill lists have always done.
-long w_ccd::dw_1_constructor() {
-  dw_1.super(rt::Event::constructor);
-  dw_1.super(rt::Event::constructor);
-  return message().eventresult;
-}
-
-long w_ccd::dw_1_destructor() {
-  dw_1.super(rt::Event::destructor);
-  return message().eventresult;
-}
-
 long w_ccd::dw_1_itemchanged(const rt::EventArgs& a) {
   dw_1.super(rt::Event::itemchanged, a);
   return message().eventresult;
 }
-
-long w_ccd::dw_1_dropdown() { return message().eventresult; }
 
 // Unlike the slip form's, the list's errors are not answered as handled.
 long w_ccd::dw_1_dberror(const rt::EventArgs& a) {

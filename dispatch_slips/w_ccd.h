@@ -20,16 +20,12 @@ class w_ccd : public common::BillWindow {
   static constexpr const char* kTitle = "出车单管理";
 
   w_ccd();
-  void create() override;
 
   long cb_1_clicked() override;  // slip search
   long ddlb_3_getfocus();        // driver list refill
 
   // The slip list.
-  long dw_1_constructor() override;
-  long dw_1_destructor() override;
   long dw_1_itemchanged(const rt::EventArgs& a);
-  long dw_1_dropdown() override;
   long dw_1_dberror(const rt::EventArgs& a) override;
   long dw_1_itemerror(const rt::EventArgs& a) override;
 
@@ -49,18 +45,11 @@ class w_ccd : public common::BillWindow {
   long cb_5_clicked() override;  // slip print
 
   // The window's own controls.
-  rt::ui::DropDownListBox ddlb_3;  // driver list
-  rt::ui::StaticText st_6;
   rt::ui::StaticText st_5;         // 仓库：, hidden
   rt::ui::DropDownListBox ddlb_2;  // settlement-status list
-  rt::ui::StaticText st_4;
-  rt::ui::DropDownListBox ddlb_1;  // status list, hidden
-  rt::ui::StaticText st_3;
-  rt::ui::SingleLineEdit sle_1;  // slip number
-  rt::ui::StaticText st_2;
-  rt::ui::StaticText st_1;
 
  private:
+  void create_own() override;
   void init_filter_area();
   void start_new_slip();
   void narrow_driver(long row);

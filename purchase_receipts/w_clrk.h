@@ -19,7 +19,6 @@ class w_clrk : public common::BillWindow {
   static constexpr const char* kTitle = "采购入库管理";
 
   w_clrk();
-  void create() override;
 
   long cb_1_clicked() override;                              // bill search
   long ddlb_3_getfocus();                                    // supplier filter list refill
@@ -30,17 +29,10 @@ class w_clrk : public common::BillWindow {
   long cb_5_clicked() override;                              // bill print
 
   // The window's own controls.
-  rt::ui::DropDownListBox ddlb_3;  // supplier filter
-  rt::ui::StaticText st_6;
   rt::ui::DataWindowControl dw_3;  // print source, hidden
-  rt::ui::StaticText st_4;
-  rt::ui::DropDownListBox ddlb_1;  // status list, hidden
-  rt::ui::StaticText st_3;
-  rt::ui::SingleLineEdit sle_1;  // bill number
-  rt::ui::StaticText st_2;
-  rt::ui::StaticText st_1;
 
  private:
+  void create_own() override;
   void init_filter_area();
 };
 
