@@ -190,9 +190,7 @@ long BillWindow::dw_1_editchanged(const rt::EventArgs& a) {
 }
 
 // The calendar takes the drop-down of its own column only.
-long BillWindow::dw_1_dropdown() {
-  return differences_.calendar_on_list ? calendar_dropdown() : message().eventresult;
-}
+long BillWindow::dw_1_dropdown() { return differences_.calendar_on_list ? calendar_dropdown() : message().eventresult; }
 
 long BillWindow::dw_1_dberror(const rt::EventArgs& a) { return silent(dw_1, rt::Event::dberror, a); }
 

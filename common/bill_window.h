@@ -94,8 +94,8 @@ class BillWindow : public rt::ui::Window {
   long end_search();
   // Typing in (or clicking on) a drop-down column narrows it to `columns`
   // holding `text` (its blanks kept: callers trim where their rule says).
-  static void narrow(rt::ui::DataWindowControl& dw, const char* column,
-                     std::initializer_list<std::string_view> columns, const rt::Value& text);
+  static void narrow(rt::ui::DataWindowControl& dw, const char* column, std::initializer_list<std::string_view> columns,
+                     const rt::Value& text);
 
   // Controls every bill window has, in creation order.
   outside::uo_xpbutton1 cb_7;      // 审核 / 反审, hidden

@@ -185,13 +185,13 @@ RT_EXPORT_WINDOW(w_zemo) {
   using W = direct_issues::w_zemo;
   using rt::Event;
   using rt::ui::handler;
-  static const rt::ui::VtableInfo info{"w_zemo",
-                                       &rt::ui::make_window<W>,
-                                       W::handler_rows("w_zemo", {
-                                                                     {"ddlb_3", Event::getfocus, handler<&W::ddlb_3_getfocus>},
-                                                                     {"dw_2", Event::itemchanged, handler<&W::dw_2_itemchanged>},
-                                                                     {"dw_2", Event::editchanged, handler<&W::dw_2_editchanged>},
-                                                                     {"dw_1", Event::itemchanged, handler<&W::dw_1_itemchanged>},
-                                                                 })};
+  static const rt::ui::VtableInfo info{
+      "w_zemo", &rt::ui::make_window<W>,
+      W::handler_rows("w_zemo", {
+                                    {"ddlb_3", Event::getfocus, handler<&W::ddlb_3_getfocus>},
+                                    {"dw_2", Event::itemchanged, handler<&W::dw_2_itemchanged>},
+                                    {"dw_2", Event::editchanged, handler<&W::dw_2_editchanged>},
+                                    {"dw_1", Event::itemchanged, handler<&W::dw_1_itemchanged>},
+                                })};
   return &info;
 }

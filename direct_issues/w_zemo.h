@@ -2,10 +2,9 @@
 // enters issues with material and stock lookup and amounts, saves them under
 // the next number of cl_ck with operation-log rows, deletes, prints and, for
 // an approver, approves them. The bill-window base owns the controls and the
-// standard handlers every bill window has; this class adds its filter area,
-// its print source and the handlers of its own, all made in `create` in the
-// window's fixed order. Handlers are reached only through the table
-// getVtableInfo_w_zemo hands the runtime.
+// standard handlers every bill window has; this class lays them out and adds
+// its warehouse list, its print source and the handlers of its own. Handlers
+// are reached only through the table getVtableInfo_w_zemo hands the runtime.
 #pragma once
 
 #include "common/bill_window.h"

@@ -190,12 +190,12 @@ RT_EXPORT_WINDOW(w_clrkyb) {
   using W = direct_receipts::w_clrkyb;
   using rt::Event;
   using rt::ui::handler;
-  static const rt::ui::VtableInfo info{"w_clrkyb",
-                                       &rt::ui::make_window<W>,
-                                       W::handler_rows("w_clrkyb", {
-                                                                       {"ddlb_3", Event::getfocus, handler<&W::ddlb_3_getfocus>},
-                                                                       {"dw_2", Event::itemchanged, handler<&W::dw_2_itemchanged>},
-                                                                       {"dw_2", Event::editchanged, handler<&W::dw_2_editchanged>},
-                                                                   })};
+  static const rt::ui::VtableInfo info{
+      "w_clrkyb", &rt::ui::make_window<W>,
+      W::handler_rows("w_clrkyb", {
+                                      {"ddlb_3", Event::getfocus, handler<&W::ddlb_3_getfocus>},
+                                      {"dw_2", Event::itemchanged, handler<&W::dw_2_itemchanged>},
+                                      {"dw_2", Event::editchanged, handler<&W::dw_2_editchanged>},
+                                  })};
   return &info;
 }

@@ -2,10 +2,9 @@
 // without a purchase order (only those registered in regions the user may
 // see), edits, saves, deletes and prints them, and logs what was done to
 // each bill. The bill-window base owns the controls and the standard
-// handlers every bill window has; this class adds its filter area, its print
-// source and the handlers of its own, all made in `create` in the window's
-// fixed order. Handlers are reached only through the table
-// getVtableInfo_w_clrkyb hands the runtime.
+// handlers every bill window has; this class lays them out and adds its
+// warehouse list, its print source and the handlers of its own. Handlers are
+// reached only through the table getVtableInfo_w_clrkyb hands the runtime.
 #pragma once
 
 #include <string>

@@ -223,17 +223,17 @@ RT_EXPORT_WINDOW(w_ccd) {
   using W = dispatch_slips::w_ccd;
   using rt::Event;
   using rt::ui::handler;
-  static const rt::ui::VtableInfo info{"w_ccd",
-                                       &rt::ui::make_window<W>,
-                                       W::handler_rows("w_ccd", {
-                                                                    {"ddlb_3", Event::getfocus, handler<&W::ddlb_3_getfocus>},
-                                                                    {"dw_2", Event::dropdown, handler<&W::dw_2_dropdowm>},
-                                                                    {"dw_2", Event::editchanged, handler<&W::dw_2_editchanged>},
-                                                                    {"dw_2", Event::constructor, handler<&W::dw_2_constructor>},
-                                                                    {"dw_2", Event::dberror, handler<&W::dw_2_dberror>},
-                                                                    {"dw_2", Event::destructor, handler<&W::dw_2_destructor>},
-                                                                    {"dw_2", Event::itemerror, handler<&W::dw_2_itemerror>},
-                                                                    {"dw_1", Event::itemchanged, handler<&W::dw_1_itemchanged>},
-                                                                })};
+  static const rt::ui::VtableInfo info{
+      "w_ccd", &rt::ui::make_window<W>,
+      W::handler_rows("w_ccd", {
+                                   {"ddlb_3", Event::getfocus, handler<&W::ddlb_3_getfocus>},
+                                   {"dw_2", Event::dropdown, handler<&W::dw_2_dropdowm>},
+                                   {"dw_2", Event::editchanged, handler<&W::dw_2_editchanged>},
+                                   {"dw_2", Event::constructor, handler<&W::dw_2_constructor>},
+                                   {"dw_2", Event::dberror, handler<&W::dw_2_dberror>},
+                                   {"dw_2", Event::destructor, handler<&W::dw_2_destructor>},
+                                   {"dw_2", Event::itemerror, handler<&W::dw_2_itemerror>},
+                                   {"dw_1", Event::itemchanged, handler<&W::dw_1_itemchanged>},
+                               })};
   return &info;
 }

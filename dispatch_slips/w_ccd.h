@@ -1,11 +1,10 @@
 // The dispatch-slip window: lists the dispatch slips of the firm's vehicles,
 // shows one in the slip form, starts, saves, deletes, prints and approves
 // slips. The bill-window base owns the controls and the standard handlers
-// every bill window has; this class adds its filter area and the handlers
-// it answers differently (the column calendar sits on the slip form, the
-// list's errors are not silent), all made in `create` in the window's fixed
-// order. Handlers are reached only through the table getVtableInfo_w_ccd
-// hands the runtime.
+// every bill window has; this class lays them out, adds its settlement-status
+// list and the handlers it answers differently (the column calendar sits on
+// the slip form, the list's errors are not silent). Handlers are reached only
+// through the table getVtableInfo_w_ccd hands the runtime.
 #pragma once
 
 #include "common/bill_window.h"

@@ -62,9 +62,7 @@ void w_clrk::init_filter_area() {
 }
 
 // Between st_6 and cb_6.
-void w_clrk::create_own() {
-  add(dw_3, "dw_3");
-}
+void w_clrk::create_own() { add(dw_3, "dw_3"); }
 
 namespace {
 
@@ -149,10 +147,10 @@ RT_EXPORT_WINDOW(w_clrk) {
   using W = purchase_receipts::w_clrk;
   using rt::Event;
   using rt::ui::handler;
-  static const rt::ui::VtableInfo info{"w_clrk",
-                                       &rt::ui::make_window<W>,
-                                       W::handler_rows("w_clrk", {
-                                                                     {"ddlb_3", Event::getfocus, handler<&W::ddlb_3_getfocus>},
-                                                                 })};
+  static const rt::ui::VtableInfo info{
+      "w_clrk", &rt::ui::make_window<W>,
+      W::handler_rows("w_clrk", {
+                                    {"ddlb_3", Event::getfocus, handler<&W::ddlb_3_getfocus>},
+                                })};
   return &info;
 }

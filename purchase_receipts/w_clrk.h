@@ -1,10 +1,9 @@
 // The purchase-receipt window: lists receipts of material against
 // purchase-order lines, edits, saves, deletes and prints them. The
 // bill-window base owns the controls and the standard handlers every bill
-// window has; this class adds its filter area, its print source and the
-// handlers of its own, all made in `create` in the window's fixed order.
-// Handlers are reached only through the table getVtableInfo_w_clrk hands
-// the runtime.
+// window has; this class lays them out and adds its print source and the
+// handlers of its own. Handlers are reached only through the table
+// getVtableInfo_w_clrk hands the runtime.
 #pragma once
 
 #include "common/bill_window.h"
