@@ -1,8 +1,8 @@
 // The bill-window base and the shared steps, driven through a window of the
 // tests' own that derives from it over the demo's issue lines: the standard
 // handlers as the user meets them (open, access modes, bill loading, the
-// new/cancel toggle, exit, approval), the line-grid helpers, and the
-// material bill save with its log rows.
+// new/cancel toggle, exit, approval), the line-grid helpers, the bill
+// delete and the material bill save with its log rows.
 #include "common/bill_window.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/bill_delete.h"
 #include "common/line_grid.h"
 #include "common/material_bill_save.h"
 #include "common/window_layout.h"
@@ -21,6 +22,7 @@
 #include "runtime/ui/application.h"
 #include "runtime/ui/user.h"
 #include "runtime/ui/vtable.h"
+#include "tests/seams/faulty_backend.h"
 #include "tests/support/demo_db.h"
 
 namespace {
@@ -99,7 +101,10 @@ class w_probe : public common::BillWindow {
     dw_1.retrieve("%");
     return end_search();
   }
-  long cb_3_clicked() override { return 0; }
+  long cb_3_clicked() override {
+    common::BillDelete(*this, dw_1, dw_2).run();
+    return message().eventresult;
+  }
   long cb_4_clicked() override {
     return common::MaterialBillSave(
                *this, {.lines = "cl_ck", .sequence = kSequence, .date_missing = "出库时间不能为空", .log = &kLog})
@@ -291,6 +296,34 @@ TEST_F(BillWindowTest, ASaveWithoutADateSaysSoAndWritesNothing) {
   EXPECT_EQ(last_notice(), "出库时间不能为空");
   EXPECT_EQ(stored("select count(*) from cl_ck"), "5");
   EXPECT_EQ(stored("select count(*) from OptLog where nr like '材料出库单编号：0000000004%'"), "0");
+}
+
+TEST_F(BillWindowTest, ADeleteRemovesTheHighlightedBillOnlyWhenConfirmedAndWrittenWhole) {
+  struct Case {
+    const char* name;
+    int answer;
+    bool statement_fails;
+    const char* notice;
+    const char* lines_stored;
+    long listed;
+  };
+  // In this order: each case but the last leaves the bill stored.
+  const Case cases[] = {{"declined", 2, false, "是否确认删除此条记录", "1", 3},
+                        {"refused by the database", 1, true, "存盘失败！", "1", 3},
+                        {"confirmed", 1, false, "存盘成功！", "0", 2}};
+  for (const Case& c : cases) {
+    auto faulty = std::make_unique<rt::sql::FaultyBackend>(db.open_backend());
+    if (c.statement_fails) faulty->fail_statement(1);
+    w_probe_bill& w = loaded(3);
+    db.sqlca().attach(std::move(faulty));
+    dialogs.queue_answer(c.answer);
+    ASSERT_TRUE(user.click(w.cb_3)) << c.name;
+    EXPECT_EQ(last_notice(), c.notice) << c.name;
+    EXPECT_EQ(stored("select count(*) from cl_ck where lsh = '0000000003'"), c.lines_stored) << c.name;
+    EXPECT_EQ(w.dw_1.rowcount(), c.listed) << c.name;
+    EXPECT_FALSE(db.sqlca().in_write()) << c.name;
+    user.close(w);
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "outside/app_globals.h"
 #include "runtime/ui/application.h"
+#include "tests/seams/faulty_backend.h"
 #include "tests/support/demo_db.h"
 
 namespace {
@@ -66,6 +67,17 @@ TEST_F(OperationLogTest, ARefusedRowIsNeitherShownNorRaised) {
   kReceipts.write(db.sqlca(), LogAction::changed, "0000000042");
   EXPECT_TRUE(dialogs.shown().empty());
   EXPECT_TRUE(app.runtime_errors().empty());
+}
+
+// Nothing stays pending for the bill's own write to commit by accident.
+TEST_F(OperationLogTest, ARowWhoseCommitIsRefusedIsRolledBackAndTheNextRowStands) {
+  auto faulty = std::make_unique<rt::sql::FaultyBackend>(db.open_backend());
+  faulty->fail_commit();
+  db.sqlca().attach(std::move(faulty));
+  kReceipts.write(db.sqlca(), LogAction::added, "0000000041");
+  EXPECT_FALSE(db.sqlca().in_write());
+  kReceipts.write(db.sqlca(), LogAction::changed, "0000000042");
+  EXPECT_EQ(seen("SELECT nr FROM OptLog"), "材料入库单编号：0000000042材料入库单修改。");
 }
 
 }  // namespace
