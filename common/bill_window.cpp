@@ -1,6 +1,5 @@
 #include "common/bill_window.h"
 
-#include "common/list_refill.h"
 #include "common/message_texts.h"
 #include "common/narrowing.h"
 #include "outside/app_globals.h"
@@ -43,6 +42,7 @@ std::vector<rt::ui::HandlerEntry> BillWindow::handler_rows(const char* window,
       {window, Event::resize, handler<&W::resize>},
       {window, Event::activate, handler<&W::activate>},
       {"cb_7", Event::clicked, handler<&W::cb_7_clicked>},
+      {"ddlb_3", Event::getfocus, handler<&W::ddlb_3_getfocus>},
       {"cb_6", Event::clicked, handler<&W::cb_6_clicked>},
       {"cb_5", Event::clicked, handler<&W::cb_5_clicked>},
       {"cb_4", Event::clicked, handler<&W::cb_4_clicked>},
@@ -131,6 +131,11 @@ long BillWindow::resize() {
 // The active window's bill list becomes the application's `dw_test`.
 long BillWindow::activate() {
   outside::dw_test = rt::ui::Ref<rt::ui::DataWindowControl>(app(), dw_1);
+  return message().eventresult;
+}
+
+long BillWindow::ddlb_3_getfocus() {
+  refill_list(*this, ddlb_3, differences_.party_list);
   return message().eventresult;
 }
 
@@ -293,10 +298,6 @@ long BillWindow::end_search() {
   zt = "edit";
   lsh = "";
   return message().eventresult;
-}
-
-void BillWindow::refill_party_list(rt::ui::DropDownListBox& list, const char* statement) {
-  refill_list(*this, list, {.statement = statement, .columns = 2});
 }
 
 }  // namespace common

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "common/approval_toggle.h"
+#include "common/list_refill.h"
 #include "common/settlement_guard.h"
 #include "outside/u_calendar.h"
 #include "outside/u_qim_datetime.h"
@@ -34,6 +35,8 @@ class BillWindow : public rt::ui::Window {
   // What sets a window apart in the standard events.
   struct Differences {
     const char* date_range;  // the Min and Max of the bill dates, preset on open
+    // What the party filter lists, rebuilt on every focus keeping the text shown.
+    ListRefill party_list;
     const ApprovalStatements& approval;
     const SettlementGuard& settlement_guard;
     // The material bills keep the supplier of the current bill (khcode) and
@@ -61,6 +64,8 @@ class BillWindow : public rt::ui::Window {
   long open();    // DataWindows on sqlca, the date range, the access mode, no current bill
   long resize();  // the lists follow the window; the button column keeps 600 from its right edge
   long activate();
+
+  long ddlb_3_getfocus();
 
   // The buttons: 退出 and 审核 alike everywhere, 新增 / 取消 in the material bills.
   long cb_6_clicked();
@@ -138,9 +143,6 @@ class BillWindow : public rt::ui::Window {
   void detach_calendar();
   // The drop-down notification: 1 when the calendar took it.
   long calendar_dropdown();
-  // Empties a filter list and refills it with "code:name" of each row of the
-  // statement's cursor, keeping the text shown.
-  void refill_party_list(rt::ui::DropDownListBox& list, const char* statement);
 
  private:
   bool is_new() const { return zt == rt::Value("new"); }

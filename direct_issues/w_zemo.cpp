@@ -27,10 +27,13 @@ namespace line_grid = common::line_grid;
 constexpr line_grid::Columns kLineColumns{"cl_ck_clbh", "cl_ck_jgcs", "cl_ck_qty", "cl_ck_dj", "cl_ck_je"};
 
 // The settlement guard hands a change it takes on to itemchanged, where the supplier is tracked.
-constexpr common::BillWindow::Differences kDifferences{.date_range = statements::kDateRange,
-                                                       .approval = statements::kApproval,
-                                                       .settlement_guard = statements::kSettlementGuard,
-                                                       .passes_item_change = true};
+constexpr common::BillWindow::Differences kDifferences{
+    .date_range = statements::kDateRange,
+    // The supplier list is hidden and the search does not read it; it refills all the same.
+    .party_list = {.statement = statements::kSuppliersOfIssues, .columns = 2},
+    .approval = statements::kApproval,
+    .settlement_guard = statements::kSettlementGuard,
+    .passes_item_change = true};
 
 w_zemo::w_zemo() : BillWindow(kDifferences) {
   bill_window(*this, kTitle);
@@ -83,12 +86,6 @@ long w_zemo::cb_1_clicked() {
   rt::Value qy = common::region_pattern(sqlca(), outside::gs_userid, statements::kRegionOfUser);
   dw_1.retrieve("%" + sle_1.text + "%", min_d, max_d, qy);
   return end_search();
-}
-
-// The list is hidden and the search does not read it; it refills all the same.
-long w_zemo::ddlb_3_getfocus() {
-  refill_party_list(ddlb_3, statements::kSuppliersOfIssues);
-  return message().eventresult;
 }
 
 long w_zemo::dw_1_itemchanged(const rt::EventArgs& a) {
@@ -188,7 +185,6 @@ RT_EXPORT_WINDOW(w_zemo) {
   static const rt::ui::VtableInfo info{
       "w_zemo", &rt::ui::make_window<W>,
       W::handler_rows("w_zemo", {
-                                    {"ddlb_3", Event::getfocus, handler<&W::ddlb_3_getfocus>},
                                     {"dw_2", Event::itemchanged, handler<&W::dw_2_itemchanged>},
                                     {"dw_2", Event::editchanged, handler<&W::dw_2_editchanged>},
                                     {"dw_1", Event::itemchanged, handler<&W::dw_1_itemchanged>},

@@ -23,7 +23,6 @@ class w_zemo : public common::BillWindow {
 
   // The filter area: bill search and the (hidden) supplier list's refill.
   long cb_1_clicked() override;
-  long ddlb_3_getfocus();
 
   long dw_1_itemchanged(const rt::EventArgs& a);  // supplier tracking
 

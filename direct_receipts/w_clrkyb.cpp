@@ -28,9 +28,11 @@ namespace line_grid = common::line_grid;
 // The line grid's columns the shared line handlers touch.
 constexpr line_grid::Columns kLineColumns{"cl_rk_clbh", "cl_rk_jgcs", "cl_rk_qty", "cl_rk_dj", "cl_rk_je"};
 
-constexpr common::BillWindow::Differences kDifferences{.date_range = statements::kDateRange,
-                                                       .approval = statements::kApproval,
-                                                       .settlement_guard = statements::kSettlementGuard};
+constexpr common::BillWindow::Differences kDifferences{
+    .date_range = statements::kDateRange,
+    .party_list = {.statement = statements::kSuppliersOfReceipts, .columns = 2},
+    .approval = statements::kApproval,
+    .settlement_guard = statements::kSettlementGuard};
 
 w_clrkyb::w_clrkyb() : BillWindow(kDifferences) {
   bill_window(*this, kTitle);
@@ -105,12 +107,6 @@ long w_clrkyb::cb_1_clicked() {
   rt::Value qy = common::region_pattern(sqlca(), outside::gs_userid, statements::kRegionOfUser);
   dw_1.retrieve(sle_1.text + "%", min_d, max_d, scd_zt, outside::ck, gys, qy);
   return end_search();
-}
-
-// The supplier filter list is rebuilt on every focus, keeping the text shown.
-long w_clrkyb::ddlb_3_getfocus() {
-  refill_party_list(ddlb_3, statements::kSuppliersOfReceipts);
-  return message().eventresult;
 }
 
 // Every line can be deleted here, whatever its status; "visit" only highlights.
@@ -193,7 +189,6 @@ RT_EXPORT_WINDOW(w_clrkyb) {
   static const rt::ui::VtableInfo info{
       "w_clrkyb", &rt::ui::make_window<W>,
       W::handler_rows("w_clrkyb", {
-                                      {"ddlb_3", Event::getfocus, handler<&W::ddlb_3_getfocus>},
                                       {"dw_2", Event::itemchanged, handler<&W::dw_2_itemchanged>},
                                       {"dw_2", Event::editchanged, handler<&W::dw_2_editchanged>},
                                   })};

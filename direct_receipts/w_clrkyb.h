@@ -25,7 +25,6 @@ class w_clrkyb : public common::BillWindow {
 
   // The filter area.
   long cb_1_clicked() override;  // bill search with the region rule
-  long ddlb_3_getfocus();        // supplier filter list refill
 
   // The line grid.
   long dw_2_clicked(const rt::EventArgs& a) override;        // line highlight, delete, narrowing

@@ -22,12 +22,14 @@ using namespace common::window_layout;
 
 // The slip keeps no supplier, its calendar sits on the slip form, and its
 // list's settlement guard hands a change it takes on to itemchanged.
-constexpr common::BillWindow::Differences kDifferences{.date_range = statements::kDateRange,
-                                                       .approval = statements::kApproval,
-                                                       .settlement_guard = statements::kSettlementGuard,
-                                                       .keeps_supplier = false,
-                                                       .passes_item_change = true,
-                                                       .calendar_on_list = false};
+constexpr common::BillWindow::Differences kDifferences{
+    .date_range = statements::kDateRange,
+    .party_list = {.statement = statements::kDrivers, .empty_choice = true},
+    .approval = statements::kApproval,
+    .settlement_guard = statements::kSettlementGuard,
+    .keeps_supplier = false,
+    .passes_item_change = true,
+    .calendar_on_list = false};
 
 w_ccd::w_ccd() : BillWindow(kDifferences) {
   bill_window(*this, kTitle);
@@ -90,13 +92,6 @@ long w_ccd::cb_1_clicked() {
   rt::Value to = common::day_end(uo_3.of_getdate());
   dw_1.retrieve(sle_1.text + "%", from, to, driver_pattern(ddlb_3.text), status_pattern(ddlb_2.text));
   return end_search();
-}
-
-// Rebuilt on every focus from the drivers stored, keeping the text shown;
-// the empty first item lets the user choose every driver again.
-long w_ccd::ddlb_3_getfocus() {
-  common::refill_list(*this, ddlb_3, {.statement = statements::kDrivers, .empty_choice = true});
-  return message().eventresult;
 }
 
 long w_ccd::dw_1_itemchanged(const rt::EventArgs& a) {
@@ -226,7 +221,6 @@ RT_EXPORT_WINDOW(w_ccd) {
   static const rt::ui::VtableInfo info{
       "w_ccd", &rt::ui::make_window<W>,
       W::handler_rows("w_ccd", {
-                                   {"ddlb_3", Event::getfocus, handler<&W::ddlb_3_getfocus>},
                                    {"dw_2", Event::dropdown, handler<&W::dw_2_dropdowm>},
                                    {"dw_2", Event::editchanged, handler<&W::dw_2_editchanged>},
                                    {"dw_2", Event::constructor, handler<&W::dw_2_constructor>},

@@ -21,7 +21,6 @@ class w_ccd : public common::BillWindow {
   w_ccd();
 
   long cb_1_clicked() override;  // slip search
-  long ddlb_3_getfocus();        // driver list refill
 
   // The slip list.
   long dw_1_itemchanged(const rt::EventArgs& a);

@@ -26,9 +26,11 @@ namespace purchase_receipts {
 using namespace common::window_layout;
 namespace line_grid = common::line_grid;
 
-constexpr common::BillWindow::Differences kDifferences{.date_range = statements::kDateRange,
-                                                       .approval = statements::kApproval,
-                                                       .settlement_guard = statements::kSettlementGuard};
+constexpr common::BillWindow::Differences kDifferences{
+    .date_range = statements::kDateRange,
+    .party_list = {.statement = statements::kSuppliersOfReceipts, .columns = 2},
+    .approval = statements::kApproval,
+    .settlement_guard = statements::kSettlementGuard};
 
 w_clrk::w_clrk() : BillWindow(kDifferences) {
   bill_window(*this, kTitle);
@@ -83,12 +85,6 @@ long w_clrk::cb_1_clicked() {
   rt::Value gys = common::supplier_pattern(ddlb_3.text);
   dw_1.retrieve(sle_1.text + "%", min_d, max_d, gys);
   return end_search();
-}
-
-// The supplier filter list is rebuilt on every focus, keeping the text shown.
-long w_clrk::ddlb_3_getfocus() {
-  refill_party_list(ddlb_3, statements::kSuppliersOfReceipts);
-  return message().eventresult;
 }
 
 long w_clrk::dw_2_clicked(const rt::EventArgs& a) {
@@ -147,10 +143,6 @@ RT_EXPORT_WINDOW(w_clrk) {
   using W = purchase_receipts::w_clrk;
   using rt::Event;
   using rt::ui::handler;
-  static const rt::ui::VtableInfo info{
-      "w_clrk", &rt::ui::make_window<W>,
-      W::handler_rows("w_clrk", {
-                                    {"ddlb_3", Event::getfocus, handler<&W::ddlb_3_getfocus>},
-                                })};
+  static const rt::ui::VtableInfo info{"w_clrk", &rt::ui::make_window<W>, W::handler_rows("w_clrk", {})};
   return &info;
 }

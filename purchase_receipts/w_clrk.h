@@ -20,7 +20,6 @@ class w_clrk : public common::BillWindow {
   w_clrk();
 
   long cb_1_clicked() override;                              // bill search
-  long ddlb_3_getfocus();                                    // supplier filter list refill
   long dw_2_clicked(const rt::EventArgs& a) override;        // line highlight and delete
   long dw_2_doubleclicked(const rt::EventArgs& a) override;  // order-line picker
   long cb_3_clicked() override;                              // bill delete

@@ -83,9 +83,13 @@ constexpr common::BillSequence kSequence{"cl_ck", "SELECT Max ( lsh ) From cl_ck
 constexpr common::OperationLog kLog{"材料出库单"};
 constexpr common::line_grid::Columns kLineColumns{"cl_ck_clbh", "cl_ck_jgcs", "cl_ck_qty", "cl_ck_dj", "cl_ck_je"};
 
-constexpr common::BillWindow::Differences kBill{
-    .date_range = "SELECT Min ( rkrq ) , Max ( rkrq ) From cl_ck", .approval = kApproval, .settlement_guard = kGuard};
+constexpr common::ListRefill kSuppliers{.statement = "select distinct suppliercode , jc from supplier", .columns = 2};
+constexpr common::BillWindow::Differences kBill{.date_range = "SELECT Min ( rkrq ) , Max ( rkrq ) From cl_ck",
+                                                .party_list = kSuppliers,
+                                                .approval = kApproval,
+                                                .settlement_guard = kGuard};
 constexpr common::BillWindow::Differences kSlip{.date_range = "SELECT Min ( rkrq ) , Max ( rkrq ) From cl_ck",
+                                                .party_list = kSuppliers,
                                                 .approval = kApproval,
                                                 .settlement_guard = kGuard,
                                                 .keeps_supplier = false};
