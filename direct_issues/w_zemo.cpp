@@ -6,12 +6,12 @@
 #include "common/bill_print.h"
 #include "common/day_bounds.h"
 #include "common/line_grid.h"
+#include "common/logged_bill_delete.h"
 #include "common/region_rule.h"
 #include "common/window_layout.h"
 #include "direct_issues/d_zemo1.h"
 #include "direct_issues/d_zemo2.h"
 #include "direct_issues/d_zemo_print.h"
-#include "direct_issues/issue_delete.h"
 #include "direct_issues/issue_save.h"
 #include "direct_issues/issue_statements.h"
 #include "outside/app_globals.h"
@@ -154,10 +154,11 @@ void w_zemo::look_up_stock(long row, const rt::Value& clbh) {
   dw_2.setitem(row, "cl_ck_kc", kc);
 }
 
-// Bill delete: the highlighted bill's lines, then the log row.
+// Bill delete: the highlighted bill's lines, then the log row while the bill is still listed.
 long w_zemo::cb_3_clicked() {
+  using Delete = common::LoggedBillDelete;
   cb_3.super(rt::Event::clicked);
-  IssueDelete(*this).run();
+  Delete(*this, statements::kLog, Delete::Logged::before_the_row_leaves).run();
   return message().eventresult;
 }
 

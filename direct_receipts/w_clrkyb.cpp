@@ -5,6 +5,7 @@
 #include "common/bill_print.h"
 #include "common/day_bounds.h"
 #include "common/line_grid.h"
+#include "common/logged_bill_delete.h"
 #include "common/material_bill_save.h"
 #include "common/message_texts.h"
 #include "common/region_rule.h"
@@ -14,7 +15,6 @@
 #include "direct_receipts/d_clrkyb.h"
 #include "direct_receipts/d_clrkyb_1.h"
 #include "direct_receipts/d_clrkyb_print.h"
-#include "direct_receipts/direct_receipt_delete.h"
 #include "direct_receipts/direct_receipt_statements.h"
 #include "outside/app_globals.h"
 #include "outside/gf_gettime.h"
@@ -156,7 +156,7 @@ void w_clrkyb::look_up_material(long row, const std::string& code) {
 // Bill delete: the highlighted bill's lines, then its 删除 row in the log.
 long w_clrkyb::cb_3_clicked() {
   cb_3.super(rt::Event::clicked);
-  DirectReceiptDelete(*this).run();
+  common::LoggedBillDelete(*this, statements::kLog).run();
   return message().eventresult;
 }
 
