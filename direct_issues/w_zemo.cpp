@@ -15,8 +15,6 @@
 #include "direct_issues/issue_save.h"
 #include "direct_issues/issue_statements.h"
 #include "outside/app_globals.h"
-#include "outside/gf_gettime.h"
-#include "runtime/ui/dialogs.h"
 
 namespace direct_issues {
 

@@ -17,8 +17,6 @@
 #include "direct_receipts/d_clrkyb_print.h"
 #include "direct_receipts/direct_receipt_statements.h"
 #include "outside/app_globals.h"
-#include "outside/gf_gettime.h"
-#include "runtime/ui/application.h"
 
 namespace direct_receipts {
 

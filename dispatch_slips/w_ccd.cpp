@@ -5,7 +5,6 @@
 #include "common/bill_delete.h"
 #include "common/bill_print.h"
 #include "common/day_bounds.h"
-#include "common/list_refill.h"
 #include "common/message_texts.h"
 #include "common/status_code_set.h"
 #include "common/window_layout.h"
