@@ -52,11 +52,11 @@ class BillWindow : public rt::ui::Window {
   explicit BillWindow(const Differences& differences) : differences_(differences) {}
   void create() final;
 
-  // is_type, zt, rkzt, lsh, khcode; the slip window only the first, second and fourth.
   // The rows of the standard events, then the window's `own` rows.
   static std::vector<rt::ui::HandlerEntry> handler_rows(const char* window,
                                                         std::initializer_list<rt::ui::HandlerEntry> own);
 
+  // is_type, zt, rkzt, lsh, khcode; a window that keeps no supplier is_type, zt and lsh.
   rt::Value variable(std::string_view name) const override;
   std::vector<std::string> variable_names() const override;
 
@@ -65,7 +65,7 @@ class BillWindow : public rt::ui::Window {
   long resize();  // the lists follow the window; the button column keeps 600 from its right edge
   long activate();
 
-  long ddlb_3_getfocus();
+  long ddlb_3_getfocus();  // the party filter refilled
 
   // The buttons: 退出 and 审核 alike everywhere, 新增 / 取消 in the material bills.
   long cb_6_clicked();
@@ -135,7 +135,7 @@ class BillWindow : public rt::ui::Window {
  protected:
   // Makes the window's own controls, in its order, with `add`.
   virtual void create_own() {}
-  // Each DataWindow's answer to its errors: the ancestor's, then handled (1).
+  // The silent answer to a DataWindow's errors: the ancestor's, then handled (1).
   static long silent(rt::ui::DataWindowControl& dw, rt::Event e, const rt::EventArgs& a);
   // The constructor of the DataWindow holding the date column: the access
   // mode from the opener's parameter and the column calendar attached.
