@@ -2,7 +2,7 @@
 // tests' own that derives from it over the demo's issue lines: the standard
 // handlers as the user meets them (open, access modes, bill loading, the
 // new/cancel toggle, exit, approval), the line-grid helpers, the bill
-// delete and the material bill save with its log rows.
+// delete and print, and the material bill save with its log rows.
 #include "common/bill_window.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/bill_delete.h"
+#include "common/bill_print.h"
 #include "common/line_grid.h"
 #include "common/material_bill_save.h"
 #include "common/window_layout.h"
@@ -69,6 +70,7 @@ const rt::dw::Definition& probe_lines() {
                     line("je", Type::Decimal, 2)},
         .computes = {{.name = "compute_1", .expression = "'×'", .type = Type::String},
                      {.name = "compute_2", .expression = "cl_ck_qty * cl_ck_dj"}},
+        .objects = {{.name = "t_title", .kind = rt::dw::ObjectKind::text, .band = rt::dw::BandKind::header}},
         .update_table = "cl_ck",
     };
   }();
@@ -115,7 +117,10 @@ class w_probe : public common::BillWindow {
         .run()
         .value_or(message().eventresult);
   }
-  long cb_5_clicked() override { return 0; }
+  long cb_5_clicked() override {
+    common::BillPrint::print(*this, dw_2, lsh, {"t_title", "材料出库单"}, 4);
+    return message().eventresult;
+  }
   long dw_2_clicked(const rt::EventArgs& a) override {
     if (common::line_grid::take_click(*this, a)) common::line_grid::delete_on_cross(*this, a);
     return message().eventresult;
@@ -145,6 +150,7 @@ class BillWindowTest : public ::testing::Test {
     outside::register_objects();
     app.register_window(vtable_of<w_probe_bill>("w_probe_bill"));
     app.register_window(vtable_of<w_probe_slip>("w_probe_slip"));
+    app.register_window(getVtableInfo_w_dw_print_preview());
     outside::set_application(&app);
     outside::reset_globals();
     outside::gs_userid = "0001";
@@ -328,6 +334,25 @@ TEST_F(BillWindowTest, ADeleteRemovesTheHighlightedBillOnlyWhenConfirmedAndWritt
     EXPECT_FALSE(db.sqlca().in_write()) << c.name;
     user.close(w);
   }
+}
+
+TEST_F(BillWindowTest, PrintAsksFirstThenPreviewsTheCurrentBillFilledToWholePages) {
+  w_probe_bill& w = open();
+  ASSERT_TRUE(user.click(w.cb_1));
+  ASSERT_TRUE(user.click(w.cb_5));
+  EXPECT_TRUE(dialogs.shown().empty()) << "no current bill: nothing asked";
+  ASSERT_TRUE(user.cell_click(w.dw_1, 2, "lsh"));
+  dialogs.queue_answer(2);
+  ASSERT_TRUE(user.click(w.cb_5));
+  EXPECT_EQ(last_notice(), "打印前请确认已经保存数据");
+  EXPECT_EQ(app.find_open("w_dw_print_preview"), nullptr);
+  dialogs.queue_answer(1);
+  ASSERT_TRUE(user.click(w.cb_5));
+  auto* preview = dynamic_cast<outside::w_dw_print_preview*>(app.find_open("w_dw_print_preview"));
+  ASSERT_NE(preview, nullptr);
+  EXPECT_EQ(preview->snapshot().rows.size(), 4u);
+  ASSERT_NE(preview->snapshot().object("t_title"), nullptr);
+  EXPECT_EQ(preview->snapshot().object("t_title")->text, "材料出库单");
 }
 
 }  // namespace
