@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/message_texts.h"
+#include "runtime/sql/transaction_guard.h"
 #include "runtime/ui/dialogs.h"
 
 namespace common {
@@ -57,12 +58,13 @@ void ApprovalToggle::run(const rt::Value& shsj, const rt::Value& gs_userid) {
 bool ApprovalToggle::write(const char* statement, const rt::Value& shsj, const rt::Value& gs_userid,
                            const rt::Value& htbh) {
   rt::sql::Transaction& sqlca = window_.sqlca();
+  rt::sql::TransactionGuard guard(sqlca);
   long long rows = 0;
   // A bill whose lines are gone (another desk deleted it) is not approved either.
-  if (sqlca.write(statement, binds(statement, shsj, gs_userid, htbh), &rows) == 0 && rows > 0 && sqlca.commit() == 0) {
+  if (sqlca.write(statement, binds(statement, shsj, gs_userid, htbh), &rows) == 0 && rows > 0 && guard.commit() == 0) {
     return true;
   }
-  sqlca.rollback();
+  guard.rollback();
   return false;
 }
 

@@ -14,11 +14,12 @@ void BillDelete::run() {
   before_question(bill_row);
   if (!confirmed()) return;
   remove_lines();
-  if (BillWrite::write(lines_, sqlca(), [this] { return write_derived(); })) {
+  rt::sql::TransactionGuard guard(sqlca());
+  if (BillWrite::write(lines_, guard, [this] { return write_derived(); })) {
     after_commit(bill_row);
     BillWrite::report_saved(window_.dialogs());
   } else {
-    BillWrite::roll_back(window_, bill_list_.getitemstring(bill_row, "lsh"), sqlca().sqlerrtext);
+    BillWrite::roll_back(window_, guard, bill_list_.getitemstring(bill_row, "lsh"), sqlca().sqlerrtext);
   }
 }
 

@@ -6,7 +6,7 @@ namespace common {
 
 BillSave::BillSave(rt::ui::Window& window, rt::dw::DataWindow& header_list, rt::dw::DataWindow& lines,
                    const BillSequence& sequence)
-    : window_(window), header_list_(header_list), lines_(lines), sequence_(sequence) {}
+    : window_(window), guard_(window.sqlca()), header_list_(header_list), lines_(lines), sequence_(sequence) {}
 
 std::optional<long> BillSave::run() {
   header_list_.accepttext();
@@ -55,7 +55,7 @@ void BillSave::copy_header_into_lines() {
 
 bool BillSave::write() {
   before_update();
-  return BillWrite::write(lines_, sqlca(), [this] { return write_derived(); });
+  return BillWrite::write(lines_, guard_, [this] { return write_derived(); });
 }
 
 void BillSave::succeed() {
@@ -65,7 +65,7 @@ void BillSave::succeed() {
 }
 
 std::optional<long> BillSave::fail() {
-  BillWrite::roll_back(window_, current_bill(), failure_.empty() ? sqlca().sqlerrtext : failure_);
+  BillWrite::roll_back(window_, guard_, current_bill(), failure_.empty() ? sqlca().sqlerrtext : failure_);
   return result_;
 }
 

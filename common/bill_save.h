@@ -21,6 +21,7 @@
 #include "common/bill_number.h"
 #include "runtime/dw/datawindow.h"
 #include "runtime/sql/transaction.h"
+#include "runtime/sql/transaction_guard.h"
 #include "runtime/ui/window.h"
 
 namespace common {
@@ -83,6 +84,8 @@ class BillSave {
   std::optional<long> fail();
 
   rt::ui::Window& window_;
+  // From the numbering to the commit: a save ended early leaves nothing open.
+  rt::sql::TransactionGuard guard_;
   rt::dw::DataWindow& header_list_;
   rt::dw::DataWindow& lines_;
   const BillSequence& sequence_;

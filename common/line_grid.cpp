@@ -11,7 +11,7 @@ constexpr const char* kAmountCompute = "compute_2";
 // The red "×" of every line.
 constexpr const char* kCross = "compute_1";
 
-bool take_click(const BillWindowParts& w, const rt::EventArgs& a) {
+bool take_click(BillWindow& w, const rt::EventArgs& a) {
   if (a.row < 1) return false;
   w.dw_2.selectrow(0, false);
   w.dw_2.selectrow(a.row, true);
@@ -19,9 +19,9 @@ bool take_click(const BillWindowParts& w, const rt::EventArgs& a) {
   return !(w.is_type == rt::Value("visit"));
 }
 
-void delete_on_cross(const BillWindowParts& w, const rt::EventArgs& a) {
+void delete_on_cross(BillWindow& w, const rt::EventArgs& a) {
   if (a.dwo != kCross) return;
-  if (w.window.dialogs().confirm(texts::kTitleSystem, texts::kDeleteQuestion, rt::ui::Icon::question,
+  if (w.dialogs().confirm(texts::kTitleSystem, texts::kDeleteQuestion, rt::ui::Icon::question,
                                  rt::ui::Buttons::yesno, 1) == 1) {
     w.dw_2.deleterow(a.row);
   }
@@ -37,9 +37,9 @@ void follow_keystroke(rt::ui::DataWindowControl& lines, const rt::EventArgs& a, 
 
 void narrow_lists(rt::ui::DataWindowControl& lines, long row, const std::string& column, const Columns& columns) {
   if (column == columns.material) {
-    frame::narrow(lines, columns.material, {"bh", "name", "name_py"}, lines.getitemstring(row, column));
+    BillWindow::narrow(lines, columns.material, {"bh", "name", "name_py"}, lines.getitemstring(row, column));
   } else if (column == columns.unit) {
-    frame::narrow(lines, columns.unit, {"suppliercode", "suppname", "suppname_py"}, lines.getitemstring(row, column));
+    BillWindow::narrow(lines, columns.unit, {"suppliercode", "suppname", "suppname_py"}, lines.getitemstring(row, column));
   }
 }
 

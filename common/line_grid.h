@@ -24,10 +24,10 @@ struct Columns {
 
 // Highlights the clicked line and accepts its edit; false when no line was
 // clicked or the access mode is "visit", where the click ends.
-bool take_click(const BillWindowParts& w, const rt::EventArgs& a);
+bool take_click(BillWindow& w, const rt::EventArgs& a);
 // A click on the "×" asks "是否确认删除此条记录" and on the first answer
 // removes the line, to be deleted by the next 保存.
-void delete_on_cross(const BillWindowParts& w, const rt::EventArgs& a);
+void delete_on_cross(BillWindow& w, const rt::EventArgs& a);
 // A keystroke taken into a line: the amount follows quantity and price
 // (null while either is empty), and the drop-downs narrow.
 void follow_keystroke(rt::ui::DataWindowControl& lines, const rt::EventArgs& a, const Columns& columns);

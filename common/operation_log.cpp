@@ -2,6 +2,7 @@
 
 #include "outside/app_globals.h"
 #include "outside/gf_gettime.h"
+#include "runtime/sql/transaction_guard.h"
 
 namespace common {
 namespace {
@@ -31,7 +32,6 @@ void OperationLog::write(rt::sql::Transaction& sqlca, LogAction action, const rt
   for (int attempt = 0; attempt < 2; ++attempt) {
     if (insert_and_commit(sqlca, action, lsh)) return;
     reason = sqlca.sqlerrtext;
-    sqlca.rollback();
   }
   outside::application().log("单据 " + rt::totext(lsh).debug() + " 的操作日志（" + bill_kind_ + word(action) +
                              "）未能写入：" + reason);
@@ -39,8 +39,9 @@ void OperationLog::write(rt::sql::Transaction& sqlca, LogAction action, const rt
 
 bool OperationLog::insert_and_commit(rt::sql::Transaction& sqlca, LogAction action, const rt::Value& lsh) const {
   rt::Value begtime = outside::gf_gettime();
+  rt::sql::TransactionGuard guard(sqlca);
   return sqlca.execute(statement(action), {outside::sys_user, outside::gs_userid, begtime, lsh}) == 0 &&
-         sqlca.commit() == 0;
+         guard.commit() == 0;
 }
 
 }  // namespace common

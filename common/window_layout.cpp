@@ -29,7 +29,7 @@ void button(outside::uo_xpbutton1& b, const char* caption, long x, long y, int t
   place(b, x, y, tab);
 }
 
-void button_column(const BillWindowParts& w, const ButtonColumn& ys) {
+void button_column(BillWindow& w, const ButtonColumn& ys) {
   constexpr long x = 2427;
   button(w.cb_7, "审核", x, ys.approve_y, 60);
   w.cb_7.visible = false;
@@ -42,14 +42,14 @@ void button_column(const BillWindowParts& w, const ButtonColumn& ys) {
   button(w.cb_1, "检索", 494, 720, 70);
 }
 
-void datawindows(const BillWindowParts& w, const rt::dw::Definition& list, const rt::dw::Definition& lines,
-                 const rt::dw::Definition* print) {
-  if (print != nullptr) {
-    place(*w.dw_3, 2322, 984, 686, 400, 70);
-    w.dw_3->visible = false;
-    w.dw_3->title = "none";
-    w.dw_3->set_dataobject(*print);
-  }
+void print_source(rt::ui::DataWindowControl& dw, const rt::dw::Definition& print) {
+  place(dw, 2322, 984, 686, 400, 70);
+  dw.visible = false;
+  dw.title = "none";
+  dw.set_dataobject(print);
+}
+
+void datawindows(BillWindow& w, const rt::dw::Definition& list, const rt::dw::Definition& lines) {
   place(w.dw_2, 18, 864, 3433, 1608, 40);
   w.dw_2.set_dataobject(lines);
   place(w.dw_1, 987, 64, 1266, 732, 60);

@@ -30,12 +30,12 @@ struct ButtonColumn {
   long new_y, delete_y, save_y, print_y, exit_y, approve_y;
 };
 inline constexpr ButtonColumn kButtonColumn{116, 252, 388, 524, 660, 572};
-void button_column(const BillWindowParts& w, const ButtonColumn& ys = kButtonColumn);
+void button_column(BillWindow& w, const ButtonColumn& ys = kButtonColumn);
 
-// The bill list, the line grid (or slip form) and the hidden print source
-// (null: the window prints what it shows) where every bill window has them.
-void datawindows(const BillWindowParts& w, const rt::dw::Definition& list, const rt::dw::Definition& lines,
-                 const rt::dw::Definition* print);
+// The bill list and the line grid (or slip form) where every bill window has them.
+void datawindows(BillWindow& w, const rt::dw::Definition& list, const rt::dw::Definition& lines);
+// The hidden DataWindow a material bill prints from.
+void print_source(rt::ui::DataWindowControl& dw, const rt::dw::Definition& print);
 
 // A label on the window's grey, right-aligned unless told.
 void label(rt::ui::StaticText& t, const char* caption, long x, long y, long width, long height,

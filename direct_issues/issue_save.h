@@ -1,45 +1,23 @@
-// The issue window's steps of the shared bill save: the header is row 1 of
-// the bill list for a new bill and the highlighted row otherwise; only the
-// issue date is checked; a line of quantity 0 is dropped; a new bill's
-// number is logged as 新增 at once, before its lines are written; number,
-// supplier, date and the saving user go into every line; after the commit
-// the header row shows number and registrar, the lines are read again and
-// the save is logged as 修改. One object serves one click; the window owns
-// everything it touches.
+// The issue window's steps of the shared material bill save: only the issue
+// date is checked (the header's supplier goes into the lines as it is), a
+// line of quantity 0 is dropped, the save is logged as 新增 and 修改, and the
+// header row's outsourcing firm is emptied, since it reaches no table; the
+// lines stay editable and 删除 enabled whatever the bill's status. One object
+// serves one click; the window owns everything it touches.
 #pragma once
 
-#include <string>
-
-#include "common/bill_save.h"
-#include "runtime/value/value.h"
+#include "common/material_bill_save.h"
 
 namespace direct_issues {
 
 class w_zemo;
 
-class IssueSave : public common::BillSave {
+class IssueSave : public common::MaterialBillSave {
  public:
   explicit IssueSave(w_zemo& w);
 
  protected:
   bool capture_header() override;
-  bool check() override;
-  bool receives_nothing(long line) const override;
-  bool is_new() const override;
-  const rt::Value& current_bill() const override;
-  void set_number(const std::string& number) override;
-  void after_numbering() override;
-  void copy_header(long line) override;
-  void refresh() override;
-  void after_commit() override;
-
- private:
-  void take_header(long row);
-
-  w_zemo& w_;
-  long header_row_ = 0;
-  rt::Value gys_;
-  rt::Value rkrq_ = rt::Value::null(rt::Type::DateTime);
 };
 
 }  // namespace direct_issues

@@ -3,38 +3,43 @@
 #include <initializer_list>
 #include <optional>
 
-#include "common/approval_toggle.h"
 #include "common/bill_print.h"
 #include "common/day_bounds.h"
 #include "common/line_grid.h"
+#include "common/logged_bill_delete.h"
 #include "common/region_rule.h"
 #include "common/window_layout.h"
 #include "direct_issues/d_zemo1.h"
 #include "direct_issues/d_zemo2.h"
 #include "direct_issues/d_zemo_print.h"
-#include "direct_issues/issue_delete.h"
 #include "direct_issues/issue_save.h"
 #include "direct_issues/issue_statements.h"
 #include "direct_issues/issue_texts.h"
 #include "outside/app_globals.h"
-#include "outside/gf_gettime.h"
-#include "runtime/ui/dialogs.h"
-#include "runtime/ui/variable_table.h"
 
 namespace direct_issues {
 
 using namespace common::window_layout;
-namespace frame = common::frame;
 namespace line_grid = common::line_grid;
 
 // The line grid's columns the shared line handlers touch.
 constexpr line_grid::Columns kLineColumns{"cl_ck_clbh", "cl_ck_jgcs", "cl_ck_qty", "cl_ck_dj", "cl_ck_je"};
 
-w_zemo::w_zemo() {
+// The settlement guard hands a change it takes on to itemchanged, where the supplier is tracked.
+constexpr common::BillWindow::Differences kDifferences{
+    .date_range = statements::kDateRange,
+    // The supplier list is hidden and the search does not read it; it refills all the same.
+    .party_list = {.statement = statements::kSuppliersOfIssues, .columns = 2},
+    .approval = statements::kApproval,
+    .settlement_guard = statements::kSettlementGuard,
+    .passes_item_change = true};
+
+w_zemo::w_zemo() : BillWindow(kDifferences) {
   bill_window(*this, kTitle);
   init_filter_area();
-  button_column(parts());
-  datawindows(parts(), d_zemo1(), d_zemo2(), &d_zemo_print());
+  button_column(*this);
+  print_source(dw_3, d_zemo_print());
+  datawindows(*this, d_zemo1(), d_zemo2());
 }
 
 // Party, warehouse and status lists are made with their labels and stay hidden.
@@ -64,57 +69,12 @@ void w_zemo::init_filter_area() {
   }
 }
 
-void w_zemo::create() {
-  add(cb_7, "cb_7");
-  add(ddlb_3, "ddlb_3");
-  add(st_6, "st_6");
+// Between st_6 and cb_6.
+void w_zemo::create_own() {
   add(st_5, "st_5");
   add(ddlb_2, "ddlb_2");
   add(dw_3, "dw_3");
-  add(cb_6, "cb_6");
-  add(cb_5, "cb_5");
-  add(cb_4, "cb_4");
-  add(cb_3, "cb_3");
-  add(cb_2, "cb_2");
-  add(dw_2, "dw_2");
-  add(st_4, "st_4");
-  add(uo_3, "uo_3");
-  add(ddlb_1, "ddlb_1");
-  add(uo_2, "uo_2");
-  add(st_3, "st_3");
-  add(dw_1, "dw_1");
-  add(cb_1, "cb_1");
-  add(sle_1, "sle_1");
-  add(st_2, "st_2");
-  add(st_1, "st_1");
-  add(gb_1, "gb_1");
-  // One item change of the bill list runs the settlement guard, which passes
-  // a value it takes on to itemchanged.
-  dw_1.bind(rt::Event::notify_itemchanged, rt::Event::ue_itemchang);
-  dw_1.bind(rt::Event::notify_dropdown, rt::Event::dropdown);
 }
-
-common::BillWindowParts w_zemo::parts() {
-  return {*this, dw_1, dw_2, &dw_3, gb_1,    uo_2, uo_3, cb_1,    cb_2,        cb_3,
-          cb_4,  cb_5, cb_6, cb_7,  is_type, zt,   lsh,  &khcode, iuo_calendar};
-}
-
-long w_zemo::open() {
-  frame::open(parts(), statements::kDateRange);
-  return message().eventresult;
-}
-
-long w_zemo::resize() {
-  frame::resize(parts());
-  return message().eventresult;
-}
-
-long w_zemo::activate() {
-  frame::activate(parts());
-  return message().eventresult;
-}
-
-long w_zemo::cb_6_clicked() { return frame::exit(parts()); }
 
 // Bill search: the number contains the typed text anywhere, within the whole
 // first and last day, registered in the user's region; no current bill after it.
@@ -124,59 +84,7 @@ long w_zemo::cb_1_clicked() {
   rt::Value max_d = common::day_end(uo_3.of_getdate());
   rt::Value qy = common::region_pattern(sqlca(), outside::gs_userid, statements::kRegionOfUser);
   dw_1.retrieve("%" + sle_1.text + "%", min_d, max_d, qy);
-  dw_2.reset();
-  zt = "edit";
-  lsh = "";
-  return message().eventresult;
-}
-
-// The list is hidden and the search does not read it; it refills all the same.
-long w_zemo::ddlb_3_getfocus() {
-  frame::refill_party_list(*this, ddlb_3, statements::kSuppliersOfIssues);
-  return message().eventresult;
-}
-
-// The ancestor's constructor runs twice, as the bill list has always done.
-long w_zemo::dw_1_constructor() {
-  dw_1.super(rt::Event::constructor);
-  dw_1.super(rt::Event::constructor);
-  frame::attach_calendar(parts(), dw_1, "rkrq");
-  return message().eventresult;
-}
-
-long w_zemo::dw_1_destructor() {
-  dw_1.super(rt::Event::destructor);
-  frame::detach_calendar(parts());
-  return message().eventresult;
-}
-
-long w_zemo::dw_1_clicked(const rt::EventArgs& a) {
-  dw_1.super(rt::Event::clicked, a);
-  return frame::click_bill_list(parts(), a);
-}
-
-long w_zemo::dw_1_editchanged(const rt::EventArgs& a) {
-  dw_1.super(rt::Event::editchanged, a);
-  frame::narrow_supplier(parts(), a);
-  return message().eventresult;
-}
-
-long w_zemo::dw_1_dropdown() { return frame::calendar_dropdown(parts()); }
-
-long w_zemo::dw_1_dberror(const rt::EventArgs& a) {
-  dw_1.super(rt::Event::dberror, a);
-  return 1;
-}
-
-long w_zemo::dw_1_itemerror(const rt::EventArgs& a) {
-  dw_1.super(rt::Event::itemerror, a);
-  return 1;
-}
-
-long w_zemo::dw_1_ue_itemchang(const rt::EventArgs& a) {
-  if (statements::kSettlementGuard.refuses(sqlca(), dialogs(), lsh, a)) return 2;
-  raise(dw_1, rt::Event::itemchanged, a);
-  return message().eventresult;
+  return end_search();
 }
 
 long w_zemo::dw_1_itemchanged(const rt::EventArgs& a) {
@@ -189,8 +97,8 @@ long w_zemo::dw_1_itemchanged(const rt::EventArgs& a) {
 // or not, whatever its status.
 long w_zemo::dw_2_clicked(const rt::EventArgs& a) {
   dw_2.super(rt::Event::clicked, a);
-  if (!line_grid::take_click(parts(), a)) return message().eventresult;
-  line_grid::delete_on_cross(parts(), a);
+  if (!line_grid::take_click(*this, a)) return message().eventresult;
+  line_grid::delete_on_cross(*this, a);
   line_grid::narrow_lists(dw_2, a.row, a.dwo, kLineColumns);
   return message().eventresult;
 }
@@ -245,18 +153,11 @@ void w_zemo::look_up_stock(long row, const rt::Value& clbh) {
   dw_2.setitem(row, "cl_ck_kc", kc);
 }
 
-// 新增 starts a new bill with an empty header row; 取消 abandons it. Both
-// drop whatever the two lists held without asking.
-long w_zemo::cb_2_clicked() {
-  cb_2.super(rt::Event::clicked);
-  frame::toggle_new_bill(parts(), "rkrq");
-  return message().eventresult;
-}
-
-// Bill delete: the highlighted bill's lines, then the log row.
+// Bill delete: the highlighted bill's lines, then the log row while the bill is still listed.
 long w_zemo::cb_3_clicked() {
+  using Delete = common::LoggedBillDelete;
   cb_3.super(rt::Event::clicked);
-  IssueDelete(*this).run();
+  Delete(*this, statements::kLog, Delete::Logged::before_the_row_leaves).run();
   return message().eventresult;
 }
 
@@ -274,60 +175,18 @@ long w_zemo::cb_5_clicked() {
   return message().eventresult;
 }
 
-// Approval toggle: the time is taken before anything is tested.
-long w_zemo::cb_7_clicked() {
-  cb_7.super(rt::Event::clicked);
-  rt::Value shsj = outside::gf_gettime();
-  common::ApprovalToggle toggle(*this, dw_1, cb_7, cb_1, statements::kApproval);
-  toggle.run(shsj, outside::gs_userid);
-  return message().eventresult;
-}
-
-// The string instance variables by name, in declaration order.
-constexpr rt::ui::VariableEntry<w_zemo> kVariables[] = {{"is_type", &w_zemo::is_type},
-                                                        {"zt", &w_zemo::zt},
-                                                        {"rkzt", &w_zemo::rkzt},
-                                                        {"lsh", &w_zemo::lsh},
-                                                        {"khcode", &w_zemo::khcode}};
-
-rt::Value w_zemo::variable(std::string_view name) const { return rt::ui::read_variable(*this, kVariables, name); }
-
-std::vector<std::string> w_zemo::variable_names() const { return rt::ui::variable_names_of(kVariables); }
-
 }  // namespace direct_issues
 
 RT_EXPORT_WINDOW(w_zemo) {
   using W = direct_issues::w_zemo;
   using rt::Event;
   using rt::ui::handler;
-  // Grouped by control: the window's own events first, then the controls in creation order.
-  static const rt::ui::VtableInfo info{"w_zemo",
-                                       &rt::ui::make_window<W>,
-                                       {
-                                           {"w_zemo", Event::open, handler<&W::open>},
-                                           {"w_zemo", Event::resize, handler<&W::resize>},
-                                           {"w_zemo", Event::activate, handler<&W::activate>},
-                                           {"cb_7", Event::clicked, handler<&W::cb_7_clicked>},
-                                           {"ddlb_3", Event::getfocus, handler<&W::ddlb_3_getfocus>},
-                                           {"cb_6", Event::clicked, handler<&W::cb_6_clicked>},
-                                           {"cb_5", Event::clicked, handler<&W::cb_5_clicked>},
-                                           {"cb_4", Event::clicked, handler<&W::cb_4_clicked>},
-                                           {"cb_3", Event::clicked, handler<&W::cb_3_clicked>},
-                                           {"cb_2", Event::clicked, handler<&W::cb_2_clicked>},
-                                           {"dw_2", Event::clicked, handler<&W::dw_2_clicked>},
-                                           {"dw_2", Event::doubleclicked, handler<&W::dw_2_doubleclicked>},
-                                           {"dw_2", Event::itemchanged, handler<&W::dw_2_itemchanged>},
-                                           {"dw_2", Event::editchanged, handler<&W::dw_2_editchanged>},
-                                           {"dw_1", Event::ue_itemchang, handler<&W::dw_1_ue_itemchang>},
-                                           {"dw_1", Event::dropdown, handler<&W::dw_1_dropdown>},
-                                           {"dw_1", Event::clicked, handler<&W::dw_1_clicked>},
-                                           {"dw_1", Event::editchanged, handler<&W::dw_1_editchanged>},
-                                           {"dw_1", Event::dberror, handler<&W::dw_1_dberror>},
-                                           {"dw_1", Event::itemerror, handler<&W::dw_1_itemerror>},
-                                           {"dw_1", Event::destructor, handler<&W::dw_1_destructor>},
-                                           {"dw_1", Event::constructor, handler<&W::dw_1_constructor>},
-                                           {"dw_1", Event::itemchanged, handler<&W::dw_1_itemchanged>},
-                                           {"cb_1", Event::clicked, handler<&W::cb_1_clicked>},
-                                       }};
+  static const rt::ui::VtableInfo info{
+      "w_zemo", &rt::ui::make_window<W>,
+      W::handler_rows("w_zemo", {
+                                    {"dw_2", Event::itemchanged, handler<&W::dw_2_itemchanged>},
+                                    {"dw_2", Event::editchanged, handler<&W::dw_2_editchanged>},
+                                    {"dw_1", Event::itemchanged, handler<&W::dw_1_itemchanged>},
+                                })};
   return &info;
 }

@@ -2,10 +2,12 @@
 
 #include <optional>
 
-#include "common/approval_toggle.h"
 #include "common/bill_print.h"
 #include "common/day_bounds.h"
 #include "common/line_grid.h"
+#include "common/logged_bill_delete.h"
+#include "common/material_bill_save.h"
+#include "common/message_texts.h"
 #include "common/region_rule.h"
 #include "common/status_code_set.h"
 #include "common/supplier_pattern.h"
@@ -13,29 +15,30 @@
 #include "direct_receipts/d_clrkyb.h"
 #include "direct_receipts/d_clrkyb_1.h"
 #include "direct_receipts/d_clrkyb_print.h"
-#include "direct_receipts/direct_receipt_delete.h"
-#include "direct_receipts/direct_receipt_save.h"
 #include "direct_receipts/direct_receipt_statements.h"
 #include "direct_receipts/direct_receipt_texts.h"
 #include "outside/app_globals.h"
-#include "outside/gf_gettime.h"
-#include "runtime/ui/application.h"
-#include "runtime/ui/variable_table.h"
 
 namespace direct_receipts {
 
 using namespace common::window_layout;
-namespace frame = common::frame;
 namespace line_grid = common::line_grid;
 
 // The line grid's columns the shared line handlers touch.
 constexpr line_grid::Columns kLineColumns{"cl_rk_clbh", "cl_rk_jgcs", "cl_rk_qty", "cl_rk_dj", "cl_rk_je"};
 
-w_clrkyb::w_clrkyb() {
+constexpr common::BillWindow::Differences kDifferences{
+    .date_range = statements::kDateRange,
+    .party_list = {.statement = statements::kSuppliersOfReceipts, .columns = 2},
+    .approval = statements::kApproval,
+    .settlement_guard = statements::kSettlementGuard};
+
+w_clrkyb::w_clrkyb() : BillWindow(kDifferences) {
   bill_window(*this, kTitle);
   init_filter_area();
-  button_column(parts());
-  datawindows(parts(), d_clrkyb_1(), d_clrkyb(), &d_clrkyb_print());
+  button_column(*this);
+  print_source(dw_3, d_clrkyb_print());
+  datawindows(*this, d_clrkyb_1(), d_clrkyb());
 }
 
 void w_clrkyb::init_filter_area() {
@@ -65,56 +68,12 @@ void w_clrkyb::init_filter_area() {
   ddlb_3.backcolor = ddlb_2.backcolor = ddlb_1.backcolor = sle_1.backcolor = kWhite;
 }
 
-void w_clrkyb::create() {
-  add(cb_7, "cb_7");
-  add(ddlb_3, "ddlb_3");
-  add(st_6, "st_6");
+// Between st_6 and cb_6.
+void w_clrkyb::create_own() {
   add(st_5, "st_5");
   add(ddlb_2, "ddlb_2");
   add(dw_3, "dw_3");
-  add(cb_6, "cb_6");
-  add(cb_5, "cb_5");
-  add(cb_4, "cb_4");
-  add(cb_3, "cb_3");
-  add(cb_2, "cb_2");
-  add(dw_2, "dw_2");
-  add(st_4, "st_4");
-  add(uo_3, "uo_3");
-  add(ddlb_1, "ddlb_1");
-  add(uo_2, "uo_2");
-  add(st_3, "st_3");
-  add(dw_1, "dw_1");
-  add(cb_1, "cb_1");
-  add(sle_1, "sle_1");
-  add(st_2, "st_2");
-  add(st_1, "st_1");
-  add(gb_1, "gb_1");
-  // The settlement guard takes the item change in place of itemchanged.
-  dw_1.bind(rt::Event::notify_itemchanged, rt::Event::ue_itemchang);
-  dw_1.bind(rt::Event::notify_dropdown, rt::Event::dropdown);
 }
-
-common::BillWindowParts w_clrkyb::parts() {
-  return {*this, dw_1, dw_2, &dw_3, gb_1,    uo_2, uo_3, cb_1,    cb_2,        cb_3,
-          cb_4,  cb_5, cb_6, cb_7,  is_type, zt,   lsh,  &khcode, iuo_calendar};
-}
-
-long w_clrkyb::open() {
-  frame::open(parts(), statements::kDateRange);
-  return message().eventresult;
-}
-
-long w_clrkyb::resize() {
-  frame::resize(parts());
-  return message().eventresult;
-}
-
-long w_clrkyb::activate() {
-  frame::activate(parts());
-  return message().eventresult;
-}
-
-long w_clrkyb::cb_6_clicked() { return frame::exit(parts()); }
 
 namespace {
 
@@ -146,74 +105,14 @@ long w_clrkyb::cb_1_clicked() {
   outside::ck = warehouse_pattern(ddlb_2.text);
   rt::Value qy = common::region_pattern(sqlca(), outside::gs_userid, statements::kRegionOfUser);
   dw_1.retrieve(sle_1.text + "%", min_d, max_d, scd_zt, outside::ck, gys, qy);
-  dw_2.reset();
-  zt = "edit";
-  lsh = "";
-  return message().eventresult;
-}
-
-// The supplier filter list is rebuilt on every focus, keeping the text shown.
-long w_clrkyb::ddlb_3_getfocus() {
-  frame::refill_party_list(*this, ddlb_3, statements::kSuppliersOfReceipts);
-  return message().eventresult;
-}
-
-// The ancestor's constructor runs twice, as the bill list has always done.
-long w_clrkyb::dw_1_constructor() {
-  dw_1.super(rt::Event::constructor);
-  dw_1.super(rt::Event::constructor);
-  frame::attach_calendar(parts(), dw_1, "rkrq");
-  return message().eventresult;
-}
-
-long w_clrkyb::dw_1_destructor() {
-  dw_1.super(rt::Event::destructor);
-  frame::detach_calendar(parts());
-  return message().eventresult;
-}
-
-long w_clrkyb::dw_1_clicked(const rt::EventArgs& a) {
-  dw_1.super(rt::Event::clicked, a);
-  return frame::click_bill_list(parts(), a);
-}
-
-long w_clrkyb::dw_1_editchanged(const rt::EventArgs& a) {
-  dw_1.super(rt::Event::editchanged, a);
-  frame::narrow_supplier(parts(), a);
-  return message().eventresult;
-}
-
-// The calendar takes the drop-down of its own column only.
-long w_clrkyb::dw_1_dropdown() { return frame::calendar_dropdown(parts()); }
-
-long w_clrkyb::dw_1_dberror(const rt::EventArgs& a) {
-  dw_1.super(rt::Event::dberror, a);
-  return 1;
-}
-
-long w_clrkyb::dw_1_itemerror(const rt::EventArgs& a) {
-  dw_1.super(rt::Event::itemerror, a);
-  return 1;
-}
-
-long w_clrkyb::dw_1_ue_itemchang(const rt::EventArgs& a) {
-  if (statements::kSettlementGuard.refuses(sqlca(), dialogs(), lsh, a)) return 2;
-  return message().eventresult;
-}
-
-// 新增 starts a new bill with an empty header row; 取消 abandons it. Both
-// drop whatever the two lists held without asking.
-long w_clrkyb::cb_2_clicked() {
-  cb_2.super(rt::Event::clicked);
-  frame::toggle_new_bill(parts(), "rkrq");
-  return message().eventresult;
+  return end_search();
 }
 
 // Every line can be deleted here, whatever its status; "visit" only highlights.
 long w_clrkyb::dw_2_clicked(const rt::EventArgs& a) {
   dw_2.super(rt::Event::clicked, a);
-  if (!line_grid::take_click(parts(), a)) return message().eventresult;
-  line_grid::delete_on_cross(parts(), a);
+  if (!line_grid::take_click(*this, a)) return message().eventresult;
+  line_grid::delete_on_cross(*this, a);
   line_grid::narrow_lists(dw_2, a.row, a.dwo, kLineColumns);
   return message().eventresult;
 }
@@ -253,28 +152,23 @@ void w_clrkyb::look_up_material(long row, const std::string& code) {
   dw_2.setitem(row, "dzyj_dw", dw);
 }
 
-// The string instance variables by name, in declaration order.
-constexpr rt::ui::VariableEntry<w_clrkyb> kVariables[] = {{"is_type", &w_clrkyb::is_type},
-                                                          {"zt", &w_clrkyb::zt},
-                                                          {"rkzt", &w_clrkyb::rkzt},
-                                                          {"lsh", &w_clrkyb::lsh},
-                                                          {"khcode", &w_clrkyb::khcode}};
-
-rt::Value w_clrkyb::variable(std::string_view name) const { return rt::ui::read_variable(*this, kVariables, name); }
-
-std::vector<std::string> w_clrkyb::variable_names() const { return rt::ui::variable_names_of(kVariables); }
-
 // Bill delete: the highlighted bill's lines, then its 删除 row in the log.
 long w_clrkyb::cb_3_clicked() {
   cb_3.super(rt::Event::clicked);
-  DirectReceiptDelete(*this).run();
+  common::LoggedBillDelete(*this, statements::kLog).run();
   return message().eventresult;
 }
 
-// Bill save: the new bill or the highlighted one, with its 新增 and 修改 rows in the log.
+// Bill save: the new bill or the highlighted one, with its 新增 and 修改 rows in
+// the log; the lines stay editable and 删除 enabled whatever the bill's status.
 long w_clrkyb::cb_4_clicked() {
+  static constexpr common::MaterialBillSaveParts kSave{.lines = "cl_rk",
+                                                       .sequence = statements::kBillSequence,
+                                                       .date_missing = common::texts::kReceiptDateMissing,
+                                                       .supplier_count = statements::kSupplierCount,
+                                                       .log = &statements::kLog};
   cb_4.super(rt::Event::clicked);
-  std::optional<long> result = DirectReceiptSave(*this).run();
+  std::optional<long> result = common::MaterialBillSave(*this, kSave).run();
   return result.value_or(message().eventresult);
 }
 
@@ -285,48 +179,17 @@ long w_clrkyb::cb_5_clicked() {
   return message().eventresult;
 }
 
-// Approval toggle: the time is taken before anything is tested.
-long w_clrkyb::cb_7_clicked() {
-  cb_7.super(rt::Event::clicked);
-  rt::Value shsj = outside::gf_gettime();
-  common::ApprovalToggle toggle(*this, dw_1, cb_7, cb_1, statements::kApproval);
-  toggle.run(shsj, outside::gs_userid);
-  return message().eventresult;
-}
-
 }  // namespace direct_receipts
 
 RT_EXPORT_WINDOW(w_clrkyb) {
   using W = direct_receipts::w_clrkyb;
   using rt::Event;
   using rt::ui::handler;
-  // Grouped by control: the window's own events first, then the controls in creation order.
-  static const rt::ui::VtableInfo info{"w_clrkyb",
-                                       &rt::ui::make_window<W>,
-                                       {
-                                           {"w_clrkyb", Event::open, handler<&W::open>},
-                                           {"w_clrkyb", Event::resize, handler<&W::resize>},
-                                           {"w_clrkyb", Event::activate, handler<&W::activate>},
-                                           {"cb_7", Event::clicked, handler<&W::cb_7_clicked>},
-                                           {"ddlb_3", Event::getfocus, handler<&W::ddlb_3_getfocus>},
-                                           {"cb_6", Event::clicked, handler<&W::cb_6_clicked>},
-                                           {"cb_5", Event::clicked, handler<&W::cb_5_clicked>},
-                                           {"cb_4", Event::clicked, handler<&W::cb_4_clicked>},
-                                           {"cb_3", Event::clicked, handler<&W::cb_3_clicked>},
-                                           {"cb_2", Event::clicked, handler<&W::cb_2_clicked>},
-                                           {"dw_2", Event::clicked, handler<&W::dw_2_clicked>},
-                                           {"dw_2", Event::doubleclicked, handler<&W::dw_2_doubleclicked>},
-                                           {"dw_2", Event::itemchanged, handler<&W::dw_2_itemchanged>},
-                                           {"dw_2", Event::editchanged, handler<&W::dw_2_editchanged>},
-                                           {"dw_1", Event::constructor, handler<&W::dw_1_constructor>},
-                                           {"dw_1", Event::destructor, handler<&W::dw_1_destructor>},
-                                           {"dw_1", Event::clicked, handler<&W::dw_1_clicked>},
-                                           {"dw_1", Event::editchanged, handler<&W::dw_1_editchanged>},
-                                           {"dw_1", Event::dropdown, handler<&W::dw_1_dropdown>},
-                                           {"dw_1", Event::dberror, handler<&W::dw_1_dberror>},
-                                           {"dw_1", Event::itemerror, handler<&W::dw_1_itemerror>},
-                                           {"dw_1", Event::ue_itemchang, handler<&W::dw_1_ue_itemchang>},
-                                           {"cb_1", Event::clicked, handler<&W::cb_1_clicked>},
-                                       }};
+  static const rt::ui::VtableInfo info{
+      "w_clrkyb", &rt::ui::make_window<W>,
+      W::handler_rows("w_clrkyb", {
+                                      {"dw_2", Event::itemchanged, handler<&W::dw_2_itemchanged>},
+                                      {"dw_2", Event::editchanged, handler<&W::dw_2_editchanged>},
+                                  })};
   return &info;
 }

@@ -52,7 +52,7 @@ void SlipSave::refresh() {
   } else {
     window().raise(w_.cb_1, rt::Event::clicked);
   }
-  common::frame::leave_new_state(w_.parts());
+  w_.leave_new_state();
   w_.dw_2.retrieve(lsh1);
 }
 

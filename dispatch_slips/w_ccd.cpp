@@ -2,11 +2,9 @@
 
 #include <optional>
 
-#include "common/approval_toggle.h"
 #include "common/bill_delete.h"
 #include "common/bill_print.h"
 #include "common/day_bounds.h"
-#include "common/list_refill.h"
 #include "common/message_texts.h"
 #include "common/window_layout.h"
 #include "dispatch_slips/d_ccd.h"
@@ -16,18 +14,27 @@
 #include "dispatch_slips/slip_status.h"
 #include "outside/app_globals.h"
 #include "outside/gf_gettime.h"
-#include "runtime/ui/variable_table.h"
 
 namespace dispatch_slips {
 
 using namespace common::window_layout;
-namespace frame = common::frame;
 
-w_ccd::w_ccd() {
+// The slip keeps no supplier, its calendar sits on the slip form, and its
+// list's settlement guard hands a change it takes on to itemchanged.
+constexpr common::BillWindow::Differences kDifferences{
+    .date_range = statements::kDateRange,
+    .party_list = {.statement = statements::kDrivers, .empty_choice = true},
+    .approval = statements::kApproval,
+    .settlement_guard = statements::kSettlementGuard,
+    .keeps_supplier = false,
+    .passes_item_change = true,
+    .calendar_on_list = false};
+
+w_ccd::w_ccd() : BillWindow(kDifferences) {
   bill_window(*this, kTitle);
   init_filter_area();
-  button_column(parts());
-  datawindows(parts(), d_ccd(), d_ccd1(), nullptr);
+  button_column(*this);
+  datawindows(*this, d_ccd(), d_ccd1());
 }
 
 void w_ccd::init_filter_area() {
@@ -57,55 +64,11 @@ void w_ccd::init_filter_area() {
   uo_2.backcolor = uo_3.backcolor = kWhite;
 }
 
-void w_ccd::create() {
-  add(cb_7, "cb_7");
-  add(ddlb_3, "ddlb_3");
-  add(st_6, "st_6");
+// Between st_6 and cb_6.
+void w_ccd::create_own() {
   add(st_5, "st_5");
   add(ddlb_2, "ddlb_2");
-  add(cb_6, "cb_6");
-  add(cb_5, "cb_5");
-  add(cb_4, "cb_4");
-  add(cb_3, "cb_3");
-  add(cb_2, "cb_2");
-  add(dw_2, "dw_2");
-  add(st_4, "st_4");
-  add(uo_3, "uo_3");
-  add(ddlb_1, "ddlb_1");
-  add(uo_2, "uo_2");
-  add(st_3, "st_3");
-  add(dw_1, "dw_1");
-  add(cb_1, "cb_1");
-  add(sle_1, "sle_1");
-  add(st_2, "st_2");
-  add(st_1, "st_1");
-  add(gb_1, "gb_1");
-  // One item change of the slip list runs the settlement guard, which passes
-  // a value it takes on to itemchanged.
-  dw_1.bind(rt::Event::notify_itemchanged, rt::Event::ue_itemchang);
 }
-
-common::BillWindowParts w_ccd::parts() {
-  return {*this, dw_1, dw_2, nullptr, gb_1,    uo_2, uo_3, cb_1,    cb_2,        cb_3,
-          cb_4,  cb_5, cb_6, cb_7,    is_type, zt,   lsh,  nullptr, iuo_calendar};
-}
-
-long w_ccd::open() {
-  frame::open(parts(), statements::kDateRange);
-  return message().eventresult;
-}
-
-long w_ccd::resize() {
-  frame::resize(parts());
-  return message().eventresult;
-}
-
-long w_ccd::activate() {
-  frame::activate(parts());
-  return message().eventresult;
-}
-
-long w_ccd::cb_6_clicked() { return frame::exit(parts()); }
 
 namespace {
 
@@ -127,54 +90,13 @@ long w_ccd::cb_1_clicked() {
   rt::Value from = common::day_start(uo_2.of_getdate());
   rt::Value to = common::day_end(uo_3.of_getdate());
   dw_1.retrieve(sle_1.text + "%", from, to, driver_pattern(ddlb_3.text), status_pattern(ddlb_2.text));
-  dw_2.reset();
-  zt = "edit";
-  lsh = "";
-  return message().eventresult;
-}
-
-// Rebuilt on every focus from the drivers stored, keeping the text shown;
-// the empty first item lets the user choose every driver again.
-long w_ccd::ddlb_3_getfocus() {
-  common::refill_list(*this, ddlb_3, {.statement = statements::kDrivers, .empty_choice = true});
-  return message().eventresult;
-}
-
-// The ancestor's constructor runs twice, as the bill lists have always done.
-long w_ccd::dw_1_constructor() {
-  dw_1.super(rt::Event::constructor);
-  dw_1.super(rt::Event::constructor);
-  return message().eventresult;
-}
-
-long w_ccd::dw_1_destructor() {
-  dw_1.super(rt::Event::destructor);
-  return message().eventresult;
-}
-
-long w_ccd::dw_1_clicked(const rt::EventArgs& a) {
-  dw_1.super(rt::Event::clicked, a);
-  return frame::click_bill_list(parts(), a);
-}
-
-// The records counted are the current slip's, whichever row is edited.
-long w_ccd::dw_1_ue_itemchang(const rt::EventArgs& a) {
-  if (statements::kSettlementGuard.refuses(sqlca(), dialogs(), lsh, a)) return 2;
-  raise(dw_1, rt::Event::itemchanged, a);
-  return message().eventresult;
+  return end_search();
 }
 
 long w_ccd::dw_1_itemchanged(const rt::EventArgs& a) {
   dw_1.super(rt::Event::itemchanged, a);
   return message().eventresult;
 }
-
-long w_ccd::dw_1_editchanged(const rt::EventArgs& a) {
-  dw_1.super(rt::Event::editchanged, a);
-  return message().eventresult;
-}
-
-long w_ccd::dw_1_dropdown() { return message().eventresult; }
 
 // Unlike the slip form's, the list's errors are not answered as handled.
 long w_ccd::dw_1_dberror(const rt::EventArgs& a) {
@@ -189,18 +111,18 @@ long w_ccd::dw_1_itemerror(const rt::EventArgs& a) {
 
 long w_ccd::dw_2_constructor() {
   dw_2.super(rt::Event::constructor);
-  frame::attach_calendar(parts(), dw_2, "sj");
+  attach_calendar(dw_2, "sj");
   return message().eventresult;
 }
 
 long w_ccd::dw_2_destructor() {
   dw_2.super(rt::Event::destructor);
-  frame::detach_calendar(parts());
+  detach_calendar();
   return message().eventresult;
 }
 
 // The calendar takes the drop-down of the dispatch time only.
-long w_ccd::dw_2_dropdowm() { return frame::calendar_dropdown(parts()); }
+long w_ccd::dw_2_dropdowm() { return calendar_dropdown(); }
 
 // Browsing accepts the pending edit but narrows nothing.
 long w_ccd::dw_2_clicked(const rt::EventArgs& a) {
@@ -227,26 +149,20 @@ long w_ccd::dw_2_editchanged(const rt::EventArgs& a) {
   return message().eventresult;
 }
 
-long w_ccd::dw_2_dberror(const rt::EventArgs& a) {
-  dw_2.super(rt::Event::dberror, a);
-  return 1;
-}
+long w_ccd::dw_2_dberror(const rt::EventArgs& a) { return silent(dw_2, rt::Event::dberror, a); }
 
-long w_ccd::dw_2_itemerror(const rt::EventArgs& a) {
-  dw_2.super(rt::Event::itemerror, a);
-  return 1;
-}
+long w_ccd::dw_2_itemerror(const rt::EventArgs& a) { return silent(dw_2, rt::Event::itemerror, a); }
 
 // The drivers holding the cell's text anywhere; an empty cell offers them all.
-void w_ccd::narrow_driver(long row) { frame::narrow(dw_2, "ccr", {"ccr"}, rt::totext(dw_2.object("ccr", row).get())); }
+void w_ccd::narrow_driver(long row) { narrow(dw_2, "ccr", {"ccr"}, rt::totext(dw_2.object("ccr", row).get())); }
 
 // 新增 starts a slip in the form with its maker and the time made; 取消
 // abandons it. Both drop what the list and the form held without asking.
 long w_ccd::cb_2_clicked() {
   cb_2.super(rt::Event::clicked);
-  frame::empty_for_toggle(parts());
+  empty_for_toggle();
   if (cb_2.text == common::texts::kCancel) {
-    frame::leave_new_state(parts());
+    leave_new_state();
   } else {
     start_new_slip();
   }
@@ -295,61 +211,22 @@ void w_ccd::show_status(bool shown) {
   dw_2.object("zt.visible") = rt::Value(shown);
 }
 
-// Approval toggle: the time is taken before anything is tested.
-long w_ccd::cb_7_clicked() {
-  cb_7.super(rt::Event::clicked);
-  rt::Value shsj = outside::gf_gettime();
-  common::ApprovalToggle toggle(*this, dw_1, cb_7, cb_1, statements::kApproval);
-  toggle.run(shsj, outside::gs_userid);
-  return message().eventresult;
-}
-
-// The string instance variables by name, in declaration order.
-constexpr rt::ui::VariableEntry<w_ccd> kVariables[] = {
-    {"is_type", &w_ccd::is_type}, {"zt", &w_ccd::zt}, {"lsh", &w_ccd::lsh}};
-
-rt::Value w_ccd::variable(std::string_view name) const { return rt::ui::read_variable(*this, kVariables, name); }
-
-std::vector<std::string> w_ccd::variable_names() const { return rt::ui::variable_names_of(kVariables); }
-
 }  // namespace dispatch_slips
 
 RT_EXPORT_WINDOW(w_ccd) {
   using W = dispatch_slips::w_ccd;
   using rt::Event;
   using rt::ui::handler;
-  // Grouped by control: the window's own events first, then the controls in creation order.
-  static const rt::ui::VtableInfo info{"w_ccd",
-                                       &rt::ui::make_window<W>,
-                                       {
-                                           {"w_ccd", Event::open, handler<&W::open>},
-                                           {"w_ccd", Event::resize, handler<&W::resize>},
-                                           {"w_ccd", Event::activate, handler<&W::activate>},
-                                           {"cb_7", Event::clicked, handler<&W::cb_7_clicked>},
-                                           {"ddlb_3", Event::getfocus, handler<&W::ddlb_3_getfocus>},
-                                           {"cb_6", Event::clicked, handler<&W::cb_6_clicked>},
-                                           {"cb_5", Event::clicked, handler<&W::cb_5_clicked>},
-                                           {"cb_4", Event::clicked, handler<&W::cb_4_clicked>},
-                                           {"cb_3", Event::clicked, handler<&W::cb_3_clicked>},
-                                           {"cb_2", Event::clicked, handler<&W::cb_2_clicked>},
-                                           {"dw_2", Event::dropdown, handler<&W::dw_2_dropdowm>},
-                                           {"dw_2", Event::clicked, handler<&W::dw_2_clicked>},
-                                           {"dw_2", Event::doubleclicked, handler<&W::dw_2_doubleclicked>},
-                                           {"dw_2", Event::editchanged, handler<&W::dw_2_editchanged>},
-                                           {"dw_2", Event::constructor, handler<&W::dw_2_constructor>},
-                                           {"dw_2", Event::dberror, handler<&W::dw_2_dberror>},
-                                           {"dw_2", Event::destructor, handler<&W::dw_2_destructor>},
-                                           {"dw_2", Event::itemerror, handler<&W::dw_2_itemerror>},
-                                           {"dw_1", Event::ue_itemchang, handler<&W::dw_1_ue_itemchang>},
-                                           {"dw_1", Event::dropdown, handler<&W::dw_1_dropdown>},
-                                           {"dw_1", Event::clicked, handler<&W::dw_1_clicked>},
-                                           {"dw_1", Event::editchanged, handler<&W::dw_1_editchanged>},
-                                           {"dw_1", Event::dberror, handler<&W::dw_1_dberror>},
-                                           {"dw_1", Event::itemerror, handler<&W::dw_1_itemerror>},
-                                           {"dw_1", Event::destructor, handler<&W::dw_1_destructor>},
-                                           {"dw_1", Event::constructor, handler<&W::dw_1_constructor>},
-                                           {"dw_1", Event::itemchanged, handler<&W::dw_1_itemchanged>},
-                                           {"cb_1", Event::clicked, handler<&W::cb_1_clicked>},
-                                       }};
+  static const rt::ui::VtableInfo info{
+      "w_ccd", &rt::ui::make_window<W>,
+      W::handler_rows("w_ccd", {
+                                   {"dw_2", Event::dropdown, handler<&W::dw_2_dropdowm>},
+                                   {"dw_2", Event::editchanged, handler<&W::dw_2_editchanged>},
+                                   {"dw_2", Event::constructor, handler<&W::dw_2_constructor>},
+                                   {"dw_2", Event::dberror, handler<&W::dw_2_dberror>},
+                                   {"dw_2", Event::destructor, handler<&W::dw_2_destructor>},
+                                   {"dw_2", Event::itemerror, handler<&W::dw_2_itemerror>},
+                                   {"dw_1", Event::itemchanged, handler<&W::dw_1_itemchanged>},
+                               })};
   return &info;
 }

@@ -18,6 +18,7 @@
 #include "runtime/sql/postgres_backend.h"
 #include "runtime/sql/sqlite_backend.h"
 #include "runtime/sql/transaction.h"
+#include "runtime/sql/transaction_guard.h"
 
 namespace host {
 namespace {
@@ -188,10 +189,11 @@ std::string Database::scripts_dir() {
 bool Database::load(rt::sql::Transaction& tx, DatabaseContents contents, std::string& error) {
   std::optional<std::string> script = creation_script(tx.backend()->name(), contents, error);
   if (!script) return false;
+  rt::sql::TransactionGuard guard(tx);
   if (tx.lock_for_write() == 0) {
     if (!tx.backend()->exec(*script)) {
       error = "cannot create the tables: " + tx.backend()->last_error().text;
-    } else if (tx.commit() != 0) {
+    } else if (guard.commit() != 0) {
       error = "cannot create the tables: " + tx.sqlerrtext;
     } else {
       return true;
@@ -199,7 +201,7 @@ bool Database::load(rt::sql::Transaction& tx, DatabaseContents contents, std::st
   } else {
     error = "cannot create the tables: " + tx.sqlerrtext;
   }
-  tx.rollback();
+  guard.rollback();
   return false;
 }
 

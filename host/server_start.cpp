@@ -11,6 +11,7 @@
 
 #include "runtime/sql/postgres_backend.h"
 #include "runtime/sql/transaction.h"
+#include "runtime/sql/transaction_guard.h"
 
 namespace host {
 namespace {
@@ -182,6 +183,7 @@ bool ServerStart::create_or_check(Transaction& tx, DatabaseContents contents) {
 
 // Under the writers' lock, so that two desks starting at once create it once.
 bool ServerStart::create(Transaction& tx, DatabaseContents contents) {
+  rt::sql::TransactionGuard guard(tx);
   if (tx.lock_for_write() != 0) {
     if (tx.sqldbcode != kLockNotAvailable) return refuse(tx, "无法锁定" + where_ + "以建表：" + tx.sqlerrtext);
     return refuse(tx, "另一台电脑正在写入" + where_ + "，等了 " +

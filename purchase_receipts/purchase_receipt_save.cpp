@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/message_texts.h"
 #include "common/status_code_set.h"
 #include "purchase_receipts/order_status_upkeep.h"
 #include "purchase_receipts/receipt_statements.h"
@@ -15,7 +16,11 @@ bool is_zero(const rt::Value& v) { return !v.is_null() && v.as_decimal() == rt::
 }  // namespace
 
 PurchaseReceiptSave::PurchaseReceiptSave(w_clrk& w)
-    : ReceiptSave({w.parts(), w.rkzt, statements::kSupplierCount, statements::kBillSequence}), w_(w) {}
+    : MaterialBillSave(w, {.lines = "cl_rk",
+                           .sequence = statements::kBillSequence,
+                           .date_missing = common::texts::kReceiptDateMissing,
+                           .supplier_count = statements::kSupplierCount}),
+      w_(w) {}
 
 // An empty quantity or area keeps the line, whatever the other holds.
 bool PurchaseReceiptSave::receives_nothing(long line) const {
@@ -38,7 +43,7 @@ void PurchaseReceiptSave::remember_order_line(const rt::Value& id) {
 
 // Only a bill not being settled stays editable.
 void PurchaseReceiptSave::refresh() {
-  ReceiptSave::refresh();
+  MaterialBillSave::refresh();
   bool open = w_.rkzt == rt::Value(common::settlement_status::kNotSettled);
   w_.dw_2.object("datawindow.readonly") = rt::Value(!open);
   if (!open) w_.cb_3.enabled = false;

@@ -1,4 +1,4 @@
-// The purchase-receipt window's steps of the shared receipt save: a line
+// The purchase-receipt window's steps of the shared material bill save: a line
 // whose quantity and area are both 0 is dropped; the refresh makes the lines
 // read-only and disables 删除 for a bill whose status is not "0"; the
 // purchase orders' status is recomputed in the saving transaction, also for
@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "common/receipt_save.h"
+#include "common/material_bill_save.h"
 #include "runtime/value/value.h"
 
 namespace purchase_receipts {
 
 class w_clrk;
 
-class PurchaseReceiptSave : public common::ReceiptSave {
+class PurchaseReceiptSave : public common::MaterialBillSave {
  public:
   explicit PurchaseReceiptSave(w_clrk& w);
 

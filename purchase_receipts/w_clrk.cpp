@@ -2,18 +2,15 @@
 
 #include <optional>
 
-#include "common/approval_toggle.h"
 #include "common/bill_print.h"
 #include "common/day_bounds.h"
 #include "common/line_grid.h"
 #include "common/message_texts.h"
-#include "common/settlement_guard.h"
 #include "common/status_code_set.h"
 #include "common/supplier_pattern.h"
 #include "common/supplier_validity.h"
 #include "common/window_layout.h"
 #include "outside/app_globals.h"
-#include "outside/gf_gettime.h"
 #include "purchase_receipts/d_clrk.h"
 #include "purchase_receipts/d_clrk_1.h"
 #include "purchase_receipts/d_clrk_print.h"
@@ -21,19 +18,24 @@
 #include "purchase_receipts/purchase_receipt_save.h"
 #include "purchase_receipts/receipt_statements.h"
 #include "runtime/ui/application.h"
-#include "runtime/ui/variable_table.h"
 
 namespace purchase_receipts {
 
 using namespace common::window_layout;
-namespace frame = common::frame;
 namespace line_grid = common::line_grid;
 
-w_clrk::w_clrk() {
+constexpr common::BillWindow::Differences kDifferences{
+    .date_range = statements::kDateRange,
+    .party_list = {.statement = statements::kSuppliersOfReceipts, .columns = 2},
+    .approval = statements::kApproval,
+    .settlement_guard = statements::kSettlementGuard};
+
+w_clrk::w_clrk() : BillWindow(kDifferences) {
   bill_window(*this, kTitle);
   init_filter_area();
-  button_column(parts(), {76, 220, 364, 508, 652, 572});
-  datawindows(parts(), d_clrk_1(), d_clrk(), &d_clrk_print());
+  button_column(*this, {76, 220, 364, 508, 652, 572});
+  print_source(dw_3, d_clrk_print());
+  datawindows(*this, d_clrk_1(), d_clrk());
 }
 
 void w_clrk::init_filter_area() {
@@ -59,68 +61,8 @@ void w_clrk::init_filter_area() {
   ddlb_3.backcolor = ddlb_1.backcolor = sle_1.backcolor = kWhite;
 }
 
-void w_clrk::create() {
-  add(cb_7, "cb_7");
-  add(ddlb_3, "ddlb_3");
-  add(st_6, "st_6");
-  add(dw_3, "dw_3");
-  add(cb_6, "cb_6");
-  add(cb_5, "cb_5");
-  add(cb_4, "cb_4");
-  add(cb_3, "cb_3");
-  add(cb_2, "cb_2");
-  add(dw_2, "dw_2");
-  add(st_4, "st_4");
-  add(uo_3, "uo_3");
-  add(ddlb_1, "ddlb_1");
-  add(uo_2, "uo_2");
-  add(st_3, "st_3");
-  add(dw_1, "dw_1");
-  add(cb_1, "cb_1");
-  add(sle_1, "sle_1");
-  add(st_2, "st_2");
-  add(st_1, "st_1");
-  add(gb_1, "gb_1");
-  // The settlement guard takes the item change in place of itemchanged.
-  dw_1.bind(rt::Event::notify_itemchanged, rt::Event::ue_itemchang);
-  dw_1.bind(rt::Event::notify_dropdown, rt::Event::dropdown);
-}
-
-common::BillWindowParts w_clrk::parts() {
-  return {*this, dw_1, dw_2, &dw_3, gb_1,    uo_2, uo_3, cb_1,    cb_2,        cb_3,
-          cb_4,  cb_5, cb_6, cb_7,  is_type, zt,   lsh,  &khcode, iuo_calendar};
-}
-
-long w_clrk::open() {
-  frame::open(parts(), statements::kDateRange);
-  return message().eventresult;
-}
-
-long w_clrk::resize() {
-  frame::resize(parts());
-  return message().eventresult;
-}
-
-long w_clrk::activate() {
-  frame::activate(parts());
-  return message().eventresult;
-}
-
-long w_clrk::cb_6_clicked() { return frame::exit(parts()); }
-
-// The ancestor's constructor runs twice, as the bill list has always done.
-long w_clrk::dw_1_constructor() {
-  dw_1.super(rt::Event::constructor);
-  dw_1.super(rt::Event::constructor);
-  frame::attach_calendar(parts(), dw_1, "rkrq");
-  return message().eventresult;
-}
-
-long w_clrk::dw_1_destructor() {
-  dw_1.super(rt::Event::destructor);
-  frame::detach_calendar(parts());
-  return message().eventresult;
-}
+// Between st_6 and cb_6.
+void w_clrk::create_own() { add(dw_3, "dw_3"); }
 
 namespace {
 
@@ -140,61 +82,15 @@ long w_clrk::cb_1_clicked() {
   rt::Value max_d = common::day_end(uo_3.of_getdate());
   rt::Value gys = common::supplier_pattern(ddlb_3.text);
   dw_1.retrieve(sle_1.text + "%", min_d, max_d, gys);
-  dw_2.reset();
-  zt = "edit";
-  lsh = "";
-  return message().eventresult;
-}
-
-// The supplier filter list is rebuilt on every focus, keeping the text shown.
-long w_clrk::ddlb_3_getfocus() {
-  frame::refill_party_list(*this, ddlb_3, statements::kSuppliersOfReceipts);
-  return message().eventresult;
-}
-
-long w_clrk::dw_1_clicked(const rt::EventArgs& a) {
-  dw_1.super(rt::Event::clicked, a);
-  return frame::click_bill_list(parts(), a);
-}
-
-long w_clrk::dw_1_editchanged(const rt::EventArgs& a) {
-  dw_1.super(rt::Event::editchanged, a);
-  frame::narrow_supplier(parts(), a);
-  return message().eventresult;
-}
-
-// The calendar takes the drop-down of its own column only.
-long w_clrk::dw_1_dropdown() { return frame::calendar_dropdown(parts()); }
-
-long w_clrk::dw_1_dberror(const rt::EventArgs& a) {
-  dw_1.super(rt::Event::dberror, a);
-  return 1;
-}
-
-long w_clrk::dw_1_itemerror(const rt::EventArgs& a) {
-  dw_1.super(rt::Event::itemerror, a);
-  return 1;
-}
-
-long w_clrk::dw_1_ue_itemchang(const rt::EventArgs& a) {
-  if (statements::kSettlementGuard.refuses(sqlca(), dialogs(), lsh, a)) return 2;
-  return message().eventresult;
-}
-
-// 新增 starts a new bill with an empty header row; 取消 abandons it. Both
-// drop whatever the two lists held without asking.
-long w_clrk::cb_2_clicked() {
-  cb_2.super(rt::Event::clicked);
-  frame::toggle_new_bill(parts(), "rkrq");
-  return message().eventresult;
+  return end_search();
 }
 
 long w_clrk::dw_2_clicked(const rt::EventArgs& a) {
   dw_2.super(rt::Event::clicked, a);
-  if (!line_grid::take_click(parts(), a) || line_is_settling(dw_2.getitemstring(a.row, "cl_rk_zt"))) {
+  if (!line_grid::take_click(*this, a) || line_is_settling(dw_2.getitemstring(a.row, "cl_rk_zt"))) {
     return message().eventresult;
   }
-  line_grid::delete_on_cross(parts(), a);
+  line_grid::delete_on_cross(*this, a);
   return message().eventresult;
 }
 
@@ -216,17 +112,6 @@ long w_clrk::dw_2_doubleclicked(const rt::EventArgs& a) {
   app().openwindow("w_clrk_xz", khcode);
   return message().eventresult;
 }
-
-// The string instance variables by name, in declaration order.
-constexpr rt::ui::VariableEntry<w_clrk> kVariables[] = {{"is_type", &w_clrk::is_type},
-                                                        {"zt", &w_clrk::zt},
-                                                        {"rkzt", &w_clrk::rkzt},
-                                                        {"lsh", &w_clrk::lsh},
-                                                        {"khcode", &w_clrk::khcode}};
-
-rt::Value w_clrk::variable(std::string_view name) const { return rt::ui::read_variable(*this, kVariables, name); }
-
-std::vector<std::string> w_clrk::variable_names() const { return rt::ui::variable_names_of(kVariables); }
 
 // Bill delete: the highlighted bill's lines, then the status of every purchase order.
 long w_clrk::cb_3_clicked() {
@@ -250,46 +135,12 @@ long w_clrk::cb_5_clicked() {
   return message().eventresult;
 }
 
-// Approval toggle: the time is taken before anything is tested.
-long w_clrk::cb_7_clicked() {
-  cb_7.super(rt::Event::clicked);
-  rt::Value shsj = outside::gf_gettime();
-  common::ApprovalToggle toggle(*this, dw_1, cb_7, cb_1, statements::kApproval);
-  toggle.run(shsj, outside::gs_userid);
-  return message().eventresult;
-}
-
 }  // namespace purchase_receipts
 
 RT_EXPORT_WINDOW(w_clrk) {
   using W = purchase_receipts::w_clrk;
   using rt::Event;
   using rt::ui::handler;
-  // Grouped by control: the window's own events first, then the controls in creation order.
-  static const rt::ui::VtableInfo info{"w_clrk",
-                                       &rt::ui::make_window<W>,
-                                       {
-                                           {"w_clrk", Event::open, handler<&W::open>},
-                                           {"w_clrk", Event::resize, handler<&W::resize>},
-                                           {"w_clrk", Event::activate, handler<&W::activate>},
-                                           {"cb_7", Event::clicked, handler<&W::cb_7_clicked>},
-                                           {"ddlb_3", Event::getfocus, handler<&W::ddlb_3_getfocus>},
-                                           {"cb_6", Event::clicked, handler<&W::cb_6_clicked>},
-                                           {"cb_5", Event::clicked, handler<&W::cb_5_clicked>},
-                                           {"cb_4", Event::clicked, handler<&W::cb_4_clicked>},
-                                           {"cb_3", Event::clicked, handler<&W::cb_3_clicked>},
-                                           {"cb_2", Event::clicked, handler<&W::cb_2_clicked>},
-                                           {"dw_2", Event::clicked, handler<&W::dw_2_clicked>},
-                                           {"dw_2", Event::doubleclicked, handler<&W::dw_2_doubleclicked>},
-                                           {"dw_1", Event::constructor, handler<&W::dw_1_constructor>},
-                                           {"dw_1", Event::destructor, handler<&W::dw_1_destructor>},
-                                           {"dw_1", Event::clicked, handler<&W::dw_1_clicked>},
-                                           {"dw_1", Event::editchanged, handler<&W::dw_1_editchanged>},
-                                           {"dw_1", Event::dropdown, handler<&W::dw_1_dropdown>},
-                                           {"dw_1", Event::dberror, handler<&W::dw_1_dberror>},
-                                           {"dw_1", Event::itemerror, handler<&W::dw_1_itemerror>},
-                                           {"dw_1", Event::ue_itemchang, handler<&W::dw_1_ue_itemchang>},
-                                           {"cb_1", Event::clicked, handler<&W::cb_1_clicked>},
-                                       }};
+  static const rt::ui::VtableInfo info{"w_clrk", &rt::ui::make_window<W>, W::handler_rows("w_clrk", {})};
   return &info;
 }

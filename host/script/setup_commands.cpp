@@ -6,6 +6,7 @@
 #include "host/script/scenario_runner.h"
 #include "outside/app_globals.h"
 #include "runtime/sql/transaction.h"
+#include "runtime/sql/transaction_guard.h"
 
 namespace host::script::commands {
 
@@ -18,13 +19,14 @@ void db(ScenarioRunner& r, const Arguments& a) {
 
 void sql(ScenarioRunner& r, const Arguments& a) {
   rt::sql::Transaction& peer = r.session().peer();
+  rt::sql::TransactionGuard guard(peer);
   if (peer.execute(a.text(0)) != 0) {
     std::string why = peer.sqlerrtext;
     if (r.session().sqlca().in_write()) why += " (the windows' work is still open: a COMMIT or ROLLBACK is missing)";
-    peer.rollback();
+    guard.rollback();
     throw ScenarioError("the statement failed: " + why);
   }
-  if (peer.commit() != 0) throw ScenarioError("the commit failed: " + peer.sqlerrtext);
+  if (guard.commit() != 0) throw ScenarioError("the commit failed: " + peer.sqlerrtext);
 }
 
 namespace {

@@ -103,4 +103,16 @@ TEST_F(OperationLogTest, ARowRefusedTwiceGoesIntoTheProgramsLogWithItsBill) {
   EXPECT_FALSE(db.sqlca().in_write());
 }
 
+// Nothing stays pending for the bill's own write to commit by accident.
+TEST_F(OperationLogTest, ARowWhoseCommitIsRefusedIsRolledBackAndTheNextRowStands) {
+  auto faulty = std::make_unique<rt::sql::FaultyBackend>(db.open_backend());
+  faulty->fail_commit();
+  db.sqlca().attach(std::move(faulty));
+  kReceipts.write(db.sqlca(), LogAction::added, "0000000041");
+  EXPECT_FALSE(db.sqlca().in_write());
+  kReceipts.write(db.sqlca(), LogAction::changed, "0000000042");
+  EXPECT_EQ(seen("SELECT count(*) FROM OptLog WHERE nr LIKE '%0000000041%'"), "1") << "tried again, stored once";
+  EXPECT_EQ(seen("SELECT count(*) FROM OptLog WHERE nr LIKE '%0000000042%'"), "1");
+}
+
 }  // namespace

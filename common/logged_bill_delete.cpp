@@ -1,0 +1,13 @@
+#include "common/logged_bill_delete.h"
+
+namespace common {
+
+void LoggedBillDelete::before_question(long bill_row) { w_.lsh = bill_list().getitemstring(bill_row, "lsh"); }
+
+void LoggedBillDelete::after_commit(long bill_row) {
+  if (when_ == Logged::before_the_row_leaves) log_.write(sqlca(), LogAction::deleted, w_.lsh);
+  BillDelete::after_commit(bill_row);
+  if (when_ == Logged::after_the_row_leaves) log_.write(sqlca(), LogAction::deleted, w_.lsh);
+}
+
+}  // namespace common

@@ -1,0 +1,94 @@
+#include "common/material_bill_save.h"
+
+#include "common/message_texts.h"
+#include "common/status_code_set.h"
+#include "common/supplier_validity.h"
+#include "outside/app_globals.h"
+
+namespace common {
+
+MaterialBillSave::MaterialBillSave(BillWindow& w, const MaterialBillSaveParts& parts)
+    : BillSave(w, w.dw_1, w.dw_2, parts.sequence), w_(w), parts_(parts) {}
+
+bool MaterialBillSave::is_new() const { return view().zt == rt::Value("new"); }
+
+// Outside the new state the highlighted bill becomes the current one, even
+// when a check ends the save.
+bool MaterialBillSave::capture_header() {
+  if (is_new()) {
+    view().rkzt = settlement_status::kNotSettled;
+    take_header(1);
+    return true;
+  }
+  long row = view().dw_1.getselectedrow(0);
+  if (row < 1) return false;
+  view().rkzt = view().dw_1.getitemstring(row, "zt");
+  view().lsh = view().dw_1.getitemstring(row, "lsh");
+  take_header(row);
+  return true;
+}
+
+void MaterialBillSave::take_header(long row) {
+  header_row_ = row;
+  gys_ = view().dw_1.getitemstring(row, "gys");
+  rkrq_ = view().dw_1.getitemdatetime(row, "rkrq");
+}
+
+bool MaterialBillSave::check() {
+  if (parts_.supplier_count != nullptr && !supplier_valid()) return false;
+  if (rt::is_missing_text(rt::totext(rkrq_))) {
+    window().dialogs().notice(texts::kTitleSystem, parts_.date_missing);
+    return false;
+  }
+  return true;
+}
+
+bool MaterialBillSave::supplier_valid() {
+  if (rt::is_missing_text(gys_)) {
+    window().dialogs().notice(texts::kTitleSystem, texts::kChooseSupplierToSave);
+    return false;
+  }
+  if (!SupplierValidity::is_valid(sqlca(), gys_, parts_.supplier_count)) {
+    refuse_supplier();
+    return false;
+  }
+  return true;
+}
+
+void MaterialBillSave::refuse_supplier() {
+  window().dialogs().notice(texts::kTitleSystem, texts::kSupplierWrong);
+  view().dw_1.setitem(header_row_, "gys", "");
+  end_with(1);
+}
+
+bool MaterialBillSave::receives_nothing(long line) const {
+  rt::Value qty = view().dw_2.getitemdecimal(line, line_column("qty"));
+  return !qty.is_null() && qty.as_decimal() == rt::Decimal(0);
+}
+
+void MaterialBillSave::set_number(const std::string& number) { view().lsh = number; }
+
+// Committed at once: a failed update of the lines leaves it.
+void MaterialBillSave::after_numbering() {
+  if (parts_.log != nullptr) parts_.log->write(sqlca(), LogAction::added, current_bill());
+}
+
+void MaterialBillSave::copy_header(long line) {
+  view().dw_2.setitem(line, line_column("lsh"), view().lsh);
+  view().dw_2.setitem(line, line_column("gys"), gys_);
+  view().dw_2.setitem(line, line_column("rkrq"), rkrq_);
+  view().dw_2.setitem(line, line_column("djr"), outside::gs_userid);
+}
+
+void MaterialBillSave::refresh() {
+  view().dw_1.setitem(header_row_, "lsh", view().lsh);
+  view().leave_new_state();
+  view().dw_2.retrieve(view().lsh);
+  view().dw_1.setitem(header_row_, "djr", outside::gs_userid);
+}
+
+void MaterialBillSave::after_commit() {
+  if (parts_.log != nullptr) parts_.log->write(sqlca(), LogAction::changed, current_bill());
+}
+
+}  // namespace common
