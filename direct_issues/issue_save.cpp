@@ -9,7 +9,7 @@ namespace direct_issues {
 IssueSave::IssueSave(w_zemo& w)
     : MaterialBillSave(w, {.lines = "cl_ck",
                            .sequence = statements::kBillSequence,
-                           .date_missing = statements::kIssueDateMissing,
+                           .date_missing = texts::kIssueDateMissing,
                            .log = &statements::kLog}) {}
 
 bool IssueSave::capture_header() {

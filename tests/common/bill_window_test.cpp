@@ -24,6 +24,7 @@
 #include "runtime/ui/user.h"
 #include "runtime/ui/vtable.h"
 #include "tests/seams/faulty_backend.h"
+#include "tests/seams/fixed_clock.h"
 #include "tests/support/demo_db.h"
 
 namespace {
