@@ -40,7 +40,7 @@ bool BillSave::give_number() {
   std::optional<std::string> number = BillNumber::take(sqlca(), sequence_);
   for (int tries = 0; number && tries < kNumberingTries; ++tries) {
     set_number(*number);
-    after_numbering();
+    if (!after_numbering(tries > 0)) return false;
     std::optional<std::string> confirmed = BillNumber::confirm_unused(sqlca(), sequence_, *number);
     if (confirmed == number) return true;
     number = confirmed;

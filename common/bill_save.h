@@ -10,9 +10,11 @@
 //
 // A new bill is numbered under the write lock, and the number is confirmed
 // unused just before the lines are written (a step after numbering may have
-// committed and so given the lock up). A numbering the database refuses, or
-// one that finds every number it is given taken, ends the save like a failed
-// update: ROLLBACK and "存盘失败！".
+// committed and so given the lock up). A number given anew is given under the
+// lock the confirmation holds, and what follows it stays in that write, so
+// desks saving at once cannot take it from each other again. A numbering the
+// database refuses, or one that finds every number it is given taken, ends
+// the save like a failed update: ROLLBACK and "存盘失败！".
 #pragma once
 
 #include <optional>
@@ -54,8 +56,10 @@ class BillSave {
   // Gives the window's current bill the new number.
   virtual void set_number(const std::string& number) = 0;
   // Runs each time the new bill is given a number (the operation-log row of
-  // some windows): once, or again when the number had to be given anew.
-  virtual void after_numbering() {}
+  // some windows): once, or again when the number had to be given anew, then
+  // `within_write`: inside the saving transaction, which must hold what it
+  // writes. False (a write refused) fails the save.
+  virtual bool after_numbering(bool /*within_write*/) { return true; }
   // The header fields into one line.
   virtual void copy_header(long line) = 0;
   // The last look at the lines before they are written.

@@ -69,8 +69,13 @@ bool MaterialBillSave::receives_nothing(long line) const {
 void MaterialBillSave::set_number(const std::string& number) { view().lsh = number; }
 
 // Committed at once: a failed update of the lines leaves it.
-void MaterialBillSave::after_numbering() {
-  if (parts_.log != nullptr) parts_.log->write(sqlca(), LogAction::added, current_bill());
+// The first 新增 row is committed at once; one for a number given anew goes
+// with the lines, as committing it would give up the lock that keeps the number.
+bool MaterialBillSave::after_numbering(bool within_write) {
+  if (parts_.log == nullptr) return true;
+  if (within_write) return parts_.log->insert(sqlca(), LogAction::added, current_bill());
+  parts_.log->write(sqlca(), LogAction::added, current_bill());
+  return true;
 }
 
 void MaterialBillSave::copy_header(long line) {

@@ -45,7 +45,7 @@ class MaterialBillSave : public BillSave {
   bool receives_nothing(long line) const override;
   bool is_new() const override;
   void set_number(const std::string& number) override;
-  void after_numbering() override;
+  bool after_numbering(bool within_write) override;
   void copy_header(long line) override;
   void refresh() override;
   void after_commit() override;

@@ -37,11 +37,14 @@ void OperationLog::write(rt::sql::Transaction& sqlca, LogAction action, const rt
                              "）未能写入：" + reason);
 }
 
-bool OperationLog::insert_and_commit(rt::sql::Transaction& sqlca, LogAction action, const rt::Value& lsh) const {
+bool OperationLog::insert(rt::sql::Transaction& sqlca, LogAction action, const rt::Value& lsh) const {
   rt::Value begtime = outside::gf_gettime();
+  return sqlca.execute(statement(action), {outside::sys_user, outside::gs_userid, begtime, lsh}) == 0;
+}
+
+bool OperationLog::insert_and_commit(rt::sql::Transaction& sqlca, LogAction action, const rt::Value& lsh) const {
   rt::sql::TransactionGuard guard(sqlca);
-  return sqlca.execute(statement(action), {outside::sys_user, outside::gs_userid, begtime, lsh}) == 0 &&
-         guard.commit() == 0;
+  return insert(sqlca, action, lsh) && guard.commit() == 0;
 }
 
 }  // namespace common

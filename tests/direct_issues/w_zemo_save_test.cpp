@@ -175,7 +175,8 @@ TEST_F(WZemoSave, ASaveFindingEachNumberTakenGivesUpAfterFiveAndLogsWhy) {
   EXPECT_EQ(logged.back().what, "单据 0000000008 未能存盘：单号已连续 5 次被其他存盘占用");
   EXPECT_EQ(count("SELECT count(*) FROM cl_ck WHERE clbh = 'Z0001' AND qty = 10"), 0);
   EXPECT_EQ(count("SELECT count(*) FROM OptLog WHERE nr LIKE '材料出库单%新增。' AND substr(nr, 9, 10) > '0000000003'"),
-            5);
+            1)
+      << "the 新增 rows of the numbers given anew go back with the failed save";
 }
 
 TEST_F(WZemoSave, WhenEveryLineIsPrunedOneEmptyLineRemainsAndNothingIsWritten) {
