@@ -21,8 +21,8 @@ bool take_click(BillWindow& w, const rt::EventArgs& a) {
 
 void delete_on_cross(BillWindow& w, const rt::EventArgs& a) {
   if (a.dwo != kCross) return;
-  if (w.dialogs().confirm(texts::kTitleSystem, texts::kDeleteQuestion, rt::ui::Icon::question,
-                                 rt::ui::Buttons::yesno, 1) == 1) {
+  if (w.dialogs().confirm(texts::kTitleSystem, texts::kDeleteQuestion, rt::ui::Icon::question, rt::ui::Buttons::yesno,
+                          1) == 1) {
     w.dw_2.deleterow(a.row);
   }
 }
@@ -39,7 +39,8 @@ void narrow_lists(rt::ui::DataWindowControl& lines, long row, const std::string&
   if (column == columns.material) {
     BillWindow::narrow(lines, columns.material, {"bh", "name", "name_py"}, lines.getitemstring(row, column));
   } else if (column == columns.unit) {
-    BillWindow::narrow(lines, columns.unit, {"suppliercode", "suppname", "suppname_py"}, lines.getitemstring(row, column));
+    BillWindow::narrow(lines, columns.unit, {"suppliercode", "suppname", "suppname_py"},
+                       lines.getitemstring(row, column));
   }
 }
 

@@ -12,8 +12,8 @@
 #include <future>
 
 #include "host/schema_variant.h"
-#include "runtime/sql/postgres_backend.h"
 #include "host/server_start.h"
+#include "runtime/sql/postgres_backend.h"
 #include "runtime/sql/transaction.h"
 #include "tests/support/demo_db.h"
 

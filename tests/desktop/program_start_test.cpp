@@ -111,7 +111,8 @@ TEST_F(ProgramStartTest, TheHelpOffersTheBillWindowsTheModuleLists) {
   QString error;
   auto options = parse({"--help"}, error);
   ASSERT_TRUE(options) << error.toStdString();
-  EXPECT_TRUE(options->help.simplified().contains("Open this window at once (w_clrk, w_ccd).")) << options->help.toStdString();
+  EXPECT_TRUE(options->help.simplified().contains("Open this window at once (w_clrk, w_ccd)."))
+      << options->help.toStdString();
   auto run = desktop_tests::run_headless(QStringLiteral("materials"), {"--help"}, folder.path(),
                                          {"QT_QPA_PLATFORM=offscreen"});
   QString help = QString::fromStdString(run.out).simplified();  // the help wraps its lines

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "purchase_receipts/order_status_upkeep.h"
-#include "tests/support/child_desks.h"
 #include "tests/seams/fixed_clock.h"
 #include "tests/support/bill_window_fixture.h"
+#include "tests/support/child_desks.h"
 
 namespace purchase_receipts_test {
 
