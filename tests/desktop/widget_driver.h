@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -77,17 +78,18 @@ class DialogAnswerer {
 class WidgetDriver {
  public:
   // A blank database holds the schema and no rows, for a test window that
-  // brings its own tables beside them.
-  enum class Data { demo, blank };
+  // brings its own tables beside them; `demo_file` is the demo on a file on
+  // either pass, for what only a file shows.
+  enum class Data { demo, blank, demo_file };
 
   // On the PostgreSQL pass the demo is made by the program on a blank server database.
   explicit WidgetDriver(Data data = Data::demo) {
     desktop::Options options;
     options.database = folder_.filePath("materials.db");
-    if (data == Data::blank) {
+    if (data != Data::demo) {
       std::string error;
-      if (!host::Database::create(options.database.toStdString(), host::DatabaseContents::Empty, error))
-        throw std::runtime_error(error);
+      auto contents = data == Data::blank ? host::DatabaseContents::Empty : host::DatabaseContents::Demo;
+      if (!host::Database::create(options.database.toStdString(), contents, error)) throw std::runtime_error(error);
     }
     if (data == Data::demo && test_support::on_postgres()) {
       server_ = std::make_unique<test_support::ServerDatabase>(std::nullopt);
@@ -166,6 +168,17 @@ class WidgetDriver {
     for (QChar c : text)
       if (QWidget* focus = QApplication::focusWidget())
         QTest::sendKeyEvent(QTest::Click, focus, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  }
+  // Clicks a free-form DataWindow's field, types the text over its value key
+  // by key at the focus and presses Enter.
+  static void type_in_field(desktop::WindowView* view, const char* form, const char* column, const QString& text) {
+    QWidget* field = view ? view->control_widget(form) : nullptr;
+    field = field ? field->findChild<QWidget*>(column) : nullptr;
+    if (!field) throw std::runtime_error(std::string("no field ") + column);
+    QTest::mouseClick(field, Qt::LeftButton);
+    if (auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget())) edit->selectAll();
+    type_at_focus(text);
+    if (QWidget* focus = QApplication::focusWidget()) enter(focus);
   }
   // Presses Enter; a cell's editor commits on it once the event loop runs, as it does here.
   static void enter(QWidget* widget) {
