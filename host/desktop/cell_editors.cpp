@@ -249,4 +249,6 @@ void CellEditors::restart(QWidget* editor) {
   if (auto* combo = dynamic_cast<DropDownCombo*>(editor)) combo->forget_choice();
 }
 
+void CellEditors::hold_typed(QWidget* editor) { editor->setProperty(kTyped, true); }
+
 }  // namespace desktop

@@ -57,6 +57,8 @@ class CellEditors {
   static bool calendar_took(const QWidget* editor);
   // The editor begins again: nothing typed, nothing chosen.
   static void restart(QWidget* editor);
+  // The editor holds text the runtime's edit holds, not the cell's value.
+  static void hold_typed(QWidget* editor);
 
  private:
   QWidget* make_combo(QWidget* parent, const rt::dw::Column& column) const;

@@ -175,6 +175,8 @@ class WidgetDriver {
     QWidget* field = view ? view->control_widget(form) : nullptr;
     field = field ? field->findChild<QWidget*>(column) : nullptr;
     if (!field) throw std::runtime_error(std::string("no field ") + column);
+    // A dropped list that closed leaves no window active offscreen; a user's click activates it.
+    if (!field->window()->isActiveWindow()) QApplication::setActiveWindow(field->window());
     QTest::mouseClick(field, Qt::LeftButton);
     if (auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget())) edit->selectAll();
     type_at_focus(text);
