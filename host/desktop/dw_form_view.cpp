@@ -186,7 +186,8 @@ void DwFormView::show_label(const Field& field, long row) {
   label->setAlignment(alignment_of(obj.align));
 }
 
-// A field being edited shows the edit's text; any other its display text.
+// A field being edited, or holding an edit the DataWindow keeps pending,
+// shows the edit's text; any other its display text.
 void DwFormView::show_editor(const Field& field, long row) {
   QWidget* editor = field.widget;
   bool read_only = row < 1 || !dw_.can_edit(row, field.object->name);
@@ -196,7 +197,8 @@ void DwFormView::show_editor(const Field& field, long row) {
   CellEditors::set_row(editor, row);
   QLineEdit* edit = line_edit_of(editor);
   if (edit) edit->setAlignment(alignment_of(field.object->align));
-  if (row > 0 && has_focus(editor)) return editors_.show(editor, *field.column);
+  bool pending_here = dw_.edit_pending() && dw_.getrow() == row && dw_.getcolumnname() == field.object->name;
+  if (row > 0 && (has_focus(editor) || pending_here)) return editors_.show(editor, *field.column);
   QString display = row > 0 ? QString::fromStdString(dw_.display_text(row, field.object->name)) : QString();
   if (auto* combo = dynamic_cast<DropDownCombo*>(editor)) {
     combo->show_value(row > 0 ? dw_.getitem(row, field.object->name) : rt::Value(), display);
