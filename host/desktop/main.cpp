@@ -103,7 +103,7 @@ int main(int argc, char** argv) {
   if (!session) return 2;
   host::ErrorLog log(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString() +
                      "/materials.log");
-  log.attach(session->app());
+  session->attach_log(log);
   if (screenshots) return take_screenshots(*session, options->screenshot_dir);
   if (!options->window.isEmpty()) return run_window(app, *session, *options);
   desktop::Launcher launcher(*session);

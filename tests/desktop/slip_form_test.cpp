@@ -3,7 +3,8 @@
 // the code tables, the driver list narrowed as the user types, the column
 // calendar under the date's mask, length limits), the border the layout
 // gives and a read-only look where it cannot be edited, room for its text,
-// and a value the form refuses keeps the focus in its field.
+// and a value the form refuses keeps the focus in its field. A save the
+// database refuses offers the reason as the message box's details.
 #include <gtest/gtest.h>
 
 #include <QCalendarWidget>
@@ -135,6 +136,25 @@ TEST_F(SlipFormTest, ARefusedValueKeepsTheFocusAndItsText) {
   EXPECT_EQ(dw_2().getitem(1, "sl").debug(), "12");
   WidgetDriver::type_in_field(slips, "dw_2", "hwmc", QStringLiteral("铜版纸"));
   EXPECT_EQ(dw_2().getitem(1, "hwmc").debug(), "铜版纸");
+}
+
+TEST(SlipSaveFailureTest, AFailedSaveOffersTheReasonTheLogGotAsDetails) {
+  WidgetDriver driver(WidgetDriver::Data::demo_file);
+  auto& sqlca = driver.session().sqlca();
+  ASSERT_EQ(
+      sqlca.execute("CREATE TRIGGER no_slips BEFORE INSERT ON ccd BEGIN SELECT RAISE(ABORT, '出车单已锁定'); END"), 0);
+  sqlca.commit();
+  desktop::WindowView* slips = driver.open("w_ccd");
+  driver.click(slips, "cb_2");
+  WidgetDriver::type_in_field(slips, "dw_2", "ccr", QStringLiteral("李建国"));
+  WidgetDriver::type_in_field(slips, "dw_2", "sj", QStringLiteral("2026-03-16"));
+  driver.dialogs().queue(Qt::Key_Return);
+  driver.click(slips, "cb_4");
+  ASSERT_FALSE(driver.dialogs().seen().isEmpty());
+  EXPECT_TRUE(driver.dialogs().seen().last().endsWith(QStringLiteral("存盘失败！")))
+      << driver.dialogs().seen().join("; ").toStdString();
+  EXPECT_TRUE(driver.dialogs().details().last().contains(QStringLiteral("出车单已锁定")))
+      << "details: " << driver.dialogs().details().join("; ").toStdString();
 }
 
 }  // namespace

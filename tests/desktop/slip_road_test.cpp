@@ -80,4 +80,20 @@ TEST_F(SlipRoadTest, NewSlipIsSavedAndPrintedWithoutItsStatus) {
   EXPECT_EQ(text_of(field("zt")).toStdString(), "未结算");
 }
 
+TEST_F(SlipRoadTest, TheSlipListsTotalsRowShowsItsLabelBesideTheSum) {
+  driver.click(slips, "cb_1");
+  auto* list = WidgetDriver::grid(driver.view("w_ccd"), "dw_1");
+  ASSERT_NE(list, nullptr);
+  int totals = list->model()->rowCount() - 1;
+  ASSERT_GT(totals, 0) << "the search listed no slip";
+  QStringList shown;
+  for (int c = 0; c < list->model()->columnCount(); ++c)
+    shown << list->model()->data(list->model()->index(totals, c), Qt::DisplayRole).toString();
+  EXPECT_EQ(WidgetDriver::shown(list, totals, "sj").toString().toStdString(), "合计：")
+      << shown.join('|').toStdString();
+  EXPECT_EQ(WidgetDriver::shown(list, totals, "sj", Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignRight,
+            Qt::AlignRight);
+  EXPECT_FALSE(WidgetDriver::shown(list, totals, "je").toString().isEmpty());
+}
+
 }  // namespace

@@ -43,6 +43,8 @@ class DialogAnswerer {
   const QStringList& seen() const { return seen_; }
   // How each box looked: "icon ICON, BUTTON/BUTTON, default BUTTON".
   const QStringList& looks() const { return looks_; }
+  // Each box's details ("" for none).
+  const QStringList& details() const { return details_; }
   // Each box's width in pixels.
   const std::vector<int>& widths() const { return widths_; }
 
@@ -52,6 +54,7 @@ class DialogAnswerer {
     if (!box || !box->isVisible()) return;
     seen_ << box->windowTitle() + ": " + box->text();
     looks_ << look_of(*box);
+    details_ << box->detailedText();
     widths_.push_back(box->width());
     int key = keys_.empty() ? Qt::Key_Escape : keys_.front();
     if (keys_.empty())
@@ -72,6 +75,7 @@ class DialogAnswerer {
   std::deque<int> keys_;
   QStringList seen_;
   QStringList looks_;
+  QStringList details_;
   std::vector<int> widths_;
 };
 
