@@ -47,14 +47,16 @@ void DwCellDelegate::paint_checkbox(QPainter* painter, const QStyleOptionViewIte
   style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &box, painter, view);
 }
 
-// A cell's text is drawn a pixel in from each edge of the cell.
+// A cell's text is drawn a pixel in from each edge of the cell; the part
+// of the cell past the list's edge is cut as well.
 bool DwCellDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                                const QModelIndex& index) {
   if (event->type() != QEvent::ToolTip) return QStyledItemDelegate::helpEvent(event, view, option, index);
   QString text = index.data(Qt::DisplayRole).toString();
   QVariant font = index.data(Qt::FontRole);
   QFontMetrics metrics(font.isValid() ? font.value<QFont>() : option.font);
-  if (metrics.horizontalAdvance(text) + 2 > option.rect.width())
+  int seen = option.rect.intersected(view->viewport()->rect()).width();
+  if (metrics.horizontalAdvance(text) + 2 > seen)
     QToolTip::showText(event->globalPos(), text, view->viewport(), option.rect);
   else
     QToolTip::hideText();
