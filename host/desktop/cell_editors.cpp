@@ -195,7 +195,17 @@ void CellEditors::pick_date(QWidget* editor, const std::string& column) const {
   calendar->setObjectName(QStringLiteral("column_calendar"));
   calendar->setWindowFlags(Qt::Popup);
   calendar->setAttribute(Qt::WA_DeleteOnClose);
+  calendar->adjustSize();
   calendar->move(editor->mapToGlobal(QPoint(0, editor->height())));
+  // Past the window's right edge it would stand off the form: it ends where the field ends.
+  QWidget* window = editor->window();
+  if (calendar->geometry().right() > window->mapToGlobal(QPoint(window->width(), 0)).x())
+    calendar->move(editor->mapToGlobal(QPoint(editor->width() - calendar->width(), editor->height())));
+  rt::Value shown = dw_.getitem(row, column);
+  if (!shown.is_null()) {
+    rt::Date d = rt::todate(shown).as_date();
+    calendar->setSelectedDate(QDate(d.year, d.month, d.day));
+  }
   auto take = [this, editor, calendar, row, column](QDate date) {
     calendar->close();
     editor->setProperty(kCalendarTook, true);

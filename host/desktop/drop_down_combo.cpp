@@ -64,6 +64,7 @@ void DropDownCombo::use_table_list() {
   list->setSelectionBehavior(QAbstractItemView::SelectRows);
   list->setSelectionMode(QAbstractItemView::SingleSelection);
   list->verticalHeader()->hide();
+  list->verticalHeader()->setDefaultSectionSize(list->fontMetrics().height() + 4);
   list->setShowGrid(false);
   list->setWordWrap(false);
   list->horizontalHeader()->setHighlightSections(false);
