@@ -85,11 +85,6 @@ QString typed_text(const QLineEdit* edit) {
   return masked && !text.contains(QRegularExpression("\\d")) ? QString() : text;
 }
 
-QLineEdit* line_edit_of(QWidget* editor) {
-  auto* edit = qobject_cast<QLineEdit*>(editor);
-  return edit ? edit : editor->findChild<QLineEdit*>();
-}
-
 long row_of(const QWidget* editor) { return editor->property(kRow).toLongLong(); }
 
 // Every repaint brings the cell's text again: an edit that shows it already
@@ -257,6 +252,11 @@ void CellEditors::restart(QWidget* editor) {
   editor->setProperty(kTyped, false);
   editor->setProperty(kCalendarTook, false);
   if (auto* combo = dynamic_cast<DropDownCombo*>(editor)) combo->forget_choice();
+}
+
+QLineEdit* CellEditors::line_edit_of(QWidget* editor) {
+  auto* edit = qobject_cast<QLineEdit*>(editor);
+  return edit ? edit : editor->findChild<QLineEdit*>();
 }
 
 void CellEditors::hold_typed(QWidget* editor) { editor->setProperty(kTyped, true); }

@@ -55,6 +55,8 @@ class CellEditors {
   std::optional<CellInput> ended(QWidget* editor, const rt::dw::Column& column) const;
   // Whether a date picked in its calendar has ended it already.
   static bool calendar_took(const QWidget* editor);
+  // The edit box of an editor (a drop-down's own, a calendar field's), or null.
+  static QLineEdit* line_edit_of(QWidget* editor);
   // The editor begins again: nothing typed, nothing chosen.
   static void restart(QWidget* editor);
   // The editor holds text the runtime's edit holds, not the cell's value.

@@ -31,11 +31,6 @@ Qt::Alignment alignment_of(rt::dw::Align a) {
   return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
-QLineEdit* line_edit_of(QWidget* w) {
-  auto* edit = qobject_cast<QLineEdit*>(w);
-  return edit ? edit : w->findChild<QLineEdit*>();
-}
-
 // The border the layout gives, drawn by a style sheet on the widget that
 // shows the text; no padding, so the text has the whole box.
 QString look_of(const rt::dw::LayoutObject& obj, bool read_only) {
@@ -53,7 +48,7 @@ void set_look(QWidget* editor, const rt::dw::LayoutObject& obj, bool read_only) 
   if (qobject_cast<QComboBox*>(editor)) {
     editor->setStyleSheet(QStringLiteral("QComboBox { %1 }").arg(look));
   } else {
-    line_edit_of(editor)->setStyleSheet(QStringLiteral("QLineEdit { %1 }").arg(look));
+    CellEditors::line_edit_of(editor)->setStyleSheet(QStringLiteral("QLineEdit { %1 }").arg(look));
   }
 }
 
@@ -63,7 +58,7 @@ void set_read_only(QWidget* editor, bool read_only) {
     if (combo->lineEdit()) combo->lineEdit()->setReadOnly(read_only);
     return;
   }
-  line_edit_of(editor)->setReadOnly(read_only);
+  CellEditors::line_edit_of(editor)->setReadOnly(read_only);
   if (auto* button = editor->findChild<QToolButton*>()) button->setEnabled(!read_only);
 }
 
@@ -124,7 +119,7 @@ QWidget* DwFormView::make_widget(const rt::dw::LayoutObject& obj, const rt::dw::
   QWidget* w = column ? editors_.make(widget(), *column, shown_row()) : nullptr;
   if (!w) w = new QLabel(widget());
   w->setObjectName(QString::fromStdString(obj.name));
-  if (QLineEdit* edit = column ? line_edit_of(w) : nullptr) edit->setObjectName(w->objectName());
+  if (QLineEdit* edit = column ? CellEditors::line_edit_of(w) : nullptr) edit->setObjectName(w->objectName());
   w->setFont(render::font_in_pixels(obj.font.points, obj.font.weight));
   w->installEventFilter(this);
   for (QWidget* part : w->findChildren<QWidget*>()) part->installEventFilter(this);
@@ -135,7 +130,7 @@ QWidget* DwFormView::make_widget(const rt::dw::LayoutObject& obj, const rt::dw::
 }
 
 void DwFormView::connect_editor(const Field& field) {
-  QLineEdit* edit = line_edit_of(field.widget);
+  QLineEdit* edit = CellEditors::line_edit_of(field.widget);
   if (edit) {
     QObject::connect(edit, &QLineEdit::editingFinished, this, [this, field] { leave(field); });
     // The field stays on its value after Enter, ready to be typed over.
@@ -195,7 +190,7 @@ void DwFormView::show_editor(const Field& field, long row) {
   set_look(editor, *field.object, read_only);
   editor->setFocusPolicy(dw_.gettaborder(field.object->name) > 0 ? Qt::StrongFocus : Qt::ClickFocus);
   CellEditors::set_row(editor, row);
-  QLineEdit* edit = line_edit_of(editor);
+  QLineEdit* edit = CellEditors::line_edit_of(editor);
   if (edit) edit->setAlignment(alignment_of(field.object->align));
   bool pending_here = dw_.edit_pending() && dw_.getrow() == row && dw_.getcolumnname() == field.object->name;
   if (row > 0 && (has_focus(editor) || pending_here)) return editors_.show(editor, *field.column);
@@ -227,7 +222,7 @@ void DwFormView::pick(const Field& field) {
 // the focus and the text typed, so the user can mend it.
 void DwFormView::keep_refused(const Field& field) {
   if (!dw_.edit_pending() || dw_.getcolumnname() != field.object->name) return;
-  QLineEdit* edit = line_edit_of(field.widget);
+  QLineEdit* edit = CellEditors::line_edit_of(field.widget);
   if (edit) edit->setText(QString::fromStdString(dw_.edit_text()));
   CellEditors::hold_typed(field.widget);
   QTimer::singleShot(0, field.widget, [w = field.widget] { w->setFocus(Qt::OtherFocusReason); });
