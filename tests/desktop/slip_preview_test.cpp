@@ -1,10 +1,12 @@
 // A slip's print preview, opened with the mouse: it stands over the slip
-// window; and the file dialog of its 另存为PDF: listing the folder of the database leaves the database's locks as
-// they were, so a save made afterwards outlives a second program closing on
-// the file and a crash; and it speaks Chinese, proposes the slip's number
-// and starts where the last printout went.
+// window. The file dialog of its 另存为PDF: listing the database's folder
+// leaves the database's locks as they were, so a save made afterwards
+// outlives a second program closing on the file and a kill of the program
+// (run as a child process); and it speaks Chinese, proposes the slip's
+// number and starts where the last printout went.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -13,6 +15,7 @@
 #include <QHeaderView>
 #include <QTreeView>
 #include <QWindow>
+#include <csignal>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -20,6 +23,7 @@
 #include "host/desktop/chinese_ui.h"
 #include "tests/desktop/headless_run.h"
 #include "tests/desktop/widget_driver.h"
+#include "tests/support/child_process.h"
 
 namespace {
 
@@ -100,36 +104,52 @@ class SlipPreviewTest : public ::testing::Test {
   desktop::WindowView* slips = nullptr;
 };
 
-TEST_F(SlipPreviewTest, ListingTheDatabaseFolderKeepsTheLocksAndLaterSavesLast) {
+TEST_F(SlipPreviewTest, ListingTheDatabaseFolderKeepsTheLocks) {
   QString db = driver.folder("materials.db");
   std::vector<std::string> before = locks_on(db);
   ASSERT_FALSE(before.empty()) << "the open database holds no lock to lose";
   with_pdf_dialog([&](QFileDialog& dialog) { show_folder(dialog, QFileInfo(db).absolutePath()); });
   EXPECT_EQ(locks_on(db), before);
+}
 
+// Run only as the child: after the dialog has listed the database's folder
+// and a second program has opened and closed the file, the slip is saved
+// again; the child notes where its database is and is killed.
+using DISABLED_KilledAfterThePdfDialog = SlipPreviewTest;
+TEST_F(DISABLED_KilledAfterThePdfDialog, Child) {
+  QString db = driver.folder("materials.db");
+  with_pdf_dialog([&](QFileDialog& dialog) { show_folder(dialog, QFileInfo(db).absolutePath()); });
   QString scenario = driver.folder("read.scn");
   QFile(scenario).open(QIODevice::WriteOnly);
   auto second = desktop_tests::run_headless("materials-script", {scenario, "--db", db});
   ASSERT_EQ(second.exit_code, 0) << second.out << second.err;
-
   driver.view("w_ccd");
   WidgetDriver::type_in_field(slips, "dw_2", "hwmc", QStringLiteral("铜版纸"));
   save();
-  EXPECT_EQ(driver.dialogs().seen().last().toStdString(), "信息提示: 存盘成功！");
-  EXPECT_EQ(locks_on(db), before);
+  ASSERT_EQ(driver.dialogs().seen().last().toStdString(), "信息提示: 存盘成功！");
+  std::ofstream(std::getenv("SLIP_DB_NOTE")) << db.toStdString();
+  kill(getpid(), SIGKILL);
+}
 
-  // What a kill leaves: the files on the disk, without the process.
-  QDir crash(driver.folder("crash"));
-  ASSERT_TRUE(crash.mkpath("."));
-  for (const char* suffix : {"", "-wal"})
-    QFile::copy(db + suffix, crash.filePath(QStringLiteral("materials.db") + suffix));
+TEST(SlipPreviewKillTest, ASaveAfterThePdfDialogOutlivesASecondProgramAndAKill) {
+  QTemporaryDir notes;
+  std::string note = notes.filePath("db").toStdString();
+  pid_t child = test_support::start_child("DISABLED_KilledAfterThePdfDialog.Child", {"SLIP_DB_NOTE=" + note});
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child ended otherwise: " << status;
+  std::string db;
+  std::getline(std::ifstream(note), db);
+  ASSERT_FALSE(db.empty());
+  QDir left = QFileInfo(QString::fromStdString(db)).absoluteDir();
+  QString scenario = notes.filePath("check.scn");
   QFile check(scenario);
   ASSERT_TRUE(check.open(QIODevice::WriteOnly));
   check.write(QStringLiteral("expect sql \"SELECT hwmc FROM ccd WHERE lsh = '%1'\" 铜版纸\n").arg(kNewSlip).toUtf8());
   check.close();
-  auto after_crash =
-      desktop_tests::run_headless("materials-script", {scenario, "--db", crash.filePath("materials.db")});
-  EXPECT_EQ(after_crash.exit_code, 0) << "the save after the dialog was lost:\n" << after_crash.out;
+  auto after_kill = desktop_tests::run_headless("materials-script", {scenario, "--db", QString::fromStdString(db)});
+  EXPECT_EQ(after_kill.exit_code, 0) << "the save after the dialog was lost:\n" << after_kill.out;
+  left.removeRecursively();
 }
 
 TEST_F(SlipPreviewTest, SpeaksChineseProposesTheNumberAndStartsWhereTheLastWent) {

@@ -15,6 +15,7 @@
 
 #include "purchase_receipts/order_status_upkeep.h"
 #include "tests/support/bill_window_fixture.h"
+#include "tests/support/child_process.h"
 
 namespace purchase_receipts_test {
 
@@ -35,16 +36,7 @@ struct ChildDesk {
   rt::ui::User user{app};
 };
 
-// Starts this program again as `child_test` with `environment` (NAME=value
-// each) set; the child's process id.
-inline pid_t start_child(const char* child_test, const std::vector<std::string>& environment) {
-  pid_t pid = fork();
-  if (pid != 0) return pid;
-  for (const std::string& pair : environment) putenv(const_cast<char*>(pair.c_str()));
-  std::string filter = std::string("--gtest_filter=") + child_test;
-  execl("/proc/self/exe", "child", filter.c_str(), "--gtest_also_run_disabled_tests", static_cast<char*>(nullptr));
-  _exit(127);
-}
+using test_support::start_child;
 
 // The stored order states, and the same states as the rules give them from the stored lines.
 class OrderStates {
