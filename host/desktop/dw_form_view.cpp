@@ -204,8 +204,8 @@ void DwFormView::show_editor(const Field& field, long row) {
 
 void DwFormView::leave(const Field& field) {
   auto input = editors_.ended(field.widget, *field.column);
-  if (!input || input->kind != CellInput::left) return;
   CellEditors::restart(field.widget);
+  if (!input || input->kind != CellInput::left) return;
   act([this](rt::ui::User& user) { return user.leave_cell(dw_); });
   keep_refused(field);
 }
