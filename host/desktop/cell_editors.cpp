@@ -175,6 +175,7 @@ QWidget* CellEditors::make_calendar_edit(QWidget* parent, const std::string& col
   button->setObjectName(QStringLiteral("dropdown"));
   button->setArrowType(Qt::DownArrow);
   button->setFocusPolicy(Qt::NoFocus);
+  button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);  // as high as the field, no higher
   layout->addWidget(button);
   QObject::connect(button, &QToolButton::clicked, box, [this, box, column] { pick_date(box, column); });
   box->setFocusProxy(edit);
