@@ -117,15 +117,16 @@ void DwFormView::build() {
 
 QWidget* DwFormView::make_widget(const rt::dw::LayoutObject& obj, const rt::dw::Column* column) {
   QWidget* w = column ? editors_.make(widget(), *column, shown_row()) : nullptr;
-  if (!w) w = new QLabel(widget());
+  bool editor = w != nullptr;
+  if (!editor) w = new QLabel(widget());
   w->setObjectName(QString::fromStdString(obj.name));
-  if (QLineEdit* edit = column ? CellEditors::line_edit_of(w) : nullptr) edit->setObjectName(w->objectName());
+  if (QLineEdit* edit = editor ? CellEditors::line_edit_of(w) : nullptr) edit->setObjectName(w->objectName());
   w->setFont(render::font_in_pixels(obj.font.points, obj.font.weight));
   w->installEventFilter(this);
   for (QWidget* part : w->findChildren<QWidget*>()) part->installEventFilter(this);
   QRect box = render::to_pixels(obj.x, band_top(obj.band) + obj.y, obj.width, obj.height);
-  if (column) set_look(w, obj, false);
-  w->setGeometry(column ? fitted(box, w) : box);
+  if (editor) set_look(w, obj, false);
+  w->setGeometry(editor ? fitted(box, w) : box);
   return w;
 }
 
