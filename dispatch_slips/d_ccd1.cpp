@@ -63,9 +63,16 @@ LayoutObject label(const char* name, const char* caption, int x, int y, int widt
   return text(name, caption, BandKind::detail, x, y, width, 60, {}, align);
 }
 
+// Entry fields are underlined unless boxed or bare.
 LayoutObject entry(const char* name, int x, int y, int width, Align align = Align::left, int height = 60) {
   LayoutObject o = field(name, BandKind::detail, x, y, width, height);
   o.align = align;
+  o.underline = true;
+  return o;
+}
+
+LayoutObject bare(LayoutObject o) {
+  o.underline = false;
   return o;
 }
 
@@ -74,6 +81,7 @@ LayoutObject entry(const char* name, int x, int y, int width, Align align = Alig
 std::vector<LayoutObject> layout() {
   LayoutObject remark = entry("bz", 411, 820, 2939, Align::left, 232);
   remark.border = true;
+  remark.underline = false;
   LayoutObject id_t = label("id_t", "Id", 151, 92, 100), id = entry("id", 151, 92, 100);
   id_t.visible = id.visible = false;
   return {
@@ -105,9 +113,9 @@ std::vector<LayoutObject> layout() {
       label("bz_t", "备注：", 91, 832, 288, Align::right),
       remark,
       label("zdr_t", "制单人：", 471, 1116, 297),
-      entry("zdr", 800, 1116, 352),
+      bare(entry("zdr", 800, 1116, 352)),
       label("zdsj_t", "制单时间：", 2464, 1116, 297),
-      entry("zdsj", 2789, 1112, 507),
+      bare(entry("zdsj", 2789, 1112, 507)),
   };
 }
 

@@ -30,6 +30,7 @@ DesktopSession::DesktopSession(const Options& options, ModalDialogs::Mode dialog
   module_.register_windows(app_);
   app_.register_window(getVtableInfo_w_dw_print_preview());
   dialogs_.set_before_show([this] { front_.refresh_views(); });
+  tell_dialogs_of_problems();
   outside::set_application(&app_);
   outside::reset_globals();
   if (options.server.isEmpty()) {
@@ -104,6 +105,20 @@ void DesktopSession::log_in(const Options& options) {
   if (auto refusal = host::login_refusal(user)) throw std::runtime_error(*refusal);
   host::log_in(user);
   outside::gsmc = rt::Value(options.firm.toStdString());
+}
+
+void DesktopSession::attach_log(host::ErrorLog& log) {
+  log.attach(app_);
+  tell_dialogs_of_problems();
+}
+
+// A failure's message box can then offer the reason the log got.
+void DesktopSession::tell_dialogs_of_problems() {
+  auto earlier = app_.on_logged;
+  app_.on_logged = [this, earlier](const rt::ui::RuntimeError& problem) {
+    if (earlier) earlier(problem);
+    dialogs_.note_problem(problem.what);
+  };
 }
 
 std::vector<BillWindow> DesktopSession::bill_windows() const {

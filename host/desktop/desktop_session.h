@@ -12,6 +12,7 @@
 #include "host/desktop/front_end.h"
 #include "host/desktop/modal_dialogs.h"
 #include "host/desktop/options.h"
+#include "host/error_log.h"
 #include "host/module_loader.h"
 #include "runtime/sql/transaction.h"
 #include "runtime/ui/application.h"
@@ -45,6 +46,8 @@ class DesktopSession {
   // Opens the window the options name, in their access mode; null, with the
   // reason in `error`, when the module has no such window or it did not open.
   rt::ui::Window* open_named(const Options& options, QString& error);
+  // Writes every problem to `log` from now on; the dialogs still hear of each.
+  void attach_log(host::ErrorLog& log);
 
  private:
   void open_database(const Options& options);
@@ -54,6 +57,7 @@ class DesktopSession {
   void tell_reachable(bool reachable);
   void open_server(const Options& options);
   void log_in(const Options& options);
+  void tell_dialogs_of_problems();
 
   host::ModuleLoader module_;
   ModalDialogs dialogs_;

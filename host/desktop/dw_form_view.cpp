@@ -1,10 +1,15 @@
 #include "host/desktop/dw_form_view.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QTimer>
+#include <QToolButton>
 #include <algorithm>
 
+#include "host/desktop/drop_down_combo.h"
 #include "host/render/layout_units.h"
 #include "runtime/call_failed.h"
 
@@ -17,6 +22,8 @@ namespace {
 
 // Set on a field that a mouse press is giving the focus to.
 const char* const kFocusedByPress = "focused_by_press";
+// The look a field has now: its border and whether it is read-only.
+const char* const kLook = "form_look";
 
 Qt::Alignment alignment_of(rt::dw::Align a) {
   if (a == rt::dw::Align::center) return Qt::AlignHCenter | Qt::AlignVCenter;
@@ -24,10 +31,54 @@ Qt::Alignment alignment_of(rt::dw::Align a) {
   return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
+// The border the layout gives, drawn by a style sheet on the widget that
+// shows the text; no padding, so the text has the whole box.
+QString look_of(const rt::dw::LayoutObject& obj, bool read_only) {
+  QString border = obj.border      ? QStringLiteral("border: 1px solid black;")
+                   : obj.underline ? QStringLiteral("border: none; border-bottom: 1px solid black;")
+                                   : QStringLiteral("border: none;");
+  QString ground = read_only ? QStringLiteral("background: palette(window);") : QString();
+  return border + ground + QStringLiteral("padding: 0px; margin: 0px;");
+}
+
+void set_look(QWidget* editor, const rt::dw::LayoutObject& obj, bool read_only) {
+  QString look = look_of(obj, read_only);
+  if (editor->property(kLook).toString() == look) return;
+  editor->setProperty(kLook, look);
+  if (qobject_cast<QComboBox*>(editor)) {
+    editor->setStyleSheet(QStringLiteral("QComboBox { %1 }").arg(look));
+  } else {
+    CellEditors::line_edit_of(editor)->setStyleSheet(QStringLiteral("QLineEdit { %1 }").arg(look));
+  }
+}
+
+void set_read_only(QWidget* editor, bool read_only) {
+  if (auto* combo = dynamic_cast<DropDownCombo*>(editor)) {
+    combo->set_read_only(read_only);
+    if (combo->lineEdit()) combo->lineEdit()->setReadOnly(read_only);
+    return;
+  }
+  CellEditors::line_edit_of(editor)->setReadOnly(read_only);
+  if (auto* button = editor->findChild<QToolButton*>()) button->setEnabled(!read_only);
+}
+
+bool has_focus(const QWidget* editor) {
+  QWidget* focus = QApplication::focusWidget();
+  return focus && (focus == editor || editor->isAncestorOf(focus));
+}
+
+// A field lower than its text needs grows downwards, so no glyph loses its bottom rows.
+QRect fitted(QRect box, const QWidget* w) {
+  box.setHeight(std::max(box.height(), w->minimumSizeHint().height()));
+  return box;
+}
+
 }  // namespace
 
 DwFormView::DwFormView(FrontEnd& front, rt::ui::DataWindowControl& dw, QWidget* parent)
-    : ControlView(front, dw, new QWidget(parent)), dw_(dw) {
+    : ControlView(front, dw, new QWidget(parent)),
+      dw_(dw),
+      editors_(dw, CellEditors::user_actions(dw, [this](const FrontEnd::Action& a) { return act(a); })) {
   widget()->setAutoFillBackground(true);
 }
 
@@ -52,26 +103,48 @@ void DwFormView::build() {
   if (!built_for_) return;
   for (const auto& obj : built_for_->objects) {
     if (obj.band != BandKind::header && obj.band != BandKind::detail) continue;
-    bool column = obj.kind == ObjectKind::column && dw_.column_index(obj.name) >= 0;
-    QWidget* w = column ? static_cast<QWidget*>(new QLineEdit(widget())) : new QLabel(widget());
-    w->setObjectName(QString::fromStdString(obj.name));
-    w->setGeometry(render::to_pixels(obj.x, band_top(obj.band) + obj.y, obj.width, obj.height));
-    w->setFont(render::font_in_pixels(obj.font.points, obj.font.weight));
-    w->installEventFilter(this);
-    fields_.push_back({&obj, w});
-    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-      if (dw_.gettaborder(obj.name) == 0) edit->setFocusPolicy(Qt::ClickFocus);
-      QObject::connect(edit, &QLineEdit::editingFinished, this, [this, f = fields_.back()] { leave(f); });
-      // The field stays on its value after Enter, ready to be typed over.
-      QObject::connect(edit, &QLineEdit::returnPressed, edit, &QLineEdit::selectAll);
+    const rt::dw::Column* column = nullptr;
+    if (obj.kind == ObjectKind::column) {
+      auto at = std::find_if(built_for_->columns.begin(), built_for_->columns.end(),
+                             [&](const rt::dw::Column& c) { return c.name == obj.name; });
+      if (at != built_for_->columns.end()) column = &*at;
     }
+    QWidget* w = make_widget(obj, column);
+    fields_.push_back({&obj, qobject_cast<QLabel*>(w) ? nullptr : column, w});
+    if (fields_.back().column) connect_editor(fields_.back());
   }
+}
+
+QWidget* DwFormView::make_widget(const rt::dw::LayoutObject& obj, const rt::dw::Column* column) {
+  QWidget* w = column ? editors_.make(widget(), *column, shown_row()) : nullptr;
+  bool editor = w != nullptr;
+  if (!editor) w = new QLabel(widget());
+  w->setObjectName(QString::fromStdString(obj.name));
+  if (QLineEdit* edit = editor ? CellEditors::line_edit_of(w) : nullptr) edit->setObjectName(w->objectName());
+  w->setFont(render::font_in_pixels(obj.font.points, obj.font.weight));
+  w->installEventFilter(this);
+  for (QWidget* part : w->findChildren<QWidget*>()) part->installEventFilter(this);
+  QRect box = render::to_pixels(obj.x, band_top(obj.band) + obj.y, obj.width, obj.height);
+  if (editor) set_look(w, obj, false);
+  w->setGeometry(editor ? fitted(box, w) : box);
+  return w;
+}
+
+void DwFormView::connect_editor(const Field& field) {
+  QLineEdit* edit = CellEditors::line_edit_of(field.widget);
+  if (edit) {
+    QObject::connect(edit, &QLineEdit::editingFinished, this, [this, field] { leave(field); });
+    // The field stays on its value after Enter, ready to be typed over.
+    QObject::connect(edit, &QLineEdit::returnPressed, edit, &QLineEdit::selectAll);
+  }
+  if (auto* combo = qobject_cast<QComboBox*>(field.widget))
+    QObject::connect(combo, &QComboBox::activated, this, [this, field] { pick(field); });
 }
 
 std::vector<QWidget*> DwFormView::tab_stops() const {
   std::vector<std::pair<int, QWidget*>> fields;
   for (const auto& f : fields_) {
-    if (!qobject_cast<QLineEdit*>(f.widget)) continue;
+    if (!f.column) continue;
     int tab = dw_.gettaborder(f.object->name);
     if (tab > 0 && control().taborder > 0) fields.emplace_back(tab, f.widget);
   }
@@ -88,51 +161,104 @@ void DwFormView::show_content() {
 }
 
 void DwFormView::show_field(const Field& field, long row) {
-  const auto& obj = *field.object;
-  field.widget->setVisible(dw_.object_visible(obj.name));
+  field.widget->setVisible(dw_.object_visible(field.object->name));
   try {
-    if (auto* label = qobject_cast<QLabel*>(field.widget)) {
-      bool text = obj.kind == ObjectKind::text;
-      label->setText(QString::fromStdString(text      ? dw_.object_text(obj.name)
-                                            : row > 0 ? dw_.display_text(row, obj.name)
-                                                      : ""));
-      label->setAlignment(alignment_of(obj.align));
-      return;
+    if (field.column) {
+      show_editor(field, row);
+    } else {
+      show_label(field, row);
     }
-    auto* edit = static_cast<QLineEdit*>(field.widget);
-    edit->setReadOnly(row < 1 || !dw_.can_edit(row, obj.name));
-    edit->setAlignment(alignment_of(obj.align));
-    if (!edit->hasFocus()) edit->setText(row > 0 ? QString::fromStdString(dw_.display_text(row, obj.name)) : QString());
   } catch (const rt::CallFailed&) {
   }
 }
 
+void DwFormView::show_label(const Field& field, long row) {
+  const auto& obj = *field.object;
+  auto* label = static_cast<QLabel*>(field.widget);
+  bool text = obj.kind == ObjectKind::text;
+  label->setText(QString::fromStdString(text      ? dw_.object_text(obj.name)
+                                        : row > 0 ? dw_.display_text(row, obj.name)
+                                                  : ""));
+  label->setAlignment(alignment_of(obj.align));
+}
+
+// A field being edited, or holding an edit the DataWindow keeps pending,
+// shows the edit's text; any other its display text.
+void DwFormView::show_editor(const Field& field, long row) {
+  QWidget* editor = field.widget;
+  bool read_only = row < 1 || !dw_.can_edit(row, field.object->name);
+  set_read_only(editor, read_only);
+  set_look(editor, *field.object, read_only);
+  editor->setFocusPolicy(dw_.gettaborder(field.object->name) > 0 ? Qt::StrongFocus : Qt::ClickFocus);
+  CellEditors::set_row(editor, row);
+  QLineEdit* edit = CellEditors::line_edit_of(editor);
+  if (edit) edit->setAlignment(alignment_of(field.object->align));
+  bool pending_here = dw_.edit_pending() && dw_.getrow() == row && dw_.getcolumnname() == field.object->name;
+  if (row > 0 && (has_focus(editor) || pending_here)) return editors_.show(editor, *field.column);
+  QString display = row > 0 ? QString::fromStdString(dw_.display_text(row, field.object->name)) : QString();
+  if (auto* combo = dynamic_cast<DropDownCombo*>(editor)) {
+    combo->show_value(row > 0 ? dw_.getitem(row, field.object->name) : rt::Value(), display);
+  } else if (edit && edit->text() != display) {
+    edit->setText(display);
+  }
+}
+
 void DwFormView::leave(const Field& field) {
-  auto* edit = static_cast<QLineEdit*>(field.widget);
-  long row = shown_row();
-  if (row < 1 || edit->isReadOnly() || !edit->isModified()) return;
-  edit->setModified(false);
-  std::string text = edit->text().toStdString(), column = field.object->name;
-  act([this, row, column, text](rt::ui::User& user) { return user.cell_type(dw_, row, column, text); });
+  auto input = editors_.ended(field.widget, *field.column);
+  CellEditors::restart(field.widget);
+  if (!input || input->kind != CellInput::left) return;
+  act([this](rt::ui::User& user) { return user.leave_cell(dw_); });
+  keep_refused(field);
+}
+
+void DwFormView::pick(const Field& field) {
+  auto input = editors_.ended(field.widget, *field.column);
+  CellEditors::restart(field.widget);
+  if (!input || input->kind != CellInput::picked) return;
+  act([this, input](rt::ui::User& user) { return user.cell_pick(dw_, input->row, input->column, input->value); });
+  keep_refused(field);
+}
+
+// The DataWindow kept a refused edit pending in this cell: the field keeps
+// the focus and the text typed, so the user can mend it.
+void DwFormView::keep_refused(const Field& field) {
+  if (!dw_.edit_pending() || dw_.getcolumnname() != field.object->name) return;
+  QLineEdit* edit = CellEditors::line_edit_of(field.widget);
+  if (edit) edit->setText(QString::fromStdString(dw_.edit_text()));
+  CellEditors::hold_typed(field.widget);
+  QTimer::singleShot(0, field.widget, [w = field.widget] { w->setFocus(Qt::OtherFocusReason); });
+}
+
+const DwFormView::Field* DwFormView::field_of(QObject* watched) const {
+  for (const auto& f : fields_)
+    if (f.widget == watched || f.widget->isAncestorOf(qobject_cast<QWidget*>(watched))) return &f;
+  return nullptr;
 }
 
 // A field reached with the mouse has its whole text selected, as Tab leaves
 // it: the press that gave it the focus places no cursor.
 bool DwFormView::eventFilter(QObject* watched, QEvent* event) {
-  auto* edit = qobject_cast<QLineEdit*>(watched);
-  if (edit && event->type() == QEvent::FocusIn)
+  const Field* field = field_of(watched);
+  if (!field) return false;
+  QLineEdit* edit = qobject_cast<QLineEdit*>(watched);
+  if (edit && event->type() == QEvent::FocusIn) {
     edit->setProperty(kFocusedByPress, static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason);
+    if (field->column) editors_.show(field->widget, *field->column);
+  }
   bool press = event->type() == QEvent::MouseButtonPress, dbl = event->type() == QEvent::MouseButtonDblClick;
   if (!press && !dbl) return false;
-  for (const auto& f : fields_) {
-    if (f.widget != watched) continue;
-    long row = f.object->band == BandKind::detail ? shown_row() : 0;
-    std::string object = f.object->name;
-    act([this, row, object, dbl](rt::ui::User& user) {
-      return dbl ? user.cell_dblclick(dw_, row, object) : user.cell_click(dw_, row, object);
-    });
-  }
-  if (!press || !edit || !edit->property(kFocusedByPress).toBool()) return false;
+  return this->press(*field, event, watched);
+}
+
+bool DwFormView::press(const Field& field, QEvent* event, QObject* watched) {
+  bool dbl = event->type() == QEvent::MouseButtonDblClick;
+  long row = field.object->band == BandKind::detail ? shown_row() : 0;
+  std::string object = field.object->name;
+  act([this, row, object, dbl](rt::ui::User& user) {
+    return dbl ? user.cell_dblclick(dw_, row, object) : user.cell_click(dw_, row, object);
+  });
+  auto* edit = qobject_cast<QLineEdit*>(watched);
+  if (dbl || !edit || !edit->property(kFocusedByPress).toBool()) return false;
   edit->setProperty(kFocusedByPress, false);
   edit->selectAll();
   return true;

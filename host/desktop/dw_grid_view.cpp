@@ -25,7 +25,8 @@ int band_height(const rt::dw::Definition& def, rt::dw::BandKind kind) {
 DwGridView::DwGridView(FrontEnd& front, rt::ui::DataWindowControl& dw, QWidget* parent)
     : ControlView(front, dw, new GridTable(parent)), dw_(dw), table_(static_cast<QTableView*>(widget())) {
   model_ = new DwTableModel(dw_, table_);
-  delegate_ = new DwCellDelegate(dw_, *model_, cell_actions(), table_);
+  delegate_ = new DwCellDelegate(dw_, *model_, CellEditors::user_actions(dw_, [this](const auto& a) { return act(a); }),
+                                 table_);
   table_->setModel(model_);
   table_->setItemDelegate(delegate_);
   // Connected after the table's own handler, so the editor is gone when the input runs.
@@ -149,19 +150,6 @@ void DwGridView::editor_closed(QAbstractItemDelegate::EndEditHint hint) {
     if (input->kind == CellInput::picked) return user.cell_pick(dw_, input->row, input->column, input->value);
     return user.leave_cell(dw_);
   });
-}
-
-DwCellDelegate::Actions DwGridView::cell_actions() {
-  auto dropdown = [this](long row, const std::string& column) {
-    return act([this, row, column](rt::ui::User& user) { return user.cell_dropdown(dw_, row, column); });
-  };
-  auto calendar = [this](const rt::Date& date) {
-    act([this, date](rt::ui::User& user) { return user.calendar_pick(dw_.parent(), date); });
-  };
-  auto keystroke = [this](long row, const std::string& column, const std::string& text) {
-    act([this, row, column, text](rt::ui::User& user) { return user.cell_keystroke(dw_, row, column, text); });
-  };
-  return {dropdown, calendar, keystroke};
 }
 
 }  // namespace desktop

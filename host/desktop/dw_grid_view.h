@@ -38,7 +38,6 @@ class DwGridView : public ControlView {
   std::string heading_at(int section) const;
   void editor_closed(QAbstractItemDelegate::EndEditHint hint);
   void shape_columns();
-  DwCellDelegate::Actions cell_actions();
 
   rt::ui::DataWindowControl& dw_;
   QTableView* table_;

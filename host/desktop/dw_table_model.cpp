@@ -75,15 +75,19 @@ std::vector<DwTableModel::GridColumn> DwTableModel::shown_columns() const {
     for (const auto& obj : objects) {
       bool heading = obj.band == BandKind::header && obj.kind == ObjectKind::text;
       if (heading && (obj.name == c.object->name + "_t" || (!c.heading && under(obj, *c.object)))) c.heading = &obj;
-      bool total = (obj.band == BandKind::summary || obj.band == BandKind::footer) && is_field(obj);
+      bool total = (obj.band == BandKind::summary || obj.band == BandKind::footer) &&
+                   (is_field(obj) || obj.kind == ObjectKind::text);
       if (total && dw_.object_visible(obj.name) && under(obj, *c.object)) c.totals.push_back(&obj);
     }
   }
   return columns;
 }
 
+// Texts alone (a label, a caption) make no totals row.
 bool DwTableModel::has_totals() const {
-  return std::any_of(columns_.begin(), columns_.end(), [](const auto& c) { return !c.totals.empty(); });
+  return std::any_of(columns_.begin(), columns_.end(), [](const auto& c) {
+    return std::any_of(c.totals.begin(), c.totals.end(), [](const auto* obj) { return is_field(*obj); });
+  });
 }
 
 void DwTableModel::refresh() {
@@ -175,7 +179,7 @@ QVariant DwTableModel::cell(const GridColumn& c, long row, int role) const {
   }
 }
 
-// The totals row: each field under the column whose span holds it; sums
+// The totals row: each field and text under the column whose span holds it; sums
 // read the same whichever row they are asked for.
 QVariant DwTableModel::total(const GridColumn& c, int role) const {
   if (role == Qt::BackgroundRole) return kTotals;
@@ -183,6 +187,7 @@ QVariant DwTableModel::total(const GridColumn& c, int role) const {
   const LayoutObject& obj = *c.totals.front();
   if (role != Qt::DisplayRole) return layout_role(obj, role);
   return guarded([&]() -> QVariant {
+    if (obj.kind == ObjectKind::text) return QString::fromStdString(dw_.object_text(obj.name));
     if (rows_ == 0) return QString();
     return QString::fromStdString(dw_.display_text(1, obj.name));
   });

@@ -1,5 +1,7 @@
 #include "host/desktop/front_end.h"
 
+#include <QApplication>
+#include <QWindow>
 #include <algorithm>
 
 #include "host/desktop/window_view.h"
@@ -11,6 +13,29 @@ namespace {
 
 // The property of a preview view: which of its window's prints it shows.
 constexpr const char* kPrintShown = "print_shown";
+
+// The window a preview stands over, or null.
+QWidget* old_opener(QWidget* preview) {
+  QWindow* handle = preview ? preview->windowHandle() : nullptr;
+  QWindow* over = handle ? handle->transientParent() : nullptr;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (over && top->windowHandle() == over) return top;
+  return nullptr;
+}
+
+// The preview opens centred over the window that printed and stays above
+// it; it is not that window's child, so it outlives it.
+void keep_over(QWidget& preview, QWidget& opener) {
+  QWidget* over = opener.window();
+  QRect placed = preview.geometry();
+  placed.moveCenter(over->geometry().center());
+  preview.setGeometry(placed);
+  preview.winId();
+  preview.windowHandle()->setTransientParent(over->windowHandle());
+  QObject::connect(over, &QObject::destroyed, &preview, [&preview] {
+    if (preview.windowHandle()) preview.windowHandle()->setTransientParent(nullptr);
+  });
+}
 
 }  // namespace
 
@@ -67,7 +92,7 @@ void FrontEnd::renew_previews() {
     auto it = views_.find(w);
     if (printing == nullptr || it == views_.end() || !it->second) continue;
     if (it->second->property(kPrintShown).toULongLong() == printing->prints()) continue;
-    QWidget* fresh = make_preview(*w);
+    QWidget* fresh = make_preview(*w, old_opener(it->second));
     if (fresh == nullptr) continue;
     QPointer<QWidget> old = it->second;
     fresh->setGeometry(old->geometry());
@@ -112,8 +137,8 @@ void FrontEnd::show_opened(rt::ui::Window* origin) {
 }
 
 QWidget* FrontEnd::make_view(rt::ui::Window& w, rt::ui::Window* origin) {
-  if (QWidget* preview = make_preview(w)) return preview;
   QWidget* opener = origin ? view_of(*origin) : nullptr;
+  if (QWidget* preview = make_preview(w, opener)) return preview;
   auto* view = new WindowView(*this, w, opener);
   if (opener) view->setWindowModality(Qt::WindowModal);
   return view;
@@ -121,13 +146,14 @@ QWidget* FrontEnd::make_view(rt::ui::Window& w, rt::ui::Window* origin) {
 
 // A print preview shows pages; one whose object is not registered (nothing
 // to lay out) shows as a plain window.
-QWidget* FrontEnd::make_preview(rt::ui::Window& w) {
+QWidget* FrontEnd::make_preview(rt::ui::Window& w, QWidget* opener) {
   auto* printing = dynamic_cast<outside::w_dw_print_preview*>(&w);
   const auto* def = printing ? render::PrintSource::definition_of(printing->snapshot()) : nullptr;
   if (def == nullptr) return nullptr;
   const auto& snapshot = printing->snapshot();
   auto* preview = new render::PrintPreview(*def, snapshot, QString::fromStdString(w.title));
   preview->setProperty(kPrintShown, static_cast<qulonglong>(printing->prints()));
+  if (opener) keep_over(*preview, *opener);
   unsigned long generation = app_.generation_of(&w);
   connect(preview, &render::PrintPreview::closed, this, [this, &w, generation] {
     if (app_.alive(&w, generation)) act(nullptr, [&w](rt::ui::User& user) { return user.close(w); });

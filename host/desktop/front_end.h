@@ -52,7 +52,7 @@ class FrontEnd : public QObject {
   void on_window(rt::ui::Window& w, bool opened);
   void show_opened(rt::ui::Window* origin);
   QWidget* make_view(rt::ui::Window& w, rt::ui::Window* origin);
-  QWidget* make_preview(rt::ui::Window& w);
+  QWidget* make_preview(rt::ui::Window& w, QWidget* opener);
   void renew_previews();
   void forget(rt::ui::Window& w);
 

@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <algorithm>
 
 namespace desktop {
@@ -42,6 +44,16 @@ void ListBoxView::show_content() {
   int index = widget_->findText(text);
   widget_->setCurrentIndex(index);
   if (index < 0) widget_->setPlaceholderText(text);
+  widget_->setToolTip(fits(text) ? QString() : text);
+}
+
+// Whether the box's field shows the whole text.
+bool ListBoxView::fits(const QString& text) const {
+  QStyleOptionComboBox option;
+  option.initFrom(widget_);
+  option.editable = widget_->isEditable();
+  QRect field = widget_->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, widget_);
+  return widget_->fontMetrics().horizontalAdvance(text) <= field.width();
 }
 
 void ListBoxView::show_items() {

@@ -2,7 +2,8 @@
 // action `focus` (the box may refill itself on it, before its list opens);
 // choosing an item is `pick`. Delete or Backspace empties the box: `pick` of
 // the empty item where the list has one, otherwise `clear`. A text that
-// matches no item shows as the box's placeholder.
+// matches no item shows as the box's placeholder; a text the box cuts short
+// shows whole as its tooltip.
 #pragma once
 
 #include <QComboBox>
@@ -23,6 +24,7 @@ class ListBoxView : public ControlView {
  private:
   void show_items();
   void empty_box();
+  bool fits(const QString& text) const;
 
   rt::ui::DropDownListBox& box_;
   QComboBox* widget_;

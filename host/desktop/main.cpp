@@ -143,12 +143,14 @@ int main(int argc, char** argv) {
     std::fprintf(stderr,
                  "materials: Qt's Chinese translations are missing (Debian package qt6-translations-l10n); "
                  "the standard dialogs show in English\n");
+  // The log lets go of the session's application as it closes, so the session outlives it.
+  std::unique_ptr<desktop::DesktopSession> session;
   host::ErrorLog log(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString() +
                      "/materials.log");
   tell_unknown_settings(settings, *options, log, screenshots);
-  std::unique_ptr<desktop::DesktopSession> session = open_session(*options, screenshots, log);
+  session = open_session(*options, screenshots, log);
   if (!session) return 2;
-  log.attach(session->app());
+  session->attach_log(log);
   if (screenshots) return take_screenshots(*session, options->screenshot_dir);
   if (!options->window.isEmpty()) return run_window(app, *session, *options);
   desktop::Launcher launcher(*session);

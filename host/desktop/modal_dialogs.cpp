@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace desktop {
 
@@ -54,6 +55,12 @@ void widen_for_title(QMessageBox& box) {
   grid->addItem(new QSpacerItem(width, 0), grid->rowCount(), 0, 1, grid->columnCount());
 }
 
+QString details_of(const std::vector<std::string>& problems) {
+  QStringList lines;
+  for (const auto& what : problems) lines << QString::fromStdString(what);
+  return lines.join('\n');
+}
+
 }  // namespace
 
 void ModalDialogs::notice(const std::string& title, const std::string& text, rt::ui::Icon icon) {
@@ -73,6 +80,7 @@ int ModalDialogs::confirm(const std::string& title, const std::string& question,
 // the box goes with it and the answer is the second button's, the safe one.
 int ModalDialogs::ask(const std::string& title, const std::string& text, rt::ui::Icon icon, rt::ui::Buttons buttons,
                       int default_button) {
+  std::vector<std::string> problems = std::exchange(problems_, {});
   if (mode_ == Mode::take_default) return default_button;
   if (before_show_) before_show_();
   QWidget* over = QApplication::activeWindow();
@@ -80,6 +88,7 @@ int ModalDialogs::ask(const std::string& title, const std::string& text, rt::ui:
       new QMessageBox(icon_of(icon), QString::fromStdString(title), QString::fromStdString(text), QMessageBox::NoButton,
                       over && over->isVisible() ? over : nullptr);
   box->setObjectName(QStringLiteral("runtime_dialog"));
+  if (icon == rt::ui::Icon::stopsign && !problems.empty()) box->setDetailedText(details_of(problems));
   widen_for_title(*box);
   std::vector<QPushButton*> choices;
   for (const QString& caption : captions_of(buttons))

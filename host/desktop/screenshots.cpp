@@ -1,7 +1,10 @@
 #include "host/desktop/screenshots.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QPainter>
 #include <QPixmap>
+#include <QToolButton>
 
 #include "host/desktop/dw_grid_view.h"
 #include "host/desktop/launcher.h"
@@ -51,6 +54,7 @@ void Screenshots::shoot_window(const std::string& name, const std::string& mode,
   search_and_load(*w);
   save(*w, file, written, failures);
   if (name == "w_clrk" && mode.empty()) shoot_picker(*w, written, failures);
+  if (name == "w_ccd" && mode.empty()) shoot_slip_drop_downs(*w, written, failures);
   act(*w, [w](rt::ui::User& user) { return user.close(*w); });
 }
 
@@ -76,6 +80,36 @@ void Screenshots::shoot_picker(rt::ui::Window& bill_window, QStringList& written
   act(*picker, [picker](rt::ui::User& user) { return user.close(*picker); });
 }
 
+// The slip form with the driver list dropped, then with the calendar of the dispatch date.
+void Screenshots::shoot_slip_drop_downs(rt::ui::Window& slips, QStringList& written, QStringList& failures) {
+  auto* view = qobject_cast<WindowView*>(session_.front().view_of(slips));
+  QWidget* form = view ? view->control_widget("dw_2") : nullptr;
+  auto* drivers = form ? form->findChild<QComboBox*>(QStringLiteral("ccr")) : nullptr;
+  QWidget* date = form ? form->findChild<QWidget*>(QStringLiteral("sj")) : nullptr;
+  auto* calendar_button = date ? date->findChild<QToolButton*>(QStringLiteral("dropdown")) : nullptr;
+  if (!drivers || !calendar_button) {
+    failures << QStringLiteral("the slip form has no driver list or date calendar");
+    return;
+  }
+  drivers->showPopup();
+  save(slips, QStringLiteral("w_ccd_ccr"), written, failures);
+  drivers->hidePopup();
+  calendar_button->click();
+  save(slips, QStringLiteral("w_ccd_sj"), written, failures);
+  if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+}
+
+// A list or calendar dropped over the window is a window of its own: it is
+// drawn into the picture where it stands.
+QImage Screenshots::picture_of(QWidget& view) {
+  QImage picture = view.grab().toImage();
+  QWidget* popup = QApplication::activePopupWidget();
+  if (!popup) return picture;
+  QPainter painter(&picture);
+  painter.drawPixmap(view.mapFromGlobal(popup->mapToGlobal(QPoint(0, 0))), popup->grab());
+  return picture;
+}
+
 bool Screenshots::save(rt::ui::Window& w, const QString& name, QStringList& written, QStringList& failures) {
   return save(session_.front().view_of(w), name, written, failures);
 }
@@ -83,7 +117,7 @@ bool Screenshots::save(rt::ui::Window& w, const QString& name, QStringList& writ
 bool Screenshots::save(QWidget* view, const QString& name, QStringList& written, QStringList& failures) {
   QString file = folder_.filePath(name + QStringLiteral(".png"));
   QApplication::processEvents();
-  if (!view || !view->grab().save(file, "PNG")) {
+  if (!view || !picture_of(*view).save(file, "PNG")) {
     failures << QStringLiteral("cannot write %1").arg(file);
     return false;
   }

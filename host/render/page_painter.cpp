@@ -120,6 +120,9 @@ void PagePainter::paint_text(QPainter& painter, const LayoutObject& obj, const Q
     painter.setPen(pen_of(0));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(box);
+  } else if (obj.underline) {
+    painter.setPen(pen_of(0));
+    painter.drawLine(box.bottomLeft(), box.bottomRight());
   }
   painter.setPen(to_qcolor(obj.foreground));
   painter.setFont(font_in_units(obj.font));

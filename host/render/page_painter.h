@@ -1,7 +1,7 @@
 // Paints the bands that a page plan placed, object by object: texts with
 // their captions, columns and computed fields with the texts the user saw,
-// lines, rectangles and boxed objects, each in its font, colours and
-// alignment. It paints in layout units; the caller scales the painter.
+// lines, rectangles, boxed and underlined objects, each in its font, colours
+// and alignment. It paints in layout units; the caller scales the painter.
 // Texts go to printers and PDF files as text a reader can copy; on the
 // screen they are filled as the outlines of their glyphs, the same outlines
 // a PDF viewer fills, where the screen's own glyphs of a bold face without a

@@ -1,7 +1,6 @@
 #include "host/render/print_preview.h"
 
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -12,6 +11,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "host/render/pdf_file_dialog.h"
 #include "host/render/printed_document.h"
 
 namespace render {
@@ -108,12 +108,20 @@ void PrintPreview::print() {
 }
 
 void PrintPreview::save_pdf() {
-  // Qt's own dialog, in the program's language whatever the desktop's.
-  QString path = QFileDialog::getSaveFileName(this, QStringLiteral("另存为PDF"), QStringLiteral("printout.pdf"),
-                                              QStringLiteral("PDF (*.pdf)"), nullptr, QFileDialog::DontUseNativeDialog);
+  QString path = PdfFileDialog::ask(this, proposed_file_name());
   if (path.isEmpty()) return;
   QString failure = save_pdf_to(path);
   if (!failure.isEmpty()) report(QStringLiteral("保存失败：") + failure);
+}
+
+// The bill's number names the file: its first row's number column.
+QString PrintPreview::proposed_file_name() const {
+  auto is_number = [](const std::string& c) { return c == "lsh" || c.ends_with("_lsh"); };
+  auto column = std::find_if(snapshot_.columns.begin(), snapshot_.columns.end(), is_number);
+  std::string number;
+  if (column != snapshot_.columns.end() && !snapshot_.rows.empty())
+    number = snapshot_.rows.front().at(static_cast<size_t>(column - snapshot_.columns.begin()));
+  return QString::fromStdString(number.empty() ? std::string("printout") : number) + QStringLiteral(".pdf");
 }
 
 QString PrintPreview::save_pdf_to(const QString& path) const { return write_pdf(source_, path); }

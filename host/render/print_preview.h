@@ -47,6 +47,7 @@ class PrintPreview : public QWidget {
   void set_zoom(double zoom);
   void show_page_number();
   void report(const QString& failure);
+  QString proposed_file_name() const;
 
   PrintSource::Snapshot snapshot_;
   PrintSource source_;

@@ -98,7 +98,8 @@ struct LayoutObject {
   std::string text{};  // text objects: the caption
   Font font{};
   Align align = Align::left;
-  bool border = false;  // boxed
+  bool border = false;     // boxed
+  bool underline = false;  // a line under it (a form's entry field)
   long background = 0xFFFFFF;
   long foreground = 0;
   bool visible = true;

@@ -243,6 +243,44 @@ TEST_F(GridViewTest, AClippedCellShowsItsWholeTextAsATooltip) {
   QToolTip::hideText();
 }
 
+// The bill list is wider than its control: the column at its right edge is cut there.
+TEST_F(GridViewTest, ACellCutByTheListsEdgeShowsItsWholeTextAsATooltip) {
+  search_and_load();
+  QTableView* table = grid("dw_1")->table();
+  int edge = table->viewport()->width();
+  QModelIndex cut;
+  for (int c = 0; c < table->model()->columnCount() && !cut.isValid(); ++c) {
+    QRect rect = table->visualRect(table->model()->index(0, c));
+    QString text = table->model()->index(0, c).data().toString();
+    if (rect.left() < edge && rect.right() > edge && table->fontMetrics().horizontalAdvance(text) > edge - rect.left())
+      cut = table->model()->index(0, c);
+  }
+  ASSERT_TRUE(cut.isValid()) << "no text is cut at the list's edge";
+  QPoint at(table->visualRect(cut).left() + 2, table->visualRect(cut).center().y());
+  QHelpEvent help(QEvent::ToolTip, at, table->viewport()->mapToGlobal(at));
+  QApplication::sendEvent(table->viewport(), &help);
+  EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(), cut.data().toString());
+  QToolTip::hideText();
+}
+
+TEST_F(GridViewTest, ASupplierFilterTooLongForItsBoxShowsWholeAsATooltip) {
+  auto* filter = qobject_cast<QComboBox*>(receipt->control_widget("ddlb_3"));
+  ASSERT_NE(filter, nullptr);
+  QTest::mouseClick(filter, Qt::LeftButton);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  int long_one = -1;
+  for (int i = 0; i < filter->count() && long_one < 0; ++i)
+    if (filter->fontMetrics().horizontalAdvance(filter->itemText(i)) > filter->width()) long_one = i;
+  ASSERT_GE(long_one, 0) << "every supplier fits the box";
+  QString supplier = filter->itemText(long_one);
+  QAbstractItemView* list = filter->view();
+  QTest::mouseClick(filter, Qt::LeftButton);
+  list->setCurrentIndex(list->model()->index(long_one, 0));
+  QTest::keyClick(list, Qt::Key_Return);
+  ASSERT_EQ(filter->currentText(), supplier);
+  EXPECT_EQ(filter->toolTip(), supplier);
+}
+
 // The scripted host's row 0 of the line grid: the double click opens the picker.
 TEST_F(GridViewTest, ADoubleClickOnAHeadingReachesTheWindow) {
   search_and_load();

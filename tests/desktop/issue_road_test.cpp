@@ -8,6 +8,8 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QHeaderView>
+#include <QTableView>
 #include <string>
 
 #include "tests/desktop/widget_driver.h"
@@ -90,6 +92,34 @@ TEST_F(IssueRoadTest, NewIssueFromTypingTheMaterialToTheListedBill) {
   for (long row = 1; row <= dw("dw_1").rowcount(); ++row)
     listed |= dw("dw_1").getitemstring(row, "lsh").debug() == kNewBill;
   EXPECT_TRUE(listed) << "the new bill is listed for the head-office user";
+}
+
+// Two 铜版纸 of different grammage are told apart by the columns beside the code.
+TEST_F(IssueRoadTest, TheMaterialListShowsItsColumnsUnderTheirHeadingsAtTheirWidths) {
+  driver.click(issue, "cb_2");
+  WidgetDriver::double_click_cell(lines(), 0, "");
+  WidgetDriver::click_cell(lines(), 1, "cl_ck_clbh");
+  QComboBox* combo = open_combo();
+  ASSERT_NE(combo, nullptr);
+  combo->showPopup();
+  auto* list = qobject_cast<QTableView*>(combo->view());
+  ASSERT_NE(list, nullptr) << "the list is a single column";
+  QStringList headings, widths;
+  for (int c = 0; c < list->model()->columnCount(); ++c) {
+    if (list->isColumnHidden(c)) continue;
+    headings << list->model()->headerData(c, Qt::Horizontal).toString();
+    widths << QString::number(list->columnWidth(c));
+  }
+  EXPECT_EQ(headings.join('|').toStdString(), "编号|名称|单位|规格|颜色");
+  EXPECT_TRUE(list->horizontalHeader()->isVisible());
+  EXPECT_EQ(widths.mid(0, 4).join('|').toStdString(), "57|150|50|150") << "the layout widths in pixels";
+  QSet<QString> coated;
+  for (int r = 0; r < list->model()->rowCount(); ++r)
+    if (list->model()->index(r, 1).data().toString() == QStringLiteral("铜版纸"))
+      coated << list->model()->index(r, 3).data().toString();
+  EXPECT_GE(coated.size(), 2) << "the 铜版纸 entries show no grammage";
+  EXPECT_GE(list->window()->width(), combo->width() * 5) << "the list is five times the cell's width";
+  combo->hidePopup();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
@@ -18,7 +19,10 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "dispatch_slips/d_ccd1.h"
 #include "host/desktop/chinese_ui.h"
+#include "host/render/page_painter.h"
+#include "host/render/page_plan.h"
 #include "host/render/page_sheets.h"
 #include "host/render/print_preview.h"
 #include "host/render/print_source.h"
@@ -198,6 +202,34 @@ TEST_F(ShownPreviewTest, TheScreenInksTheTextsAsThePdfDoes) {
   double ratio = double(dark_pixels(screen, head)) / dark_pixels(printed, head);
   EXPECT_GT(ratio, 0.85) << "the screen's texts are lighter than the PDF's";
   EXPECT_LT(ratio, 1.2) << "the screen's texts are heavier than the PDF's";
+}
+
+// The printed slip: its entry fields underlined, the remark boxed, the maker bare.
+TEST_F(PrintoutTest, TheSlipsFieldsCarryTheBordersOfTheirLayout) {
+  const auto& def = dispatch_slips::d_ccd1();
+  Snapshot shot;
+  shot.dataobject = def.name;
+  for (const auto& c : def.columns) shot.columns.push_back(c.name);
+  shot.rows.push_back(std::vector<std::string>(shot.columns.size()));
+  for (const auto& o : def.objects) shot.objects.push_back({o.name, o.kind, o.band, o.text, o.visible});
+  render::PrintSource source(def, shot);
+  render::PagePlan plan(def, 1, {}, {.height = 1656});
+  QImage page(900, 450, QImage::Format_RGB32);
+  page.fill(Qt::white);
+  QPainter painter(&page);
+  painter.scale(0.25, 0.25);
+  render::PagePainter(source).paint(painter, plan.pages().front());
+  painter.end();
+  auto ink_along = [&](const char* name, bool bottom) {
+    const auto& obj =
+        *std::find_if(def.objects.begin(), def.objects.end(), [&](const auto& o) { return o.name == name; });
+    int y = (obj.y + (bottom ? obj.height : 0)) / 4;
+    return dark_pixels(page, QRect(obj.x / 4 + 4, y - 1, obj.width / 4 - 8, 3));
+  };
+  EXPECT_GT(ink_along("ccr", true), 0) << "the driver is not underlined";
+  EXPECT_EQ(ink_along("ccr", false), 0);
+  EXPECT_GT(ink_along("bz", false), 0) << "the remark is not boxed";
+  EXPECT_EQ(ink_along("zdr", true), 0) << "the maker has a border";
 }
 
 TEST_F(PrintoutTest, AFileThatCannotBeWrittenIsReported) {

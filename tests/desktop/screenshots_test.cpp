@@ -30,6 +30,13 @@ TEST(ScreenshotsTest, EachBillWindowAndThePickerArePictured) {
   QImage picker(folder.filePath("w_clrk_xz.png"));
   EXPECT_EQ(picker.height(), render::to_pixels(1268));
   EXPECT_GT(picker.width(), render::to_pixels(4059 + 338)) << "退出 is cut off";
+  QImage slips(folder.filePath("w_ccd.png"));
+  for (const char* dropped : {"w_ccd_ccr.png", "w_ccd_sj.png"}) {
+    ASSERT_TRUE(written.contains(folder.filePath(dropped))) << dropped;
+    QImage shot(folder.filePath(dropped));
+    EXPECT_EQ(shot.size(), slips.size()) << dropped;
+    EXPECT_NE(shot, slips) << dropped << " shows nothing dropped down";
+  }
   EXPECT_TRUE(driver.app().open_windows().empty()) << "the run closes what it opened";
 }
 

@@ -6,6 +6,7 @@
 // while the form itself shows the status again.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLineEdit>
 
 #include "host/render/print_preview.h"
@@ -25,19 +26,20 @@ class SlipRoadTest : public ::testing::Test {
     ASSERT_NE(slips, nullptr);
   }
 
-  QLineEdit* field(const char* column) {
+  QWidget* field(const char* column) {
     QWidget* form = slips->control_widget("dw_2");
-    return form ? form->findChild<QLineEdit*>(column) : nullptr;
+    return form ? form->findChild<QWidget*>(column) : nullptr;
+  }
+  // The text a field shows, a list's as well as an edit's.
+  QString text_of(QWidget* field) {
+    auto* list = qobject_cast<QComboBox*>(field);
+    return list ? list->currentText() : qobject_cast<QLineEdit*>(field)->text();
   }
 
   // Clicks the form's field, types the text key by key and presses Enter.
   void enter(const char* column, const QString& text) {
-    QLineEdit* edit = field(column);
-    ASSERT_NE(edit, nullptr) << column;
-    QTest::mouseClick(edit, Qt::LeftButton);
-    edit->selectAll();
-    WidgetDriver::type_keys(edit, text);
-    WidgetDriver::enter(edit);
+    ASSERT_NE(field(column), nullptr) << column;
+    WidgetDriver::type_in_field(slips, "dw_2", column, text);
   }
 
   WidgetDriver driver;
@@ -75,7 +77,23 @@ TEST_F(SlipRoadTest, NewSlipIsSavedAndPrintedWithoutItsStatus) {
   driver.view("w_ccd");
   ASSERT_NE(field("zt"), nullptr);
   EXPECT_FALSE(field("zt")->isHidden()) << "the form shows the status again";
-  EXPECT_EQ(field("zt")->text().toStdString(), "未结算");
+  EXPECT_EQ(text_of(field("zt")).toStdString(), "未结算");
+}
+
+TEST_F(SlipRoadTest, TheSlipListsTotalsRowShowsItsLabelBesideTheSum) {
+  driver.click(slips, "cb_1");
+  auto* list = WidgetDriver::grid(driver.view("w_ccd"), "dw_1");
+  ASSERT_NE(list, nullptr);
+  int totals = list->model()->rowCount() - 1;
+  ASSERT_GT(totals, 0) << "the search listed no slip";
+  QStringList shown;
+  for (int c = 0; c < list->model()->columnCount(); ++c)
+    shown << list->model()->data(list->model()->index(totals, c), Qt::DisplayRole).toString();
+  EXPECT_EQ(WidgetDriver::shown(list, totals, "sj").toString().toStdString(), "合计：")
+      << shown.join('|').toStdString();
+  EXPECT_EQ(WidgetDriver::shown(list, totals, "sj", Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignRight,
+            Qt::AlignRight);
+  EXPECT_FALSE(WidgetDriver::shown(list, totals, "je").toString().isEmpty());
 }
 
 }  // namespace

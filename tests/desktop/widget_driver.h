@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -44,6 +45,8 @@ class DialogAnswerer {
   const QStringList& seen() const { return seen_; }
   // How each box looked: "icon ICON, BUTTON/BUTTON, default BUTTON".
   const QStringList& looks() const { return looks_; }
+  // Each box's details ("" for none).
+  const QStringList& details() const { return details_; }
   // Each box's width in pixels.
   const std::vector<int>& widths() const { return widths_; }
 
@@ -53,6 +56,7 @@ class DialogAnswerer {
     if (!box || !box->isVisible()) return;
     seen_ << box->windowTitle() + ": " + box->text();
     looks_ << look_of(*box);
+    details_ << box->detailedText();
     widths_.push_back(box->width());
     int key = keys_.empty() ? Qt::Key_Escape : keys_.front();
     if (keys_.empty())
@@ -73,24 +77,26 @@ class DialogAnswerer {
   std::deque<int> keys_;
   QStringList seen_;
   QStringList looks_;
+  QStringList details_;
   std::vector<int> widths_;
 };
 
 class WidgetDriver {
  public:
   // A blank database holds the schema and no rows, for a test window that
-  // brings its own tables beside them.
-  enum class Data { demo, blank };
+  // brings its own tables beside them; `demo_file` is the demo on a file on
+  // either pass, for what only a file shows.
+  enum class Data { demo, blank, demo_file };
 
   // On the PostgreSQL pass the demo is made by the program on a blank server database.
   explicit WidgetDriver(Data data = Data::demo) {
     desktop::Options options;
     options.database = folder_.filePath("materials.db");
-    if (data == Data::blank) {
+    if (data != Data::demo) {
       std::string error;
-      if (!host::Database::create(options.database.toStdString(), host::DatabaseContents::Empty, error))
-        throw std::runtime_error(error);
-      add_demo_user(options.database.toStdString());
+      auto contents = data == Data::blank ? host::DatabaseContents::Empty : host::DatabaseContents::Demo;
+      if (!host::Database::create(options.database.toStdString(), contents, error)) throw std::runtime_error(error);
+      if (data == Data::blank) add_demo_user(options.database.toStdString());
     }
     if (data == Data::demo && test_support::on_postgres()) {
       server_ = std::make_unique<test_support::ServerDatabase>(std::nullopt);
@@ -179,6 +185,19 @@ class WidgetDriver {
     for (QChar c : text)
       if (QWidget* focus = QApplication::focusWidget())
         QTest::sendKeyEvent(QTest::Click, focus, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  }
+  // Clicks a free-form DataWindow's field, types the text over its value key
+  // by key at the focus and presses Enter.
+  static void type_in_field(desktop::WindowView* view, const char* form, const char* column, const QString& text) {
+    QWidget* field = view ? view->control_widget(form) : nullptr;
+    field = field ? field->findChild<QWidget*>(column) : nullptr;
+    if (!field) throw std::runtime_error(std::string("no field ") + column);
+    // A dropped list that closed leaves no window active offscreen; a user's click activates it.
+    if (!field->window()->isActiveWindow()) QApplication::setActiveWindow(field->window());
+    QTest::mouseClick(field, Qt::LeftButton);
+    if (auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget())) edit->selectAll();
+    type_at_focus(text);
+    if (QWidget* focus = QApplication::focusWidget()) enter(focus);
   }
   // Presses Enter; a cell's editor commits on it once the event loop runs, as it does here.
   static void enter(QWidget* widget) {

@@ -17,6 +17,7 @@
 
 #include "tests/seams/forwarding_backend.h"
 #include "tests/support/bill_window_fixture.h"
+#include "tests/support/child_process.h"
 
 namespace test_support {
 
@@ -37,17 +38,6 @@ struct ChildDesk {
   rt::ui::Application app{sqlca, dialogs, clock};
   rt::ui::User user{app};
 };
-
-// Starts this program again as `child_test` with `environment` (NAME=value
-// each) set; the child's process id.
-inline pid_t start_child(const char* child_test, const std::vector<std::string>& environment) {
-  pid_t pid = fork();
-  if (pid != 0) return pid;
-  for (const std::string& pair : environment) putenv(const_cast<char*>(pair.c_str()));
-  std::string filter = std::string("--gtest_filter=") + child_test;
-  execl("/proc/self/exe", "child", filter.c_str(), "--gtest_also_run_disabled_tests", static_cast<char*>(nullptr));
-  _exit(127);
-}
 
 // Passes everything to the real backend and ends the process before the Nth statement.
 class StoppingBackend : public rt::sql::ForwardingBackend {
