@@ -203,16 +203,20 @@ bool ServerStart::check_tables(Transaction& tx) {
   std::set<std::string> expected, held;
   std::string error;
   if (!Database::expected_schema(expected, error, true)) return refuse(tx, error);
-  rt::sql::Query rows =
-      tx.query("select c.relname, a.attname" +
-                   relations(" left join pg_attribute a on a.attrelid = c.oid and a.attnum > 0 and not a.attisdropped"),
-               {});
-  while (rows.ok() && rows.next() == rt::sql::StepResult::Row) {
-    rt::Value relation = rows.get(0, rt::Type::String), column = rows.get(1, rt::Type::String);
-    held.insert(relation.as_string());
-    if (!column.is_null()) held.insert(relation.as_string() + "." + column.as_string());
+  bool read = true;
+  {  // the rows go before a refusal disconnects
+    rt::sql::Query rows = tx.query(
+        "select c.relname, a.attname" +
+            relations(" left join pg_attribute a on a.attrelid = c.oid and a.attnum > 0 and not a.attisdropped"),
+        {});
+    while (rows.ok() && rows.next() == rt::sql::StepResult::Row) {
+      rt::Value relation = rows.get(0, rt::Type::String), column = rows.get(1, rt::Type::String);
+      held.insert(relation.as_string());
+      if (!column.is_null()) held.insert(relation.as_string() + "." + column.as_string());
+    }
+    read = rows.ok();
   }
-  if (!rows.ok()) return refuse(tx, "无法读取" + where_ + "中的表：" + tx.sqlerrtext);
+  if (!read) return refuse(tx, "无法读取" + where_ + "中的表：" + tx.sqlerrtext);
   for (const std::string& name : expected) {
     if (held.count(lowercase(name)) == 0) return refuse(tx, Database::incomplete(where_, name));
   }
@@ -226,13 +230,17 @@ bool ServerStart::check_rights(Transaction& tx) {
   std::string error, lacking;
   if (!Database::expected_schema(expected, error, true)) return refuse(tx, error);
   for (const std::string& name : expected) ours.insert(lowercase(name));
-  rt::sql::Query rows = tx.query(std::string("select c.relname, ") + kUsable + relations(), {});
-  while (rows.ok() && rows.next() == rt::sql::StepResult::Row) {
-    std::string relation = rows.get(0, rt::Type::String).as_string();
-    if (ours.count(relation) == 0 || rows.get(1, rt::Type::Long).as_long() == 1) continue;
-    lacking += (lacking.empty() ? "" : ", ") + relation;
+  bool read = true;
+  {  // the rows go before a refusal disconnects
+    rt::sql::Query rows = tx.query(std::string("select c.relname, ") + kUsable + relations(), {});
+    while (rows.ok() && rows.next() == rt::sql::StepResult::Row) {
+      std::string relation = rows.get(0, rt::Type::String).as_string();
+      if (ours.count(relation) == 0 || rows.get(1, rt::Type::Long).as_long() == 1) continue;
+      lacking += (lacking.empty() ? "" : ", ") + relation;
+    }
+    read = rows.ok();
   }
-  if (!rows.ok()) return refuse(tx, "无法读取" + where_ + "中的表：" + tx.sqlerrtext);
+  if (!read) return refuse(tx, "无法读取" + where_ + "中的表：" + tx.sqlerrtext);
   if (lacking.empty()) return true;
   std::string role = text_of(tx, "select current_user"), schema = text_of(tx, std::string("select ") + kSchema);
   return refuse(tx, "角色 " + role + " 没有使用" + where_ + "中本程序的表的权限（" + lacking +
