@@ -221,7 +221,12 @@ long DataWindow::set_child_filter(std::string_view column, const std::string& co
   DataWindow* list = child(column);
   if (!list) throw CallFailed("column " + std::string(column) + " has a drop-down without a list");
   if (list->setfilter(condition) != 1) return -1;
+  impl().children.set_narrowing(column_or_fail(column), condition);
   return list->filter();
+}
+
+std::optional<std::string> DataWindow::child_filter(std::string_view column) const {
+  return impl().children.narrowing(column_or_fail(column));
 }
 
 UpdatePlan DataWindow::plan() const { return impl().planner.plan(impl().buffers); }

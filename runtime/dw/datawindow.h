@@ -175,6 +175,9 @@ class DataWindow {
   // an earlier one; "" shows all). Evaluated over the child's own rows only;
   // CallFailed when the column has no child list.
   long set_child_filter(std::string_view column, const std::string& condition);
+  // The condition in force on a column's list, as last set; nullopt when none
+  // (never set, cleared by "", or dropped with the children).
+  std::optional<std::string> child_filter(std::string_view column) const;
   long setfilter(const std::string& condition);  // on this control; -1 when it does not parse
   long filter();                                 // rows not matching go to the filter buffer
   long filteredcount() const;

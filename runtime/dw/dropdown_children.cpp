@@ -32,4 +32,17 @@ void DropDownChildren::refresh() {
   for (auto& [column, child] : children_) child.retrieved = false;
 }
 
+void DropDownChildren::set_narrowing(int column, const std::string& condition) {
+  std::optional<std::string>& narrowing = children_.at(column).narrowing;
+  if (condition.empty())
+    narrowing.reset();
+  else
+    narrowing = condition;
+}
+
+std::optional<std::string> DropDownChildren::narrowing(int column) const {
+  auto it = children_.find(column);
+  return it == children_.end() ? std::nullopt : it->second.narrowing;
+}
+
 }  // namespace rt::dw

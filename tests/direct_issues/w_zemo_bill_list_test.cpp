@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "common/settlement_guard.h"
-#include "outside/uf_sql_free.h"
 #include "tests/direct_issues/w_zemo_fixture.h"
+#include "tests/support/narrowings.h"
 
 namespace direct_issues_test {
 namespace {
@@ -111,15 +111,11 @@ TEST_F(WZemoBillList, TheSettlementGuardJudgesTheCurrentBillsRecords) {
 
 TEST_F(WZemoBillList, TypingASupplierNarrowsItsListToTheTrimmedTextAsALiteral) {
   w_zemo& w = new_issue();
-  outside::clear_last_uf_sql_free();
   w.raise(w.dw_1, rt::Event::editchanged, on(1, "gys", " 华'美 "));
-  auto call = outside::last_uf_sql_free();
-  ASSERT_TRUE(call.has_value());
-  EXPECT_EQ(call->column, "gys");
-  EXPECT_EQ(call->condition, "suppname_py like '%华''美%' or suppname like '%华''美%'");
-  outside::clear_last_uf_sql_free();
+  EXPECT_EQ(w.dw_1.child_filter("gys"), "suppname_py like '%华''美%' or suppname like '%华''美%'");
+  auto before = test_support::narrowings_of(w);
   w.raise(w.dw_1, rt::Event::editchanged, on(1, "rkrq", "2026"));
-  EXPECT_FALSE(outside::last_uf_sql_free().has_value()) << "only the supplier narrows";
+  EXPECT_EQ(test_support::narrowings_of(w), before) << "only the supplier narrows";
 }
 
 TEST_F(WZemoBillList, DatabaseAndItemErrorsAreSilent) {

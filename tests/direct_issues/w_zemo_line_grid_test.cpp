@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "outside/uf_sql_free.h"
 #include "tests/direct_issues/w_zemo_fixture.h"
+#include "tests/support/narrowings.h"
 
 namespace direct_issues_test {
 namespace {
@@ -17,12 +17,7 @@ const std::vector<std::string> kDeleteQuestion = {"系统提示 / 是否确认�
 
 class WZemoLineGrid : public WZemoFixture {
  protected:
-  std::string narrowed(const char* column) {
-    auto call = outside::last_uf_sql_free();
-    if (!call) return "(none)";
-    EXPECT_EQ(call->column, column);
-    return call->condition;
-  }
+  static std::string narrowed(w_zemo& w, const char* column) { return w.dw_2.child_filter(column).value_or("(none)"); }
 };
 
 TEST_F(WZemoLineGrid, TheCrossRemovesAnyLineOnTheFirstAnswerOnly) {
@@ -47,9 +42,10 @@ TEST_F(WZemoLineGrid, BrowsingOnlyHighlightsButTypingStillComputes) {
   ASSERT_TRUE(user.cell_click(w.dw_2, 2, "compute_1"));
   EXPECT_TRUE(told().empty()) << "no question while browsing";
   EXPECT_EQ(w.dw_2.getselectedrow(0), 2);
-  outside::clear_last_uf_sql_free();
+  auto before = test_support::narrowings_of(w);
   ASSERT_TRUE(user.cell_click(w.dw_2, 1, "cl_ck_clbh"));
-  EXPECT_EQ(narrowed("cl_ck_clbh"), "(none)");
+  EXPECT_EQ(test_support::narrowings_of(w), before) << "no narrowing while browsing";
+  EXPECT_EQ(narrowed(w, "cl_ck_clbh"), "(none)");
   ASSERT_TRUE(user.cell_dblclick(w.dw_2, 0, ""));
   EXPECT_EQ(w.dw_2.rowcount(), 3) << "a double click appends in every mode";
   ASSERT_TRUE(user.cell_type(w.dw_2, 1, "cl_ck_qty", "4"));
@@ -58,19 +54,19 @@ TEST_F(WZemoLineGrid, BrowsingOnlyHighlightsButTypingStillComputes) {
 
 TEST_F(WZemoLineGrid, ClickingOrTypingInAListColumnNarrowsItToTheCellsValue) {
   w_zemo& w = new_issue();
-  outside::clear_last_uf_sql_free();
+  ASSERT_EQ(narrowed(w, "cl_ck_clbh"), "(none)");
   ASSERT_TRUE(user.cell_click(w.dw_2, 1, "cl_ck_clbh"));
-  EXPECT_EQ(narrowed("cl_ck_clbh"), "bh like '%%' or name like '%%' or name_py like '%%'") << "an empty cell: all";
+  EXPECT_EQ(narrowed(w, "cl_ck_clbh"), "bh like '%%' or name like '%%' or name_py like '%%'") << "an empty cell: all";
   ASSERT_TRUE(user.cell_type(w.dw_2, 1, "cl_ck_clbh", "o'B"));
-  EXPECT_EQ(narrowed("cl_ck_clbh"), "bh like '%o''B%' or name like '%o''B%' or name_py like '%o''B%'");
+  EXPECT_EQ(narrowed(w, "cl_ck_clbh"), "bh like '%o''B%' or name like '%o''B%' or name_py like '%o''B%'");
   ASSERT_TRUE(user.cell_type(w.dw_2, 1, "cl_ck_jgcs", "车间"));
-  EXPECT_EQ(narrowed("cl_ck_jgcs"),
+  EXPECT_EQ(narrowed(w, "cl_ck_jgcs"),
             "suppliercode like '%车间%' or suppname like '%车间%' or suppname_py like '%车间%'");
   ASSERT_TRUE(user.cell_pick(w.dw_2, 1, "cl_ck_jgcs", "C002"));
   EXPECT_FALSE(user.cell_pick(w.dw_2, 1, "cl_ck_jgcs", "G001")) << "not offered by the narrowed list";
-  outside::clear_last_uf_sql_free();
+  auto before = test_support::narrowings_of(w);
   ASSERT_TRUE(user.cell_click(w.dw_2, 1, "cl_ck_bz"));
-  EXPECT_EQ(narrowed(""), "(none)");
+  EXPECT_EQ(test_support::narrowings_of(w), before) << "only the list columns narrow";
 }
 
 TEST_F(WZemoLineGrid, ATakenMaterialCodeBringsNameUnitSpecificationColourAndStock) {

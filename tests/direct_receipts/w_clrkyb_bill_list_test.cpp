@@ -7,7 +7,6 @@
 #include <string>
 
 #include "common/settlement_guard.h"
-#include "outside/uf_sql_free.h"
 #include "tests/direct_receipts/w_clrkyb_fixture.h"
 
 namespace direct_receipts_test {
@@ -58,12 +57,8 @@ TEST_F(WClrkybBillList, ANewBillsSupplierChangesWithoutAQuestionAndKeepsTheLines
 
 TEST_F(WClrkybBillList, TypingASupplierNarrowsThisWindowsListAsAQuotedPattern) {
   w_clrkyb& w = new_receipt("G004");
-  outside::clear_last_uf_sql_free();
   ASSERT_TRUE(user.cell_type(w.dw_1, 1, "gys", " 纸业' "));
-  auto call = outside::last_uf_sql_free();
-  ASSERT_TRUE(call.has_value());
-  EXPECT_EQ(call->column, "gys");
-  EXPECT_EQ(call->condition, "suppname_py like '%纸业''%' or suppname like '%纸业''%'");
+  EXPECT_EQ(w.dw_1.child_filter("gys"), "suppname_py like '%纸业''%' or suppname like '%纸业''%'");
   EXPECT_EQ(w.dw_1.child("gys")->rowcount(), 0);
   ASSERT_TRUE(user.cell_type(w.dw_1, 1, "gys", "纸业"));
   EXPECT_EQ(w.dw_1.child("gys")->rowcount(), 2);

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "outside/uf_sql_free.h"
 #include "tests/direct_receipts/w_clrkyb_fixture.h"
+#include "tests/support/narrowings.h"
 
 namespace direct_receipts_test {
 namespace {
@@ -64,11 +64,11 @@ TEST_F(WClrkybLineGrid, VisitModeOnlyHighlightsYetTheDoubleClickStillAppends) {
   EXPECT_EQ(w.dw_2.rowcount(), 1) << "right after open, before any search";
   ASSERT_TRUE(user.click(w.cb_1));
   ASSERT_TRUE(user.cell_click(w.dw_1, row_of(w, "0000000004"), "lsh"));
-  outside::clear_last_uf_sql_free();
+  auto before = test_support::narrowings_of(w);
   ASSERT_TRUE(user.cell_click(w.dw_2, 2, "compute_1"));
   ASSERT_TRUE(user.cell_click(w.dw_2, 2, "cl_rk_clbh"));
   EXPECT_TRUE(dialogs.shown().empty());
-  EXPECT_FALSE(outside::last_uf_sql_free().has_value()) << "no narrowing";
+  EXPECT_EQ(test_support::narrowings_of(w), before) << "no narrowing";
   EXPECT_EQ(w.dw_2.getselectedrow(0), 2);
   EXPECT_EQ(w.dw_2.rowcount(), 2);
   ASSERT_TRUE(user.cell_dblclick(w.dw_2, 1, "compute_1"));
@@ -110,17 +110,15 @@ TEST_F(WClrkybLineGrid, MaterialAndReceivingUnitNarrowToTheCellsValue) {
   ASSERT_TRUE(user.cell_click(w.dw_2, 1, "cl_rk_clbh"));
   EXPECT_EQ(w.dw_2.child("cl_rk_clbh")->rowcount(), 14) << "an empty cell offers every material";
   ASSERT_TRUE(user.cell_type(w.dw_2, 1, "cl_rk_clbh", "a'b"));
-  auto call = outside::last_uf_sql_free();
-  ASSERT_TRUE(call.has_value());
-  EXPECT_EQ(call->column, "cl_rk_clbh");
-  EXPECT_EQ(call->condition, "bh like '%a''b%' or name like '%a''b%' or name_py like '%a''b%'");
+  EXPECT_EQ(w.dw_2.child_filter("cl_rk_clbh"), "bh like '%a''b%' or name like '%a''b%' or name_py like '%a''b%'");
   EXPECT_EQ(w.dw_2.child("cl_rk_clbh")->rowcount(), 1);
   ASSERT_TRUE(user.cell_type(w.dw_2, 1, "cl_rk_jgcs", "车间"));
-  EXPECT_EQ(outside::last_uf_sql_free()->column, "cl_rk_jgcs");
+  EXPECT_EQ(w.dw_2.child_filter("cl_rk_jgcs"),
+            "suppliercode like '%车间%' or suppname like '%车间%' or suppname_py like '%车间%'");
   EXPECT_EQ(w.dw_2.child("cl_rk_jgcs")->rowcount(), 2);
   ASSERT_TRUE(user.cell_pick(w.dw_2, 1, "cl_rk_jgcs", "C002"));
   ASSERT_TRUE(user.cell_click(w.dw_2, 1, "cl_rk_jgcs"));
-  EXPECT_EQ(outside::last_uf_sql_free()->condition,
+  EXPECT_EQ(w.dw_2.child_filter("cl_rk_jgcs"),
             "suppliercode like '%C002%' or suppname like '%C002%' or suppname_py like '%C002%'")
       << "a click narrows to the stored code";
 }

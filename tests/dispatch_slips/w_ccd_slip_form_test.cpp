@@ -7,25 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "outside/uf_sql_free.h"
 #include "tests/dispatch_slips/w_ccd_fixture.h"
+#include "tests/support/narrowings.h"
 
 namespace dispatch_slips_test {
 namespace {
 
 class WCcdSlipForm : public WCcdFixture {
  protected:
-  void SetUp() override {
-    WCcdFixture::SetUp();
-    outside::clear_last_uf_sql_free();
-  }
-
   // The drivers the form's drop-down offers now.
   static std::vector<std::string> offered(w_ccd& w) { return column_texts(*w.dw_2.child("ccr"), "ccr"); }
-  static std::string condition() {
-    auto call = outside::last_uf_sql_free();
-    return call ? call->column + ": " + call->condition : "none";
-  }
+  static std::string condition(w_ccd& w) { return w.dw_2.child_filter("ccr").value_or("none"); }
 };
 
 TEST_F(WCcdSlipForm, TheCalendarServesTheDispatchTimeOnly) {
@@ -49,7 +41,7 @@ TEST_F(WCcdSlipForm, TypingADriverNarrowsTheListToTheDriversHoldingIt) {
   ASSERT_TRUE(user.click(w.cb_2));
   ASSERT_TRUE(user.cell_type(w.dw_2, 1, "ccr", "李"));
   EXPECT_EQ(offered(w), std::vector<std::string>{"李建国"});
-  EXPECT_EQ(condition(), "ccr: ccr like '%李%'");
+  EXPECT_EQ(condition(w), "ccr like '%李%'");
   EXPECT_FALSE(user.cell_pick(w.dw_2, 1, "ccr", "王海")) << "the narrowed list no longer offers it";
   ASSERT_TRUE(user.cell_pick(w.dw_2, 1, "ccr", "李建国"));
   EXPECT_EQ(w.dw_2.getitemstring(1, "ccr").debug(), "李建国");
@@ -67,10 +59,12 @@ TEST_F(WCcdSlipForm, AClickOnTheDriverNarrowsByItsValueAndAnEmptyOneOffersEveryD
   ASSERT_TRUE(user.cell_click(w.dw_2, 1, "ccr"));
   EXPECT_EQ(offered(w), (std::vector<std::string>{"李建国", "王海", "赵小龙"}));
 
-  outside::clear_last_uf_sql_free();
+  // A driver again, so that a stray narrowing by it would show.
+  w.dw_2.setitem(1, "ccr", rt::Value("王海"));
+  auto before = test_support::narrowings_of(w);
   ASSERT_TRUE(user.cell_click(w.dw_2, 1, "hwmc"));
   ASSERT_TRUE(user.cell_click(w.dw_2, 0, ""));
-  EXPECT_EQ(condition(), "none") << "only the driver cell narrows";
+  EXPECT_EQ(test_support::narrowings_of(w), before) << "only the driver cell narrows";
 }
 
 TEST_F(WCcdSlipForm, AQuoteInADriverStaysText) {
@@ -78,7 +72,7 @@ TEST_F(WCcdSlipForm, AQuoteInADriverStaysText) {
   w_ccd& w = open("");
   ASSERT_TRUE(user.click(w.cb_2));
   ASSERT_TRUE(user.cell_type(w.dw_2, 1, "ccr", "O'N"));
-  EXPECT_EQ(condition(), "ccr: ccr like '%O''N%'");
+  EXPECT_EQ(condition(w), "ccr like '%O''N%'");
   EXPECT_EQ(offered(w), std::vector<std::string>{"O'Neil"});
 }
 
@@ -87,7 +81,7 @@ TEST_F(WCcdSlipForm, BrowsingStopsTheClicksNarrowingButNotTheTypings) {
   ASSERT_TRUE(user.click(w.cb_1));
   ASSERT_TRUE(user.cell_click(w.dw_1, row_of(w, "0000000002"), "lsh"));
   ASSERT_TRUE(user.cell_click(w.dw_2, 1, "ccr"));
-  EXPECT_EQ(condition(), "none");
+  EXPECT_EQ(condition(w), "none");
   ASSERT_TRUE(user.cell_type(w.dw_2, 1, "ccr", "赵"));
   EXPECT_EQ(offered(w), std::vector<std::string>{"赵小龙"});
 }

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "common/settlement_guard.h"
-#include "outside/uf_sql_free.h"
 #include "tests/purchase_receipts/w_clrk_fixture.h"
 
 namespace purchase_receipts_test {
@@ -159,12 +158,9 @@ TEST_F(BillList, TypingASupplierNarrowsItsListAsAQuotedPattern) {
   };
   w_clrk& w = new_bill_of("G001");
   for (const auto& c : cases) {
-    outside::clear_last_uf_sql_free();
+    ASSERT_NE(w.dw_1.child_filter("gys"), c.condition) << "each case narrows anew: " << c.typed;
     ASSERT_TRUE(user.cell_type(w.dw_1, 1, "gys", c.typed)) << c.typed;
-    auto call = outside::last_uf_sql_free();
-    ASSERT_TRUE(call.has_value()) << c.typed;
-    EXPECT_EQ(call->column, "gys") << c.typed;
-    EXPECT_EQ(call->condition, c.condition) << c.typed;
+    EXPECT_EQ(w.dw_1.child_filter("gys"), c.condition) << c.typed;
     EXPECT_EQ(w.dw_1.child("gys")->rowcount(), c.offered) << c.typed;
   }
 }

@@ -65,6 +65,30 @@ TEST_F(DropDown, ALaterFilterReplacesTheEarlierOne) {
   EXPECT_EQ(child_codes(), "001,002,003");
 }
 
+TEST_F(DropDown, TheConditionInForceIsTheLastOneTheListTook) {
+  const std::string zy = "suppname_py like '%zy%' or suppname like '%zy%'";
+  const std::string ab = "suppname like '%AB%'";
+  EXPECT_EQ(bills.child_filter("gys"), std::nullopt) << "never narrowed";
+  bills.set_child_filter("gys", zy);
+  EXPECT_EQ(bills.child_filter("gys"), zy);
+  bills.set_child_filter("gys", ab);
+  EXPECT_EQ(bills.child_filter("gys"), ab) << "replaced, not joined";
+  bills.set_child_filter("gys", "suppname like");
+  EXPECT_EQ(bills.child_filter("gys"), ab) << "a bad condition is not taken";
+  bills.reset();
+  const DateTime day{{2026, 3, 1}, {0, 0, 0, 0}};
+  EXPECT_EQ(bills.retrieve(Value("%"), Value(day), Value(day), Value("*")), 0);
+  EXPECT_EQ(bills.child_filter("gys"), ab) << "the list is read again, still narrowed";
+  EXPECT_EQ(child_codes(), "003");
+  bills.set_child_filter("gys", "");
+  EXPECT_EQ(bills.child_filter("gys"), std::nullopt) << "\"\" narrows nothing";
+  bills.set_child_filter("gys", ab);
+  bills.settransobject(sqlca);
+  EXPECT_EQ(bills.child_filter("gys"), std::nullopt) << "dropped with the children";
+  EXPECT_EQ(bills.child_filter("lsh"), std::nullopt) << "a column without a list";
+  EXPECT_THROW(bills.child_filter("nosuch"), CallFailed);
+}
+
 TEST_F(DropDown, ColumnsWithoutAListRefuseNarrowing) {
   EXPECT_THROW(bills.set_child_filter("rkrq", "1 = 1"), CallFailed) << "the placeholder object";
   EXPECT_THROW(bills.set_child_filter("lsh", "1 = 1"), CallFailed) << "no drop-down DataWindow";
