@@ -299,10 +299,13 @@ BEGIN
     WHERE sbillno_id IN (OLD.sbillno_id, NEW.sbillno_id) AND sbillno_id <> 0 GROUP BY sbillno_id;
 END;
 -- End of SQLite only.
+-- The totals ride in the key's index, so a lookup by order line reads the
+-- index alone and the picker joins them line by line instead of hashing all.
 -- PostgreSQL: CREATE TABLE cgd_received (
--- PostgreSQL:   sbillno_id  NUMERIC(18, 0) NOT NULL PRIMARY KEY,
+-- PostgreSQL:   sbillno_id  NUMERIC(18, 0) NOT NULL,
 -- PostgreSQL:   sum_qty     NUMERIC,
--- PostgreSQL:   sum_pf      NUMERIC
+-- PostgreSQL:   sum_pf      NUMERIC,
+-- PostgreSQL:   PRIMARY KEY (sbillno_id) INCLUDE (sum_qty, sum_pf)
 -- PostgreSQL: );
 -- PostgreSQL: CREATE FUNCTION cgd_received_recount(order_line BIGINT) RETURNS void LANGUAGE sql AS $$
 -- PostgreSQL:   DELETE FROM cgd_received WHERE sbillno_id = order_line;
