@@ -93,11 +93,14 @@ CREATE TABLE cgd (
 CREATE INDEX cgd_lsh ON cgd (lsh, ddzt);
 CREATE INDEX cgd_zt ON cgd (zt, lsh);
 -- The order-line picker matches the supplier with LIKE, which ignores case:
--- only an index that ignores case can narrow it.
+-- only an index that ignores case can narrow it. On the server that LIKE is
+-- ILIKE, which a btree narrows by no prefix that starts with a letter; the
+-- trigram index serves it whatever the pattern.
 -- SQLite only:
 CREATE INDEX cgd_khbh ON cgd (khbh COLLATE NOCASE);
 -- End of SQLite only.
--- PostgreSQL: CREATE INDEX cgd_khbh ON cgd (khbh);
+-- PostgreSQL: CREATE EXTENSION IF NOT EXISTS pg_trgm;
+-- PostgreSQL: CREATE INDEX cgd_khbh ON cgd USING gin (khbh gin_trgm_ops);
 
 -- Settlement records; only category `lb` '0' belongs to a bill `lsh`.
 CREATE TABLE yfk_gys (

@@ -55,7 +55,7 @@ bool exists(PGconn* admin, const std::string& dbname) {
 }
 
 // Goes up with each change to the server's form of the schema.
-constexpr int kServerSchema = 2;
+constexpr int kServerSchema = 3;
 
 std::string kept_name(long lines) {
   return "materials_scale_" + std::to_string(lines) + "_v" + std::to_string(kept_version()) + "s" +

@@ -216,6 +216,16 @@ TEST(SchemaViews, TheTotalsOfOneOrderLineAreReadFromTheKeyAlone) {
                            : "SEARCH cgd_received USING PRIMARY KEY (sbillno_id=?)\n");
 }
 
+// The picker matches the supplier whatever its case; an index must be able to
+// narrow that match (the server is told to avoid scans to show that one can).
+TEST(SchemaViews, TheOrderLinesOfASupplierAreFoundByAnIndexWhateverTheCase) {
+  DemoDb db(host::DatabaseContents::Empty);
+  if (db.on_server()) run(db.sqlca(), "SET enable_seqscan TO off");
+  EXPECT_EQ(table_reads(db, "cgd", "select lsh from cgd where khbh like 'g001'", {}),
+            db.on_server() ? "Bitmap Heap Scan on cgd\nBitmap Index Scan on cgd_khbh\n"
+                           : "SEARCH cgd USING INDEX cgd_khbh (khbh>? AND khbh<?)\n");
+}
+
 TEST(SchemaDatetimes, OnlyTheCanonicalTextIsStored) {
   if (test_support::on_postgres())
     GTEST_SKIP() << "a TIMESTAMP holds a time, not a text: any form reads back canonical";
