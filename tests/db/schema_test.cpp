@@ -211,7 +211,8 @@ TEST(SchemaViews, TheStockOfOneMaterialIsReadFromTheCoveringIndexesOnly) {
 // The picker and the upkeep read one order line's totals per line they list.
 TEST(SchemaViews, TheTotalsOfOneOrderLineAreReadFromTheKeyAlone) {
   DemoDb db(host::DatabaseContents::Empty);
-  EXPECT_EQ(table_reads(db, "cgd_received", "select sum_qty, sum_pf from V_cgd_clrk where sbillno_id = :id", {rt::Value(7LL)}),
+  EXPECT_EQ(table_reads(db, "cgd_received", "select sum_qty, sum_pf from V_cgd_clrk where sbillno_id = :id",
+                        {rt::Value(7LL)}),
             db.on_server() ? "Index Only Scan using cgd_received_pkey on cgd_received\n"
                            : "SEARCH cgd_received USING PRIMARY KEY (sbillno_id=?)\n");
 }

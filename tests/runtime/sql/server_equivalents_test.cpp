@@ -28,16 +28,18 @@ TEST(ServerEquivalents, RewriteTheirFormsExactly) {
        "rt_in.rt_in_value IS NULL ) AND ( x IS NOT NULL OR NOT EXISTS ( SELECT 1 FROM ( SELECT y AS rt_in_value FROM "
        "u ) AS rt_in ) )"},
       {"update cgd Set ddzt ='已完成' Where ddzt <> '3' And lsh Not In ( SELECT distinct lsh From cgd Where zt =0 )",
-       "update cgd Set ddzt ='已完成' Where ( ddzt < '已完成' OR ddzt > '已完成' OR ddzt IS NULL ) And ( ddzt <> '3' And NOT EXISTS ( SELECT 1 "
-       "FROM ( SELECT lsh AS rt_in_value FROM cgd WHERE zt =0 ) AS rt_in WHERE rt_in.rt_in_value = lsh ) AND NOT "
+       "update cgd Set ddzt ='已完成' Where ( ddzt < '已完成' OR ddzt > '已完成' OR ddzt IS NULL ) And ( ddzt <> '3' "
+       "And NOT EXISTS ( SELECT 1 FROM ( SELECT lsh AS rt_in_value FROM cgd WHERE zt =0 ) AS rt_in WHERE "
+       "rt_in.rt_in_value = lsh ) AND NOT "
        "EXISTS ( SELECT 1 FROM ( SELECT lsh AS rt_in_value FROM cgd WHERE zt =0 ) AS rt_in WHERE rt_in.rt_in_value "
        "IS NULL ) AND ( lsh IS NOT NULL OR NOT EXISTS ( SELECT 1 FROM ( SELECT lsh AS rt_in_value FROM cgd WHERE zt "
        "=0 ) AS rt_in ) ) )"},
       {"update cgd Set zt =1 Where cgd.id In ( SELECT sbillno_id From cl_rk Where lsh =:lsh )",
-       "update cgd Set zt =1 Where ( zt < '1' OR zt > '1' OR zt IS NULL ) And ( cgd.id In ( SELECT sbillno_id From cl_rk Where lsh "
-       "=$1 ) )"},
+       "update cgd Set zt =1 Where ( zt < '1' OR zt > '1' OR zt IS NULL ) And ( cgd.id In ( SELECT sbillno_id From "
+       "cl_rk Where lsh =$1 ) )"},
       {"update t set a = 007", "update t set a = 007 Where ( a < '7' OR a > '7' OR a IS NULL )"},
-      {"update t set a = 0 where b = :b", "update t set a = 0 Where ( a < '0' OR a > '0' OR a IS NULL ) And ( b = $1 )"},
+      {"update t set a = 0 where b = :b",
+       "update t set a = 0 Where ( a < '0' OR a > '0' OR a IS NULL ) And ( b = $1 )"},
   };
   for (const auto& c : cases) EXPECT_EQ(translate_for_postgres(c.written), c.sent) << c.written;
 }
