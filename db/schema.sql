@@ -93,11 +93,14 @@ CREATE TABLE cgd (
 CREATE INDEX cgd_lsh ON cgd (lsh, ddzt);
 CREATE INDEX cgd_zt ON cgd (zt, lsh);
 -- The order-line picker matches the supplier with LIKE, which ignores case:
--- only an index that ignores case can narrow it.
+-- only an index that ignores case can narrow it. On the server that LIKE is
+-- ILIKE, which a btree narrows by no prefix that starts with a letter; the
+-- trigram index serves it whatever the pattern.
 -- SQLite only:
 CREATE INDEX cgd_khbh ON cgd (khbh COLLATE NOCASE);
 -- End of SQLite only.
--- PostgreSQL: CREATE INDEX cgd_khbh ON cgd (khbh);
+-- PostgreSQL: CREATE EXTENSION IF NOT EXISTS pg_trgm;
+-- PostgreSQL: CREATE INDEX cgd_khbh ON cgd USING gin (khbh gin_trgm_ops);
 
 -- Settlement records; only category `lb` '0' belongs to a bill `lsh`.
 CREATE TABLE yfk_gys (
@@ -299,10 +302,13 @@ BEGIN
     WHERE sbillno_id IN (OLD.sbillno_id, NEW.sbillno_id) AND sbillno_id <> 0 GROUP BY sbillno_id;
 END;
 -- End of SQLite only.
+-- The totals ride in the key's index, so a lookup by order line reads the
+-- index alone and the picker joins them line by line instead of hashing all.
 -- PostgreSQL: CREATE TABLE cgd_received (
--- PostgreSQL:   sbillno_id  NUMERIC(18, 0) NOT NULL PRIMARY KEY,
+-- PostgreSQL:   sbillno_id  NUMERIC(18, 0) NOT NULL,
 -- PostgreSQL:   sum_qty     NUMERIC,
--- PostgreSQL:   sum_pf      NUMERIC
+-- PostgreSQL:   sum_pf      NUMERIC,
+-- PostgreSQL:   PRIMARY KEY (sbillno_id) INCLUDE (sum_qty, sum_pf)
 -- PostgreSQL: );
 -- PostgreSQL: CREATE FUNCTION cgd_received_recount(order_line BIGINT) RETURNS void LANGUAGE sql AS $$
 -- PostgreSQL:   DELETE FROM cgd_received WHERE sbillno_id = order_line;

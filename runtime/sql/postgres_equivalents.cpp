@@ -36,10 +36,17 @@ std::string as_untyped(const Token& literal) {
   return "'" + (first == std::string::npos ? "0" : literal.text.substr(first)) + "'";
 }
 
+// IS DISTINCT FROM spelt as below and above the value, or null: the same
+// rows, since the server's equality agrees with its ordering, but in a form
+// an index on the column can serve, so only the rows that change are read.
+std::string distinct_from(const std::string& column, const std::string& value) {
+  return "( " + column + " < " + value + " OR " + column + " > " + value + " OR " + column + " IS NULL )";
+}
+
 void skip_unchanged_rows(Tokens& tokens) {
   auto update = literal_update(tokens);
   if (!update) return;
-  tokens = tokenize(guarded(*update, update->column + " IS DISTINCT FROM " + as_untyped(update->literal)));
+  tokens = tokenize(guarded(*update, distinct_from(update->column, as_untyped(update->literal))));
 }
 
 }  // namespace

@@ -536,17 +536,24 @@ void by_hand(benchmark::State& state, Action action, long lines, Side side) {
 struct Upkeep {
   const char* name;
   const char* sql;
-  bool takes_bill;
+  const char* bill = nullptr;  // the query of the bill its :lsh names, or none
 };
 
+// The newest purchase bill, for the statements of one bill.
+constexpr const char* kNewestPurchase = "SELECT max(lsh) FROM cl_rk WHERE sbillno_id <> 0";
+
 const Upkeep kUpkeep[] = {
-    {"S1_reopen_unreceived", OrderStatusUpkeep::kReopenUnreceived, false},
-    {"S2_complete_bill_lines", OrderStatusUpkeep::kCompleteBillLines, true},
-    {"S3_reopen_bill_lines", OrderStatusUpkeep::kReopenBillLines, true},
-    {"S4_complete_orders", OrderStatusUpkeep::kCompleteOrders, false},
-    {"S5_reopen_orders", OrderStatusUpkeep::kReopenOrders, false},
-    {"D2_complete_every_line", OrderStatusUpkeep::kCompleteEveryLine, false},
-    {"D3_reopen_every_line", OrderStatusUpkeep::kReopenEveryLine, false},
+    {"S1_reopen_unreceived", OrderStatusUpkeep::kReopenUnreceived},
+    {"S2_complete_bill_lines", OrderStatusUpkeep::kCompleteBillLines, kNewestPurchase},
+    {"S3_reopen_bill_lines", OrderStatusUpkeep::kReopenBillLines, kNewestPurchase},
+    {"S4_complete_orders", OrderStatusUpkeep::kCompleteOrders},
+    {"S5_reopen_orders", OrderStatusUpkeep::kReopenOrders},
+    {"D2_complete_every_line", OrderStatusUpkeep::kCompleteEveryLine},
+    {"D3_reopen_every_line", OrderStatusUpkeep::kReopenEveryLine},
+    // Not upkeep: the quantities of a direct receipt's lines edited, which
+    // fires the received totals' update trigger once per line.
+    {"E1_edit_direct_receipt_lines", "UPDATE cl_rk SET qty = qty + 1 WHERE lsh = :lsh",
+     "SELECT max(lsh) FROM cl_rk WHERE sbillno_id = 0"},
 };
 
 // One upkeep statement over the file, as the dialect sends it or in SQLite's
@@ -555,11 +562,10 @@ void upkeep_statement(benchmark::State& state, Upkeep upkeep, bool as_sent, long
   const std::string& path = database(lines);
   sqlite3* db = connect_by_hand(path);
   std::string sql = as_sent ? rt::sql::translate_for_sqlite(upkeep.sql) : rt::sql::sqlite_syntax(upkeep.sql);
-  // The newest purchase bill, for the statements of one bill.
   Script script{{sql, {}}};
-  if (upkeep.takes_bill) {
+  if (upkeep.bill) {
     sqlite3_stmt* newest = nullptr;
-    sqlite3_prepare_v2(db, "SELECT max(lsh) FROM cl_rk WHERE sbillno_id <> 0", -1, &newest, nullptr);
+    sqlite3_prepare_v2(db, upkeep.bill, -1, &newest, nullptr);
     sqlite3_step(newest);
     script[0].binds.push_back(Value(reinterpret_cast<const char*>(sqlite3_column_text(newest, 0))));
     sqlite3_finalize(newest);
@@ -584,8 +590,8 @@ constexpr int kServerGiveUpSeconds = 300;
 void server_upkeep_statement(benchmark::State& state, Upkeep upkeep, bool as_sent, long lines) {
   std::unique_ptr<PGconn, void (*)(PGconn*)> db(PQconnectdb(server_database(lines).c_str()), PQfinish);
   Sent sent{as_sent ? rt::sql::translate_for_postgres(upkeep.sql) : rt::sql::postgres_syntax(upkeep.sql), {}};
-  if (upkeep.takes_bill) {
-    Result newest(PQexec(db.get(), "SELECT max(lsh) FROM cl_rk WHERE sbillno_id <> 0"), PQclear);
+  if (upkeep.bill) {
+    Result newest(PQexec(db.get(), upkeep.bill), PQclear);
     sent.binds.push_back(Value(std::string(PQgetvalue(newest.get(), 0, 0))));
   }
   Result(PQexec(db.get(), kSessionSettings), PQclear);

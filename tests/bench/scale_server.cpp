@@ -54,8 +54,12 @@ bool exists(PGconn* admin, const std::string& dbname) {
   return PQntuples(r.get()) == 1;
 }
 
+// Goes up with each change to the server's form of the schema.
+constexpr int kServerSchema = 3;
+
 std::string kept_name(long lines) {
-  return "materials_scale_" + std::to_string(lines) + "_v" + std::to_string(kept_version());
+  return "materials_scale_" + std::to_string(lines) + "_v" + std::to_string(kept_version()) + "s" +
+         std::to_string(kServerSchema);
 }
 
 // A cell as COPY's text format writes it.

@@ -172,35 +172,59 @@ TEST(SchemaViews, StockIsReceiptsLessIssuesAsAnExactDecimal) {
   EXPECT_TRUE(query_value(db.sqlca(), "select sum(qty) from V_cljcmx_kc where clbh = 'B0001'").is_null());
 }
 
-// The lookup runs on every keystroke: both tables read by index, never scanned.
-// Each backend words its plan its own way; only the steps that read a table count.
-TEST(SchemaViews, TheStockOfOneMaterialIsReadFromTheCoveringIndexesOnly) {
-  struct Plan {
-    const char* explain;
-    int step_column;
-    const char* reads_a_table;
-    const char* expected;
-  };
-  const Plan sqlite{"EXPLAIN QUERY PLAN", 3, " cl_",
-                    "SEARCH cl_rk USING COVERING INDEX cl_rk_clbh (clbh=?)\n"
-                    "SEARCH cl_ck USING COVERING INDEX cl_ck_clbh (clbh=?)\n"};
-  const Plan server{"EXPLAIN", 0, " on cl_",
-                    "Index Only Scan using cl_rk_clbh on cl_rk\n"
-                    "Index Only Scan using cl_ck_clbh on cl_ck\n"};
-  DemoDb db(host::DatabaseContents::Empty);
-  const Plan& p = db.on_server() ? server : sqlite;
-  rt::sql::Query plan =
-      db.sqlca().query(std::string(p.explain) + " select sum(qty) from V_cljcmx_kc where clbh = :clbh", {"Z0005"});
-  ASSERT_TRUE(plan.ok()) << db.sqlca().sqlerrtext;
+// The steps of a statement's plan that read a table whose name starts with
+// `tables`, one a line. Each backend words its plan its own way.
+struct Plan {
+  const char* explain;
+  int step_column;
+  std::string reads_a_table;
+};
+const Plan kSqlitePlan{"EXPLAIN QUERY PLAN", 3, " "};
+const Plan kServerPlan{"EXPLAIN", 0, " on "};
+
+std::string table_reads(DemoDb& db, const std::string& tables, const std::string& sql,
+                        const std::vector<rt::Value>& params) {
+  const Plan& p = db.on_server() ? kServerPlan : kSqlitePlan;
+  rt::sql::Query plan = db.sqlca().query(std::string(p.explain) + " " + sql, params);
+  EXPECT_TRUE(plan.ok()) << db.sqlca().sqlerrtext;
   std::string reads;
-  while (plan.next() == rt::sql::StepResult::Row) {
+  while (plan.ok() && plan.next() == rt::sql::StepResult::Row) {
     std::string step = plan.get(p.step_column, rt::Type::String).as_string();
-    if (step.find(p.reads_a_table) == std::string::npos) continue;
+    if (step.find(p.reads_a_table + tables) == std::string::npos) continue;
     // The server's node without its indent, its arrow and its costs.
     step = step.substr(step.find_first_not_of(" ->"));
     reads += step.substr(0, step.find("  (")) + "\n";
   }
-  EXPECT_EQ(reads, p.expected);
+  return reads;
+}
+
+// The lookup runs on every keystroke: both tables read by index, never scanned.
+TEST(SchemaViews, TheStockOfOneMaterialIsReadFromTheCoveringIndexesOnly) {
+  DemoDb db(host::DatabaseContents::Empty);
+  EXPECT_EQ(table_reads(db, "cl_", "select sum(qty) from V_cljcmx_kc where clbh = :clbh", {"Z0005"}),
+            db.on_server() ? "Index Only Scan using cl_rk_clbh on cl_rk\n"
+                             "Index Only Scan using cl_ck_clbh on cl_ck\n"
+                           : "SEARCH cl_rk USING COVERING INDEX cl_rk_clbh (clbh=?)\n"
+                             "SEARCH cl_ck USING COVERING INDEX cl_ck_clbh (clbh=?)\n");
+}
+
+// The picker and the upkeep read one order line's totals per line they list.
+TEST(SchemaViews, TheTotalsOfOneOrderLineAreReadFromTheKeyAlone) {
+  DemoDb db(host::DatabaseContents::Empty);
+  EXPECT_EQ(table_reads(db, "cgd_received", "select sum_qty, sum_pf from V_cgd_clrk where sbillno_id = :id",
+                        {rt::Value(7LL)}),
+            db.on_server() ? "Index Only Scan using cgd_received_pkey on cgd_received\n"
+                           : "SEARCH cgd_received USING PRIMARY KEY (sbillno_id=?)\n");
+}
+
+// The picker matches the supplier whatever its case; an index must be able to
+// narrow that match (the server is told to avoid scans to show that one can).
+TEST(SchemaViews, TheOrderLinesOfASupplierAreFoundByAnIndexWhateverTheCase) {
+  DemoDb db(host::DatabaseContents::Empty);
+  if (db.on_server()) run(db.sqlca(), "SET enable_seqscan TO off");
+  EXPECT_EQ(table_reads(db, "cgd", "select lsh from cgd where khbh like 'g001'", {}),
+            db.on_server() ? "Bitmap Heap Scan on cgd\nBitmap Index Scan on cgd_khbh\n"
+                           : "SEARCH cgd USING INDEX cgd_khbh (khbh>? AND khbh<?)\n");
 }
 
 TEST(SchemaDatetimes, OnlyTheCanonicalTextIsStored) {

@@ -28,16 +28,18 @@ TEST(ServerEquivalents, RewriteTheirFormsExactly) {
        "rt_in.rt_in_value IS NULL ) AND ( x IS NOT NULL OR NOT EXISTS ( SELECT 1 FROM ( SELECT y AS rt_in_value FROM "
        "u ) AS rt_in ) )"},
       {"update cgd Set ddzt ='已完成' Where ddzt <> '3' And lsh Not In ( SELECT distinct lsh From cgd Where zt =0 )",
-       "update cgd Set ddzt ='已完成' Where ddzt IS DISTINCT FROM '已完成' And ( ddzt <> '3' And NOT EXISTS ( SELECT 1 "
-       "FROM ( SELECT lsh AS rt_in_value FROM cgd WHERE zt =0 ) AS rt_in WHERE rt_in.rt_in_value = lsh ) AND NOT "
+       "update cgd Set ddzt ='已完成' Where ( ddzt < '已完成' OR ddzt > '已完成' OR ddzt IS NULL ) And ( ddzt <> '3' "
+       "And NOT EXISTS ( SELECT 1 FROM ( SELECT lsh AS rt_in_value FROM cgd WHERE zt =0 ) AS rt_in WHERE "
+       "rt_in.rt_in_value = lsh ) AND NOT "
        "EXISTS ( SELECT 1 FROM ( SELECT lsh AS rt_in_value FROM cgd WHERE zt =0 ) AS rt_in WHERE rt_in.rt_in_value "
        "IS NULL ) AND ( lsh IS NOT NULL OR NOT EXISTS ( SELECT 1 FROM ( SELECT lsh AS rt_in_value FROM cgd WHERE zt "
        "=0 ) AS rt_in ) ) )"},
       {"update cgd Set zt =1 Where cgd.id In ( SELECT sbillno_id From cl_rk Where lsh =:lsh )",
-       "update cgd Set zt =1 Where zt IS DISTINCT FROM '1' And ( cgd.id In ( SELECT sbillno_id From cl_rk Where lsh "
-       "=$1 ) )"},
-      {"update t set a = 007", "update t set a = 007 Where a IS DISTINCT FROM '7'"},
-      {"update t set a = 0 where b = :b", "update t set a = 0 Where a IS DISTINCT FROM '0' And ( b = $1 )"},
+       "update cgd Set zt =1 Where ( zt < '1' OR zt > '1' OR zt IS NULL ) And ( cgd.id In ( SELECT sbillno_id From "
+       "cl_rk Where lsh =$1 ) )"},
+      {"update t set a = 007", "update t set a = 007 Where ( a < '7' OR a > '7' OR a IS NULL )"},
+      {"update t set a = 0 where b = :b",
+       "update t set a = 0 Where ( a < '0' OR a > '0' OR a IS NULL ) And ( b = $1 )"},
   };
   for (const auto& c : cases) EXPECT_EQ(translate_for_postgres(c.written), c.sent) << c.written;
 }
@@ -58,9 +60,7 @@ TEST(ServerEquivalents, LeaveEveryOtherFormAsWritten) {
       "update t set a = 1, b = 2",
   };
   for (const char* c : cases) {
-    std::string sent = translate_for_postgres(c);
-    EXPECT_EQ(sent.find("rt_in"), std::string::npos) << c << " -> " << sent;
-    EXPECT_EQ(sent.find("DISTINCT FROM"), std::string::npos) << c << " -> " << sent;
+    EXPECT_EQ(translate_for_postgres(c), postgres_syntax(c)) << c;
   }
 }
 
@@ -175,6 +175,19 @@ TEST_F(ServerRandomTables, AGuardedWriteLeavesTheSameTableTouchingOnlyWhatChange
       }
     }
   }
+}
+
+// A whole-table write that changes a few rows of many reads only those
+// few through the column's index, however the table is filled.
+TEST_F(ServerRandomTables, AGuardedWriteFindsTheRowsToChangeByTheColumnsIndex) {
+  exec("insert into t (id, b) select n, case when n % 500 = 0 then 0 else 1 end from generate_series(1, 20000) n");
+  exec("create index t_b on t (b)");
+  exec("analyze t");
+  std::string plan;
+  for (const std::string& line : rows_of("explain " + translate_for_postgres("update t set b = 1"))) plan += line;
+  EXPECT_NE(plan.find("Index Scan on t_b"), std::string::npos) << plan;
+  EXPECT_EQ(plan.find("Seq Scan"), std::string::npos) << plan;
+  EXPECT_EQ(after(translate_for_postgres("update t set b = 1")).changed, 40);
 }
 
 }  // namespace
