@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "runtime/sql/sql_forms.h"
 
@@ -33,7 +34,10 @@ std::optional<std::string> anti_join_for(const Tokens& tokens, const Sigs& s, si
 std::string as_untyped(const Token& literal) {
   if (literal.kind == Token::Kind::Literal) return literal.text;
   size_t first = literal.text.find_first_not_of('0');
-  return "'" + (first == std::string::npos ? "0" : literal.text.substr(first)) + "'";
+  std::string untyped = "'";
+  untyped += first == std::string::npos ? std::string_view("0") : std::string_view(literal.text).substr(first);
+  untyped += '\'';
+  return untyped;
 }
 
 // IS DISTINCT FROM spelt as below and above the value, or null: the same
