@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QTreeView>
 #include <QWindow>
+#include <algorithm>
 #include <csignal>
 #include <fstream>
 #include <functional>
@@ -31,7 +32,8 @@ using desktop_tests::WidgetDriver;
 
 const char* const kNewSlip = "0000000007";  // the demo data holds slips 1 to 6
 
-// This process's POSIX locks on the files of `db`, as "FILE ACCESS START END".
+// This process's POSIX locks on the files of `db`, as "FILE ACCESS START END",
+// each once: a second connection of the process may share a range for a moment.
 std::vector<std::string> locks_on(const QString& db) {
   std::map<ino_t, std::string> files;
   for (const char* suffix : {"", "-wal", "-shm"}) {
@@ -49,6 +51,7 @@ std::vector<std::string> locks_on(const QString& db) {
       held.push_back(files[inode] + " " + access + " " + start + " " + end);
   }
   std::sort(held.begin(), held.end());
+  held.erase(std::unique(held.begin(), held.end()), held.end());
   return held;
 }
 
