@@ -90,6 +90,8 @@ class BillWindow : public rt::ui::Window {
   virtual long dw_2_clicked(const rt::EventArgs& a) = 0;
   virtual long dw_2_doubleclicked(const rt::EventArgs& a) = 0;
 
+  // In the new state, from 新增 until 取消 or a save.
+  bool is_new() const { return zt == rt::Value("new"); }
   // What a cancel and a save both end with: the edit state, the status column
   // back in the tab order, 删除 and 检索 enabled, the caption 新增.
   void leave_new_state();
@@ -145,7 +147,6 @@ class BillWindow : public rt::ui::Window {
   long calendar_dropdown();
 
  private:
-  bool is_new() const { return zt == rt::Value("new"); }
   outside::u_calendar& calendar() const;
   void apply_access_mode();
   bool supplier_kept(const rt::EventArgs& a);

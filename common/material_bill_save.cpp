@@ -10,7 +10,7 @@ namespace common {
 MaterialBillSave::MaterialBillSave(BillWindow& w, const MaterialBillSaveParts& parts)
     : BillSave(w, w.dw_1, w.dw_2, parts.sequence), w_(w), parts_(parts) {}
 
-bool MaterialBillSave::is_new() const { return view().zt == rt::Value("new"); }
+bool MaterialBillSave::is_new() const { return view().is_new(); }
 
 // Outside the new state the highlighted bill becomes the current one, even
 // when a check ends the save.
@@ -68,7 +68,6 @@ bool MaterialBillSave::receives_nothing(long line) const {
 
 void MaterialBillSave::set_number(const std::string& number) { view().lsh = number; }
 
-// Committed at once: a failed update of the lines leaves it.
 // The first 新增 row is committed at once; one for a number given anew goes
 // with the lines, as committing it would give up the lock that keeps the number.
 bool MaterialBillSave::after_numbering(bool within_write) {

@@ -8,8 +8,8 @@
 // shows the saved bill's number and registrar in its header row, leaves the
 // new state and reads the lines again. A window that keeps an operation log
 // logs a new bill's number as 新增 as soon as it has it (committed at once,
-// so the row stays when the lines are then refused) and the save as 修改
-// after the commit. A window derives for whatever else its save does. One
+// so the row stays when the lines are then refused; a number given anew is
+// logged with the lines) and the save as 修改 after the commit. A window derives for whatever else its save does. One
 // object serves one click; the window owns everything it touches.
 #pragma once
 

@@ -28,6 +28,8 @@ std::string OperationLog::statement(LogAction action) const {
 }
 
 void OperationLog::write(rt::sql::Transaction& sqlca, LogAction action, const rt::Value& lsh) const {
+  // The row's own entry below names the bill and the reason; the refused INSERTs need none of their own.
+  rt::sql::Transaction::CallerReports reported(sqlca);
   std::string reason;
   for (int attempt = 0; attempt < 2; ++attempt) {
     if (insert_and_commit(sqlca, action, lsh)) return;

@@ -4,11 +4,11 @@
 // of gf_gettime and the text "<kind>编号：<number><kind><action>。", which the
 // database joins inside the statement. Each row is committed at once (a save
 // may instead insert one into its own write) and the caller goes on whatever
-// becomes of it; a row the database refuses is tried
-// once more, its INSERT waiting for the write lock as a save does, and one
-// refused again goes into the running application's log with the bill number, so that a
-// gap in the audit trail is never silent. A window owns one constant log of
-// its bill kind.
+// becomes of it; a row the database refuses is tried once more, its INSERT
+// waiting for the write lock as a save does, and one refused again goes into
+// the running application's log once, with the bill number and the reason, so
+// that a gap in the audit trail is never silent. A window owns one constant
+// log of its bill kind.
 #pragma once
 
 #include <string>

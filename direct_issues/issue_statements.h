@@ -1,4 +1,4 @@
-// The issue window's own statements and texts, as the window sends them: the
+// The issue window's own statements, as the window sends them: the
 // date range and the supplier list of the filter area, the region of the
 // user, the material and stock lookups of the line grid, the numbering, the
 // settlement count, the approval, and its log rows.

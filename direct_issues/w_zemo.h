@@ -21,7 +21,7 @@ class w_zemo : public common::BillWindow {
 
   w_zemo();
 
-  // The filter area: bill search and the (hidden) supplier list's refill.
+  // The filter area: bill search.
   long cb_1_clicked() override;
 
   long dw_1_itemchanged(const rt::EventArgs& a);  // supplier tracking

@@ -16,7 +16,7 @@ rt::Value listed_to() { return rt::todatetime(rt::todate(rt::Value("29990101")))
 
 SlipSave::SlipSave(w_ccd& w) : BillSave(w, w.dw_1, w.dw_2, statements::kSlipSequence), w_(w) {}
 
-bool SlipSave::is_new() const { return w_.zt == rt::Value("new"); }
+bool SlipSave::is_new() const { return w_.is_new(); }
 
 // An empty form has no slip to store, in the new state or outside it.
 bool SlipSave::capture_header() { return w_.dw_2.rowcount() >= 1; }

@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -231,11 +230,8 @@ void Database::remove_stale_creations(const std::string& path) {
   for (const auto& entry : std::filesystem::directory_iterator(target.parent_path(), failed)) {
     std::string name = entry.path().filename().string();
     if (name.rfind(prefix, 0) != 0) continue;
-    std::string pid = name.substr(prefix.size());
-    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
-      if (pid.size() > std::strlen(suffix) && pid.ends_with(suffix)) pid.resize(pid.size() - std::strlen(suffix));
-    }
-    if (gone(pid)) std::filesystem::remove(entry.path(), failed);
+    std::string pid = name.substr(prefix.size(), name.find('-', prefix.size()) - prefix.size());
+    if (gone(pid)) remove_database_files((target.parent_path() / (prefix + pid)).string());
   }
 }
 

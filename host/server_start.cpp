@@ -11,7 +11,6 @@
 
 #include "runtime/sql/postgres_backend.h"
 #include "runtime/sql/transaction.h"
-#include "runtime/sql/transaction_guard.h"
 
 namespace host {
 namespace {
@@ -172,7 +171,12 @@ bool ServerStart::check_collation(Transaction& tx) {
 bool ServerStart::create_or_check(Transaction& tx, DatabaseContents contents) {
   std::optional<Tables> found = tables(tx);
   if (!found) return refuse(tx, "无法读取" + where_ + "中的表：" + tx.sqlerrtext);
-  if (found->ours > 0) return check_tables(tx) && check_rights(tx);
+  if (found->ours > 0) {
+    std::set<std::string> expected;
+    std::string error;
+    if (!Database::expected_schema(expected, error, true)) return refuse(tx, error);
+    return check_tables(tx, expected) && check_rights(tx, expected);
+  }
   if (found->any > 0) {
     return refuse(tx, where_ +
                           " 中有别的表，没有本程序的表：the database holds tables, but not the application's: "
@@ -183,7 +187,6 @@ bool ServerStart::create_or_check(Transaction& tx, DatabaseContents contents) {
 
 // Under the writers' lock, so that two desks starting at once create it once.
 bool ServerStart::create(Transaction& tx, DatabaseContents contents) {
-  rt::sql::TransactionGuard guard(tx);
   if (tx.lock_for_write() != 0) {
     if (tx.sqldbcode != kLockNotAvailable) return refuse(tx, "无法锁定" + where_ + "以建表：" + tx.sqlerrtext);
     return refuse(tx, "另一台电脑正在写入" + where_ + "，等了 " +
@@ -199,10 +202,8 @@ bool ServerStart::create(Transaction& tx, DatabaseContents contents) {
 }
 
 // The same check as a file's: every table, view and column of schema.sql.
-bool ServerStart::check_tables(Transaction& tx) {
-  std::set<std::string> expected, held;
-  std::string error;
-  if (!Database::expected_schema(expected, error, true)) return refuse(tx, error);
+bool ServerStart::check_tables(Transaction& tx, const std::set<std::string>& expected) {
+  std::set<std::string> held;
   bool read = true;
   {  // the rows go before a refusal disconnects
     rt::sql::Query rows = tx.query(
@@ -225,10 +226,9 @@ bool ServerStart::check_tables(Transaction& tx) {
 
 // A role that may not use the tables sees none of them in the standard
 // views, so it is told what it lacks rather than that they are missing.
-bool ServerStart::check_rights(Transaction& tx) {
-  std::set<std::string> expected, ours;
-  std::string error, lacking;
-  if (!Database::expected_schema(expected, error, true)) return refuse(tx, error);
+bool ServerStart::check_rights(Transaction& tx, const std::set<std::string>& expected) {
+  std::set<std::string> ours;
+  std::string lacking;
   for (const std::string& name : expected) ours.insert(lowercase(name));
   bool read = true;
   {  // the rows go before a refusal disconnects

@@ -10,6 +10,7 @@
 // network, the login, the database or the grants, as the case is.
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -45,8 +46,9 @@ class ServerStart {
   bool check_collation(rt::sql::Transaction& tx);
   bool create_or_check(rt::sql::Transaction& tx, DatabaseContents contents);
   bool create(rt::sql::Transaction& tx, DatabaseContents contents);
-  bool check_tables(rt::sql::Transaction& tx);
-  bool check_rights(rt::sql::Transaction& tx);
+  // Against `expected`, the names of every table, view and column schema.sql makes there.
+  bool check_tables(rt::sql::Transaction& tx, const std::set<std::string>& expected);
+  bool check_rights(rt::sql::Transaction& tx, const std::set<std::string>& expected);
   void note_password_file();
 
   std::string conninfo_;

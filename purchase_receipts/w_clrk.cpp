@@ -99,7 +99,7 @@ long w_clrk::dw_2_doubleclicked(const rt::EventArgs& a) {
   if (rt::is_missing_text(zt)) return message().eventresult;
   dw_1.accepttext();
   if (a.dwo == "compute_1" || is_type == rt::Value("visit")) return message().eventresult;
-  if (zt == rt::Value("new")) khcode = dw_1.getitemstring(1, "gys");
+  if (is_new()) khcode = dw_1.getitemstring(1, "gys");
   if (rt::is_missing_text(khcode)) {
     khcode = "";
     dialogs().notice(common::texts::kTitleSystem, common::texts::kChooseSupplier);

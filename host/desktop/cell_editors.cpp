@@ -48,11 +48,12 @@ DropDownCombo::Columns child_columns(rt::ui::DataWindowControl& dw, const rt::dw
   return shown;
 }
 
-Entries child_entries(rt::ui::DataWindowControl& dw, const rt::dw::Column& column) {
+// The texts of `shown`, the list's columns as its headings name them, row by row.
+Entries child_entries(rt::ui::DataWindowControl& dw, const rt::dw::Column& column,
+                      const DropDownCombo::Columns& shown) {
   Entries entries;
   rt::dw::DataWindow* child = dw.child(column.name);
   if (!child) return entries;
-  DropDownCombo::Columns shown = child_columns(dw, column);
   for (long r = 1; r <= child->rowcount(); ++r) {
     QStringList texts;
     for (const auto& c : shown) texts << QString::fromStdString(child->display_text(r, c.name));
@@ -155,7 +156,7 @@ QWidget* CellEditors::make_combo(QWidget* parent, const rt::dw::Column& column) 
   std::string name = column.name;
   DropDownCombo::Columns columns = child_columns(dw_, column);
   auto* combo = new DropDownCombo(parent, column.edit.allow_typing, columns, display_index(columns, column),
-                                  [this, column] { return child_entries(dw_, column); });
+                                  [this, column, columns] { return child_entries(dw_, column, columns); });
   combo->set_list_width_percent(column.edit.dddw_width_percent);
   combo->before_popup([this, combo, name] { actions_.dropdown(row_of(combo), name); });
   if (combo->isEditable()) pass_keystrokes(combo->lineEdit(), combo, name);

@@ -43,7 +43,6 @@ class DropDownCombo : public QComboBox {
   void before_popup(std::function<void()> f) { before_popup_ = std::move(f); }
   void set_list_width_percent(int percent) { width_percent_ = percent; }
   void set_read_only(bool read_only) { read_only_ = read_only; }
-  bool read_only() const { return read_only_; }
 
   void fill();
   void show_value(const rt::Value& value, const QString& display);

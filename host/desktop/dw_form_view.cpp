@@ -230,24 +230,26 @@ void DwFormView::keep_refused(const Field& field) {
 }
 
 const DwFormView::Field* DwFormView::field_of(QObject* watched) const {
+  QWidget* widget = qobject_cast<QWidget*>(watched);
   for (const auto& f : fields_)
-    if (f.widget == watched || f.widget->isAncestorOf(qobject_cast<QWidget*>(watched))) return &f;
+    if (f.widget == watched || f.widget->isAncestorOf(widget)) return &f;
   return nullptr;
 }
 
 // A field reached with the mouse has its whole text selected, as Tab leaves
 // it: the press that gave it the focus places no cursor.
 bool DwFormView::eventFilter(QObject* watched, QEvent* event) {
+  QEvent::Type type = event->type();
+  if (type != QEvent::FocusIn && type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick)
+    return false;  // every paint and hover passes here
   const Field* field = field_of(watched);
   if (!field) return false;
-  QLineEdit* edit = qobject_cast<QLineEdit*>(watched);
-  if (edit && event->type() == QEvent::FocusIn) {
+  if (type != QEvent::FocusIn) return press(*field, event, watched);
+  if (QLineEdit* edit = qobject_cast<QLineEdit*>(watched)) {
     edit->setProperty(kFocusedByPress, static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason);
     if (field->column) editors_.show(field->widget, *field->column);
   }
-  bool press = event->type() == QEvent::MouseButtonPress, dbl = event->type() == QEvent::MouseButtonDblClick;
-  if (!press && !dbl) return false;
-  return this->press(*field, event, watched);
+  return false;
 }
 
 bool DwFormView::press(const Field& field, QEvent* event, QObject* watched) {

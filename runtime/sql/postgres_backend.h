@@ -49,11 +49,11 @@ class PostgresBackend : public Backend {
   // The advisory lock of the write transaction, one for the whole database.
   static constexpr long long kWriteLockKey = 0x6d617465726c73;
 
+  // A SQLSTATE ("08001") as the number DbError::code holds for it.
+  static long code_of_sqlstate(const char* sqlstate);
   // Null when the server cannot be reached or refuses the connection; `error` then says why, its
   // code the SQLSTATE of the case: 08001 no server answered, 08004 the login was refused,
   // 28P01 the server wants a password and none was found.
-  // A SQLSTATE ("08001") as the number DbError::code holds for it.
-  static long code_of_sqlstate(const char* sqlstate);
   static std::unique_ptr<PostgresBackend> open(const std::string& conninfo, DbError* error,
                                                int lock_timeout_ms = kDefaultLockTimeoutMs);
   ~PostgresBackend() override;

@@ -48,7 +48,7 @@ class PostgresRows {
   void discard();
 
  private:
-  enum class Source { None, Whole, Stream, Kept };
+  enum class Source { None, Whole, Stream };
   using Row = std::vector<std::optional<std::string>>;
   using Result = std::unique_ptr<pg_result, void (*)(pg_result*)>;
 

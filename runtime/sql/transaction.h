@@ -13,11 +13,13 @@
 // lasts until COMMIT or ROLLBACK. COMMIT or ROLLBACK
 // with nothing open succeeds.
 //
-// On SQLite a statement is not always run as written: sqlite_dialect.h turns
-// the server forms into SQLite's SQL, and sqlite_equivalents.h then swaps a
-// few exact forms for equivalents of the same result that SQLite runs faster
-// (an extreme as its own subquery, a probe per row for `in ( select … )`);
-// a statement that reaches SQLite other than as its text reads is found there.
+// A statement is not always run as written: each backend's dialect turns the
+// server forms into its SQL, and then swaps a few exact forms for equivalents
+// of the same result that it runs faster — sqlite_equivalents.h (an extreme as
+// its own subquery, a probe per row for `in ( select … )`, a whole column's
+// distinct values through its index) and postgres_equivalents.h (an anti-join
+// for `not in ( select … )`, rows already holding a set value left alone); a
+// statement that reaches a backend other than as its text reads is found there.
 #pragma once
 
 #include <functional>

@@ -78,10 +78,7 @@ TEST_F(OperationLogTest, ARowRefusedOnceIsWrittenOnTheSecondTry) {
   faulty->fail_statement(1);
   db.sqlca().attach(std::move(faulty));
   std::vector<std::string> logged;
-  // Each refused INSERT is logged as a statement too; what is counted here is the row's own entry.
-  app.on_logged = [&](const rt::ui::RuntimeError& problem) {
-    if (problem.statement.empty()) logged.push_back(problem.what);
-  };
+  app.on_logged = [&](const rt::ui::RuntimeError& problem) { logged.push_back(problem.what); };
   kReceipts.write(db.sqlca(), LogAction::changed, "0000000042");
   EXPECT_EQ(seen("SELECT nr FROM OptLog"), "材料入库单编号：0000000042材料入库单修改。");
   EXPECT_TRUE(logged.empty());
@@ -91,10 +88,7 @@ TEST_F(OperationLogTest, ARowRefusedOnceIsWrittenOnTheSecondTry) {
 TEST_F(OperationLogTest, ARowRefusedTwiceGoesIntoTheProgramsLogWithItsBill) {
   ASSERT_EQ(test_support::execute_and_commit(db.sqlca(), "ALTER TABLE OptLog RENAME TO away"), 0);
   std::vector<std::string> logged;
-  // Each refused INSERT is logged as a statement too; what is counted here is the row's own entry.
-  app.on_logged = [&](const rt::ui::RuntimeError& problem) {
-    if (problem.statement.empty()) logged.push_back(problem.what);
-  };
+  app.on_logged = [&](const rt::ui::RuntimeError& problem) { logged.push_back(problem.what); };
   kReceipts.write(db.sqlca(), LogAction::deleted, "0000000042");
   ASSERT_EQ(logged.size(), 1u);
   const std::string told = "单据 0000000042 的操作日志（材料入库单删除）未能写入：";
