@@ -135,7 +135,8 @@ bool ServerProxy::pass(int from, int to, bool from_desk, bool& awaiting_commit_a
     if (down_after_cut_) down_ = true;
     return false;
   }
-  return write(to, buffer, static_cast<size_t>(n)) == n;
+  // A side already gone must end this connection, not the test process.
+  return send(to, buffer, static_cast<size_t>(n), MSG_NOSIGNAL) == n;
 }
 
 }  // namespace rt::sql
