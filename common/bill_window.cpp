@@ -269,11 +269,15 @@ void BillWindow::toggle_new_bill() {
 }
 
 void BillWindow::start_new_bill() {
-  zt = "new";
   khcode = "";
   dw_1.insertrow(0);
   dw_1.settaborder("zt", 0);
   dw_1.setitem(1, kBillDate, outside::gf_gettime());
+  enter_new_state();
+}
+
+void BillWindow::enter_new_state() {
+  zt = "new";
   cb_3.enabled = false;
   cb_1.enabled = false;
   cb_2.text = texts::kCancel;

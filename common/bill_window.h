@@ -67,10 +67,10 @@ class BillWindow : public rt::ui::Window {
 
   long ddlb_3_getfocus();  // the party filter refilled
 
-  // The buttons: 退出 and 审核 alike everywhere, 新增 / 取消 in the material bills.
+  // The buttons alike everywhere: 退出, 审核 and 新增 / 取消.
   long cb_6_clicked();
   long cb_7_clicked();
-  virtual long cb_2_clicked();
+  long cb_2_clicked();
   virtual long cb_1_clicked() = 0;
   virtual long cb_3_clicked() = 0;
   virtual long cb_4_clicked() = 0;
@@ -95,6 +95,11 @@ class BillWindow : public rt::ui::Window {
   // What a cancel and a save both end with: the edit state, the status column
   // back in the tab order, 删除 and 检索 enabled, the caption 新增.
   void leave_new_state();
+  // 新增's new header row, dated now; a window whose header is another form
+  // starts its own, ending with enter_new_state.
+  virtual void start_new_bill();
+  // The new state: 删除 and 检索 disabled, the caption 取消.
+  void enter_new_state();
   // What the toggle does in both directions: the two lists emptied, the lines editable.
   void empty_for_toggle();
   // The end of every search: no lines, no current bill, the edit state.
@@ -155,7 +160,6 @@ class BillWindow : public rt::ui::Window {
   void load_bill(long row);
   // 新增 appends the header row dated now; 取消 leaves the new state.
   void toggle_new_bill();
-  void start_new_bill();
 
   const Differences& differences_;
 };

@@ -156,29 +156,14 @@ long w_ccd::dw_2_itemerror(const rt::EventArgs& a) { return silent(dw_2, rt::Eve
 // The drivers holding the cell's text anywhere; an empty cell offers them all.
 void w_ccd::narrow_driver(long row) { narrow(dw_2, "ccr", {"ccr"}, rt::totext(dw_2.object("ccr", row).get())); }
 
-// 新增 starts a slip in the form with its maker and the time made; 取消
-// abandons it. Both drop what the list and the form held without asking.
-long w_ccd::cb_2_clicked() {
-  cb_2.super(rt::Event::clicked);
-  empty_for_toggle();
-  if (cb_2.text == common::texts::kCancel) {
-    leave_new_state();
-  } else {
-    start_new_slip();
-  }
-  return message().eventresult;
-}
-
-// The form's status leaves the tab order and no handler puts it back.
-void w_ccd::start_new_slip() {
-  zt = "new";
+// 新增 starts a slip in the form with its maker and the time made. The
+// form's status leaves the tab order and no handler puts it back.
+void w_ccd::start_new_bill() {
   dw_2.insertrow(0);
   dw_2.settaborder("zt", 0);
   dw_2.setitem(1, "zdr", outside::sys_user);
   dw_2.setitem(1, "zdsj", outside::gf_gettime());
-  cb_3.enabled = false;
-  cb_1.enabled = false;
-  cb_2.text = common::texts::kCancel;
+  enter_new_state();
 }
 
 // Slip delete: the slip the form shows, and the highlighted row of the list.

@@ -37,7 +37,6 @@ class w_ccd : public common::BillWindow {
   long dw_2_dberror(const rt::EventArgs& a);
   long dw_2_itemerror(const rt::EventArgs& a);
 
-  long cb_2_clicked() override;  // new/cancel toggle
   long cb_3_clicked() override;  // slip delete
   long cb_4_clicked() override;  // slip save
   long cb_5_clicked() override;  // slip print
@@ -49,7 +48,7 @@ class w_ccd : public common::BillWindow {
  private:
   void create_own() override;
   void init_filter_area();
-  void start_new_slip();
+  void start_new_bill() override;
   void narrow_driver(long row);
   void show_status(bool shown);
 };
