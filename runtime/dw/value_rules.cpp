@@ -1,5 +1,7 @@
 #include "runtime/dw/value_rules.h"
 
+#include <cstdint>
+#include <limits>
 #include <string>
 
 namespace rt::dw {
@@ -151,19 +153,27 @@ std::optional<Value> convert_to(Type t, const Value& v, int places) {
 
 namespace {
 
-// Digits from the first non-zero one on, trailing zeros of a fraction left out.
-int significant_digits(const Decimal& d) {
-  std::string digits;
-  for (char c : d.normalized().str()) {
-    if (c >= '0' && c <= '9' && !(digits.empty() && c == '0')) digits += c;
-  }
-  return static_cast<int>(digits.size());
+// The digits of a decimal from the first non-zero one on and its places,
+// trailing zeros of a fraction left out. A mantissa within 64 bits, as
+// nearly every one is, is taken apart without 128-bit division.
+struct Extent {
+  int digits = 0;
+  int places = 0;
+};
+
+template <typename Magnitude>
+Extent extent_of(Magnitude m, int places) {
+  for (; places > 0 && m % 10 == 0; m /= 10) --places;
+  Extent e{.digits = 0, .places = places};
+  for (; m != 0; m /= 10) ++e.digits;
+  return e;
 }
 
-int places_of(const Decimal& d) {
-  std::string text = d.normalized().str();
-  size_t point = text.find('.');
-  return point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
+Extent extent_of(const Decimal& d) {
+  using u128 = unsigned __int128;
+  u128 m = d.mantissa() < 0 ? -static_cast<u128>(d.mantissa()) : static_cast<u128>(d.mantissa());
+  if (m <= std::numeric_limits<uint64_t>::max()) return extent_of(static_cast<uint64_t>(m), d.scale());
+  return extent_of(m, d.scale());
 }
 
 }  // namespace
@@ -171,10 +181,13 @@ int places_of(const Decimal& d) {
 bool fits_column(const Value& v, int places, int width) {
   if (v.is_null()) return true;
   if (v.type() == Type::Decimal) {
-    const Decimal& d = v.as_decimal();
-    return significant_digits(d) <= kMaxSignificantDigits && (places < 0 || places_of(d) <= places);
+    Extent e = extent_of(v.as_decimal());
+    return e.digits <= kMaxSignificantDigits && (places < 0 || e.places <= places);
   }
-  return v.type() != Type::String || width <= 0 || text_length(v.as_string()) <= width;
+  if (v.type() != Type::String || width <= 0) return true;
+  // No text holds more characters than bytes.
+  const std::string& text = v.as_string();
+  return text.size() <= static_cast<size_t>(width) || text_length(text) <= width;
 }
 
 std::optional<Value> parse_as(Type t, std::string_view text, int places) {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <utility>
 
@@ -51,14 +52,6 @@ std::pair<i128, i128> split(const Decimal& d) {
 }
 
 i128 abs128(i128 v) { return v < 0 ? -v : v; }
-
-// Digits of a magnitude, most significant first.
-std::string digits_of(i128 v) {
-  if (v == 0) return "0";
-  std::string reversed;
-  for (; v > 0; v /= 10) reversed.push_back(char('0' + int(v % 10)));
-  return std::string(reversed.rbegin(), reversed.rend());
-}
 
 }  // namespace
 
@@ -127,12 +120,15 @@ long long Decimal::to_long() const {
 }
 
 std::string Decimal::str() const {
-  std::string digits = digits_of(abs128(mantissa_));
-  size_t width = static_cast<size_t>(scale_) + 1;
-  if (digits.size() < width) digits = std::string(width - digits.size(), '0') + digits;
-  std::string whole = digits.substr(0, digits.size() - scale_);
-  std::string text = scale_ > 0 ? whole + "." + digits.substr(whole.size()) : whole;
-  return mantissa_ < 0 ? "-" + text : text;
+  char text[48];  // 39 digits at most, the point, a leading zero and the sign
+  char* first = std::end(text);
+  i128 magnitude = abs128(mantissa_);
+  for (int places = 0; magnitude > 0 || places <= scale_; magnitude /= 10) {
+    *--first = char('0' + int(magnitude % 10));
+    if (++places == scale_) *--first = '.';
+  }
+  if (mantissa_ < 0) *--first = '-';
+  return std::string(first, std::end(text));
 }
 
 Decimal Decimal::operator-() const { return from_parts(-mantissa_, scale_); }

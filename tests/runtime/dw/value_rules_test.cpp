@@ -34,5 +34,35 @@ TEST(CompareValues, OrdersByValueWithNullsFirst) {
   }
 }
 
+// What a column stores as it is: decimals by their significant digits and
+// places (trailing zeros of the fraction count for neither), texts by
+// characters, not bytes.
+TEST(FitsColumn, TakesWhatTheColumnStoresExactly) {
+  struct Case {
+    Value v;
+    int places, width;
+    bool fits;
+  } cases[] = {
+      {dec("999999999999999"), 0, 0, true},
+      {dec("1000000000000000"), 0, 0, false},
+      {dec("-12345678901234.5"), 2, 0, true},
+      {dec("0.000000000000001"), 15, 0, true},
+      {dec("1.500"), 1, 0, true},
+      {dec("1.55"), 1, 0, false},
+      {dec("0.0000"), 0, 0, true},
+      {dec("12499999999999987.5"), 2, 0, false},
+      {dec("1.000000000000000000"), 0, 0, true},
+      {dec("-123456789012345678901"), 0, 0, false},
+      {dec("123456789012345678.000000000000000000"), -1, 0, false},
+      {Value("已结算"), -1, 3, true},
+      {Value("已结算"), -1, 2, false},
+      {Value("abc"), -1, 0, true},
+      {Value::null(Type::Decimal), 0, 0, true},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(fits_column(c.v, c.places, c.width), c.fits) << c.v.debug() << " places " << c.places;
+  }
+}
+
 }  // namespace
 }  // namespace rt::dw
