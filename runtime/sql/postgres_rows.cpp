@@ -48,14 +48,18 @@ StepResult PostgresRows::next() {
 }
 
 std::optional<StepResult> PostgresRows::receive() {
+  bool ended_ok = true;
+  result_ = next_row(ended_ok);
+  if (result_) return StepResult::Row;
+  return ended_ok ? std::optional(StepResult::Done) : std::nullopt;
+}
+
+PostgresRows::Result PostgresRows::next_row(bool& ended_ok) {
   Result r(PQgetResult(backend_.connection()), PQclear);
-  if (r && PQresultStatus(r.get()) == PGRES_SINGLE_TUPLE) {
-    result_ = std::move(r);
-    return StepResult::Row;
-  }
+  if (r && PQresultStatus(r.get()) == PGRES_SINGLE_TUPLE) return r;
   finish_stream();
-  bool ok = backend_.record(r.get());
-  return ok ? std::optional(StepResult::Done) : std::nullopt;
+  ended_ok = backend_.record(r.get());
+  return Result(nullptr, PQclear);
 }
 
 std::optional<std::string_view> PostgresRows::cell(int column) const {
@@ -72,23 +76,18 @@ std::optional<std::string_view> PostgresRows::cell(int column) const {
 
 void PostgresRows::buffer_rest() {
   while (streaming_) {
-    Result r(PQgetResult(backend_.connection()), PQclear);
-    if (r && PQresultStatus(r.get()) == PGRES_SINGLE_TUPLE) {
+    bool ended_ok = true;
+    if (Result r = next_row(ended_ok)) {
       kept_.push_back(copied(r.get()));
-      continue;
+    } else if (!ended_ok) {
+      failed_ = backend_.last_error();
     }
-    finish_stream();
-    if (!backend_.record(r.get())) failed_ = backend_.last_error();
   }
 }
 
 void PostgresRows::discard() {
-  while (streaming_) {
-    Result r(PQgetResult(backend_.connection()), PQclear);
-    if (r && PQresultStatus(r.get()) == PGRES_SINGLE_TUPLE) continue;
-    finish_stream();
-    backend_.record(r.get());  // the transaction's state after the query
-  }
+  bool ended_ok = true;  // the end is recorded for the transaction's state, whatever it was
+  while (streaming_) next_row(ended_ok);
   source_ = Source::None;
   result_.reset();
   row_ = -1;

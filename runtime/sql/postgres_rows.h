@@ -54,6 +54,9 @@ class PostgresRows {
 
   // The next result of the stream: a row, or the end (recorded); nullopt for an error.
   std::optional<StepResult> receive();
+  // The stream's next row; null once the stream has ended and its outcome is
+  // recorded, `ended_ok` then false when the server failed the query.
+  Result next_row(bool& ended_ok);
   void finish_stream();
   static Row copied(pg_result* row);
 
