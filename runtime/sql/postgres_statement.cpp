@@ -94,8 +94,8 @@ Value PostgresStatement::column(int index, Type as) const {
   if (!text) return Value::null(as);
   if (as != Type::String) return read_server_text(*text, server_type(index), as);
   if (read_texts_.size() <= static_cast<size_t>(index)) read_texts_.resize(column_count());
-  if (read_as_is(server_type(index))) return read_texts_[index].value_of(*text);
-  return read_texts_[index].value_of(read_server_text(*text, server_type(index), as).as_string());
+  std::optional<std::string> converted = converted_text(*text, server_type(index));
+  return read_texts_[index].value_of(converted ? *converted : *text);
 }
 
 Value PostgresStatement::column_natural(int index) const {

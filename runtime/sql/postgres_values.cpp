@@ -36,27 +36,9 @@ std::optional<Decimal> number_of(std::string_view text) {
   return d ? std::optional(d->normalized()) : std::nullopt;
 }
 
-// The server's text in the runtime's own form: canonical moments, exact
-// decimals without trailing zeros, booleans as 1 and 0.
 std::string canonical_text(std::string_view text, ServerType type) {
-  switch (type) {
-    case kTimestamp: {
-      auto dt = parse_datetime(text);
-      return dt ? to_canonical(*dt) : std::string(text);
-    }
-    case kTime: {
-      auto t = parse_time(text);
-      return t ? to_canonical(*t) : std::string(text);
-    }
-    case kNumeric: {
-      auto d = number_of(text);
-      return d ? d->str() : std::string(text);
-    }
-    case kBool:
-      return text == "t" ? "1" : "0";
-    default:
-      return std::string(text);
-  }
+  std::optional<std::string> converted = converted_text(text, type);
+  return converted ? std::move(*converted) : std::string(text);
 }
 
 Value typed_number(const Decimal& d, Type as) {
@@ -109,7 +91,26 @@ bool bound_text(const Value& v, std::string& text) {
   return true;
 }
 
-bool read_as_is(ServerType type) { return type != kTimestamp && type != kTime && type != kNumeric && type != kBool; }
+std::optional<std::string> converted_text(std::string_view text, ServerType type) {
+  switch (type) {
+    case kTimestamp: {
+      auto dt = parse_datetime(text);
+      return dt ? std::optional(to_canonical(*dt)) : std::nullopt;
+    }
+    case kTime: {
+      auto t = parse_time(text);
+      return t ? std::optional(to_canonical(*t)) : std::nullopt;
+    }
+    case kNumeric: {
+      auto d = number_of(text);
+      return d ? std::optional(d->str()) : std::nullopt;
+    }
+    case kBool:
+      return text == "t" ? "1" : "0";
+    default:
+      return std::nullopt;
+  }
+}
 
 // Each kind is read from the server's text itself: a column is read once per
 // row of every retrieve.

@@ -7,6 +7,7 @@
 // server prints.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,8 +21,10 @@ using ServerType = unsigned int;
 // The text `v` is bound as; false for a null (no text).
 bool bound_text(const Value& v, std::string& text);
 
-// Whether a column's text is its string value as it stands.
-bool read_as_is(ServerType type);
+// A column's text in the runtime's own form (canonical moments, exact
+// decimals without trailing zeros, booleans as 1 and 0); nullopt when the
+// text is its string value as it stands.
+std::optional<std::string> converted_text(std::string_view text, ServerType type);
 // A column's text as a value of type `as`; an unconvertible text gives a null of `as`.
 Value read_server_text(std::string_view text, ServerType type, Type as);
 // As the server typed it: integers as Long, NUMERIC as Decimal, everything else as text.
