@@ -7,6 +7,13 @@ namespace {
 
 using Kind = Token::Kind;
 
+// The original text of tokens [from, to).
+std::string text_of(const Tokens& tokens, size_t from, size_t to) {
+  std::string out;
+  for (size_t i = from; i < to && i < tokens.size(); ++i) out += tokens[i].text;
+  return out;
+}
+
 // Where the WHERE clause at s[where] ends: at the parenthesis closing it, at a
 // clause that follows it, or at the end.
 size_t where_end(const Sigs& s, size_t where) {
@@ -49,19 +56,6 @@ void terms_of_where(const Tokens& tokens, const Sigs& s, size_t where, const Ter
   }
 }
 
-// The list's own condition, s[from, to): one that can be read apart from the
-// statement, without parameters or clauses that follow a WHERE.
-bool plain_condition(const Sigs& s, size_t from, size_t to, int depth) {
-  for (size_t i = from; i < to; ++i) {
-    const Token& t = *s[i].token;
-    if (is_symbol(t, "?") || is_symbol(t, ";") || t.kind == Kind::HostVariable) return false;
-    if (s[i].depth == depth &&
-        any_word(t, {"group", "having", "order", "limit", "offset", "union", "intersect", "except", "window"}))
-      return false;
-  }
-  return true;
-}
-
 bool integer_literal(const Token& t) {
   return t.kind == Kind::Number &&
          std::all_of(t.text.begin(), t.text.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -99,10 +93,15 @@ std::optional<size_t> column_end(const Sigs& s, size_t i) {
   return i + 1;
 }
 
-std::string text_of(const Tokens& tokens, size_t from, size_t to) {
-  std::string out;
-  for (size_t i = from; i < to && i < tokens.size(); ++i) out += tokens[i].text;
-  return out;
+bool stands_alone(const Sigs& s, size_t from, size_t to, int depth) {
+  for (size_t i = from; i < to; ++i) {
+    const Token& t = *s[i].token;
+    if (is_symbol(t, "?") || is_symbol(t, ";")) return false;
+    if (s[i].depth == depth &&
+        any_word(t, {"group", "having", "order", "limit", "offset", "union", "intersect", "except", "window"}))
+      return false;
+  }
+  return true;
 }
 
 std::string span(const Tokens& tokens, const Sigs& s, size_t from, size_t to) {
@@ -126,7 +125,7 @@ std::optional<Membership> membership(const Tokens& tokens, const Sigs& s, size_t
   if (!column_stop || !word_at(s, *column_stop, "from") || !name_at(s, *column_stop + 1)) return std::nullopt;
   size_t after = *column_stop + 2;
   bool where = word_at(s, after, "where");
-  if (!(after + 1 == to || (where && after + 2 < to && plain_condition(s, after + 1, to - 1, s[after].depth))))
+  if (!(after + 1 == to || (where && after + 2 < to && stands_alone(s, after + 1, to - 1, s[after].depth))))
     return std::nullopt;
   const Token& table = *s[*column_stop + 1].token;
   bool qualified = *column_stop == column + 3;
@@ -138,13 +137,13 @@ std::optional<Membership> membership(const Tokens& tokens, const Sigs& s, size_t
   return m;
 }
 
-bool rewrite_where_terms(Tokens& tokens, const TermRewrite& rewrite) {
+void rewrite_where_terms(Tokens& tokens, const TermRewrite& rewrite) {
   Sigs s = significant(tokens);
   std::vector<Replacement> found;
   for (size_t i = 0; i < s.size(); ++i) {
     if (word_at(s, i, "where")) terms_of_where(tokens, s, i, rewrite, found);
   }
-  if (found.empty()) return false;
+  if (found.empty()) return;
   std::string sql;
   size_t at = 0;
   for (const Replacement& r : found) {
@@ -152,7 +151,6 @@ bool rewrite_where_terms(Tokens& tokens, const TermRewrite& rewrite) {
     at = r.to;
   }
   tokens = tokenize(sql + text_of(tokens, at, tokens.size()));
-  return true;
 }
 
 std::optional<LiteralUpdate> literal_update(const Tokens& tokens) {

@@ -39,8 +39,10 @@ bool any_word(const Token& t, std::initializer_list<std::string_view> words);
 // One past a column reference (`a` or `t.a`) starting at `i`; nullopt when none starts there.
 std::optional<size_t> column_end(const Sigs& s, size_t i);
 
-// The original text of tokens [from, to).
-std::string text_of(const Tokens& tokens, size_t from, size_t to);
+// Whether s[from, to) can be read apart from its statement: no parameter,
+// no end of statement, and no grouping, ordering, limit, compound or window
+// clause at `depth`.
+bool stands_alone(const Sigs& s, size_t from, size_t to, int depth);
 // The text of the significant tokens [from, to) of `s`, as written.
 std::string span(const Tokens& tokens, const Sigs& s, size_t from, size_t to);
 
@@ -57,9 +59,9 @@ std::optional<Membership> membership(const Tokens& tokens, const Sigs& s, size_t
 
 // Replaces each term of each WHERE clause whose terms are joined by AND
 // alone (so that a null term keeps a row out as a false one does) by what
-// `rewrite` makes of it; a term it gives nullopt for stays. True when any did.
+// `rewrite` makes of it; a term it gives nullopt for stays.
 using TermRewrite = std::function<std::optional<std::string>(const Tokens&, const Sigs&, size_t from, size_t to)>;
-bool rewrite_where_terms(Tokens& tokens, const TermRewrite& rewrite);
+void rewrite_where_terms(Tokens& tokens, const TermRewrite& rewrite);
 
 // `update t Set c = <integer or text literal> [Where …]` and nothing more.
 struct LiteralUpdate {

@@ -33,18 +33,6 @@ std::optional<size_t> extreme_end(const Sigs& s, size_t i) {
   return *column + 1;
 }
 
-// A FROM … that the aggregates read as one set of rows, and that can be read
-// twice: no grouping, ordering, limit, compound or parameter.
-bool single_set_tail(const Sigs& s, size_t from) {
-  for (size_t i = from; i < s.size(); ++i) {
-    const Token& t = *s[i].token;
-    if (is_symbol(t, "?") || is_symbol(t, ";")) return false;
-    if (s[i].depth == 0 && any_word(t, {"group", "having", "order", "limit", "union", "intersect", "except", "window"}))
-      return false;
-  }
-  return true;
-}
-
 bool separate_extremes(Tokens& tokens) {
   Sigs s = significant(tokens);
   if (!word_at(s, 0, "select")) return false;
@@ -56,7 +44,8 @@ bool separate_extremes(Tokens& tokens) {
     if (!symbol_at(s, i, ",")) break;
     ++i;
   }
-  if (extremes.size() < 2 || !word_at(s, i, "from") || !single_set_tail(s, i)) return false;
+  // Each extreme reads the FROM … again, so it must give one set of rows.
+  if (extremes.size() < 2 || !word_at(s, i, "from") || !stands_alone(s, i, s.size(), 0)) return false;
   const std::string select = s[0].token->text, tail = span(tokens, s, i, s.size());
   std::string sql = select;
   for (size_t k = 0; k < extremes.size(); ++k) {
