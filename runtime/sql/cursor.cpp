@@ -16,11 +16,11 @@ long Cursor::open() {
 long Cursor::fetch(std::vector<Value*> into) {
   if (!stmt_) return tx_.fail("cursor is not open");
   if (at_end_) return tx_.succeed(100);
-  tx_.statement_ = sql_;
   switch (stmt_->step()) {
     case StepResult::Done:
       return at_end_ = true, tx_.succeed(100);
     case StepResult::Error:
+      tx_.statement_ = sql_;  // other statements may have run since the cursor opened
       return tx_.fail();
     case StepResult::Row:
       break;
