@@ -95,13 +95,10 @@ std::unique_ptr<PostgresBackend> PostgresBackend::open(const std::string& connin
 PostgresBackend::~PostgresBackend() { PQfinish(conn_); }
 
 // The one place a connection is set up; run again when a lost one is opened anew.
-// The upkeep's statements read whole tables to change a few rows: compiling
-// them (jit) would cost more than it saves on each, so it is off for this
-// session, whatever the server's default.
 bool PostgresBackend::configure() {
   PQsetNoticeProcessor(conn_, ignore_notice, nullptr);
-  return command("SET client_encoding TO 'UTF8'; SET DateStyle TO 'ISO, YMD'; SET jit TO off; SET lock_timeout TO " +
-                 std::to_string(lock_timeout_ms_));
+  return command(std::string("SET client_encoding TO 'UTF8'; SET DateStyle TO 'ISO, YMD'; ") + kCostSettings +
+                 "; SET lock_timeout TO " + std::to_string(lock_timeout_ms_));
 }
 
 std::string PostgresBackend::translate(const std::string& sql) const { return translate_for_postgres(sql); }
@@ -254,7 +251,7 @@ std::string PostgresBackend::transaction_status(const std::string& xact) {
 
 bool PostgresBackend::begin_write() {
   if (!usable()) return false;
-  if (command("BEGIN; SELECT pg_advisory_xact_lock(" + std::to_string(kWriteLockKey) + ")")) return true;
+  if (command(kBeginWrite)) return true;
   DbError refused = error_;
   if (open_) command("ROLLBACK");
   error_ = refused;

@@ -48,6 +48,13 @@ class PostgresBackend : public Backend {
   static constexpr int kDefaultLockTimeoutMs = 5000;
   // The advisory lock of the write transaction, one for the whole database.
   static constexpr long long kWriteLockKey = 0x6d617465726c73;
+  // Opens the write transaction and takes its lock.
+  inline static const std::string kBeginWrite =
+      "BEGIN; SELECT pg_advisory_xact_lock(" + std::to_string(kWriteLockKey) + ")";
+  // The session's settings that bear on the statements' cost. The upkeep's
+  // statements read whole tables to change a few rows: compiling them (jit)
+  // would cost more than it saves on each, whatever the server's default.
+  static constexpr const char* kCostSettings = "SET jit TO off";
 
   // A SQLSTATE ("08001") as the number DbError::code holds for it.
   static long code_of_sqlstate(const char* sqlstate);

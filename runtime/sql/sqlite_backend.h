@@ -19,6 +19,8 @@ class Transaction;
 class SqliteBackend : public Backend {
  public:
   static constexpr int kDefaultBusyTimeoutMs = 5000;
+  // Opens the write transaction holding the write lock from its first statement on.
+  static constexpr const char* kBeginWrite = "BEGIN IMMEDIATE";
 
   // Null when the database cannot be opened or configured; `error` then says why.
   static std::unique_ptr<SqliteBackend> open(const std::string& path, DbError* error,
@@ -30,7 +32,7 @@ class SqliteBackend : public Backend {
   std::string translate(const std::string& sql) const override;
   std::unique_ptr<Statement> prepare(const std::string& sql) override;
   bool exec(const std::string& sql) override;
-  bool begin_write() override { return exec("BEGIN IMMEDIATE"); }
+  bool begin_write() override { return exec(kBeginWrite); }
   long long last_insert_id() const override;
   long long changes() const override;
   DbError last_error() const override { return error_; }

@@ -127,11 +127,11 @@ class RecordingBackend : public rt::sql::ForwardingBackend {
     if (script_) script_->push_back({sql, {}, true});
     return inner().exec(sql);
   }
-  // The write lock is what SQLite's BEGIN IMMEDIATE takes, and the server's advisory lock.
+  // Recorded as the backend sends it, so that the replay takes the same write lock.
   bool begin_write() override {
     std::string lock =
-        "BEGIN; SELECT pg_advisory_xact_lock(" + std::to_string(rt::sql::PostgresBackend::kWriteLockKey) + ")";
-    if (script_) script_->push_back({inner().name() == "postgres" ? lock : "BEGIN IMMEDIATE", {}, true});
+        inner().name() == "postgres" ? rt::sql::PostgresBackend::kBeginWrite : rt::sql::SqliteBackend::kBeginWrite;
+    if (script_) script_->push_back({lock, {}, true});
     return inner().begin_write();
   }
 
@@ -190,9 +190,6 @@ sqlite3* connect_by_hand(const std::string& path) {
 
 using Result = std::unique_ptr<PGresult, void (*)(PGresult*)>;
 
-// What the PostgreSQL backend sets on its connection that bears on the statements' cost.
-constexpr const char* kSessionSettings = "SET jit TO off";
-
 Result exec_by_hand(PGconn* db, const Sent& s) {
   if (s.direct) return Result(PQexec(db, s.sql.c_str()), PQclear);
   std::vector<std::string> texts(s.binds.size());
@@ -226,37 +223,29 @@ long long run_by_hand(PGconn* db, const Script& script) {
 // The embedded file of a desk, or the works' server.
 enum class Side { Embedded, Server };
 
-std::map<long, std::string>& working_copies() {
-  static std::map<long, std::string> copies;
-  return copies;
+// The copies of each size made for this run, one map per side.
+std::map<long, std::string>& copies(Side side) {
+  static std::map<long, std::string> made[2];
+  return made[static_cast<int>(side)];
 }
 
-// The working copy of a size for this run, made on first use.
-const std::string& database(long lines) {
-  auto& copies = working_copies();
-  if (!copies.count(lines)) copies[lines] = scale::working_copy(lines);
-  return copies[lines];
-}
-
-std::map<long, std::string>& server_copies() {
-  static std::map<long, std::string> copies;
-  return copies;
-}
-
-// The connection string of the server's copy of a size for this run.
-const std::string& server_database(long lines) {
-  auto& copies = server_copies();
-  if (!copies.count(lines)) copies[lines] = scale::server_copy(lines);
-  return copies[lines];
+// The side's copy of a size for this run, made on first use: the path of the
+// file, or the connection string of the server's copy.
+const std::string& database(long lines, Side side = Side::Embedded) {
+  auto& made = copies(side);
+  auto found = made.find(lines);
+  if (found != made.end()) return found->second;
+  std::string copy = side == Side::Server ? scale::server_copy(lines) : scale::working_copy(lines);
+  return made.emplace(lines, std::move(copy)).first->second;
 }
 
 std::unique_ptr<rt::sql::Backend> open_backend(long lines, Side side) {
   rt::sql::DbError error;
   std::unique_ptr<rt::sql::Backend> backend;
   if (side == Side::Server) {
-    backend = rt::sql::PostgresBackend::open(server_database(lines), &error);
+    backend = rt::sql::PostgresBackend::open(database(lines, side), &error);
   } else {
-    backend = rt::sql::SqliteBackend::open(database(lines), &error);
+    backend = rt::sql::SqliteBackend::open(database(lines, side), &error);
   }
   if (!backend) throw std::runtime_error(error.text);
   return backend;
@@ -491,8 +480,8 @@ class HandConnection {
  public:
   HandConnection(long lines, Side side) {
     if (side == Side::Server) {
-      server_ = PQconnectdb(server_database(lines).c_str());
-      Result(PQexec(server_, kSessionSettings), PQclear);
+      server_ = PQconnectdb(database(lines, Side::Server).c_str());
+      Result(PQexec(server_, rt::sql::PostgresBackend::kCostSettings), PQclear);
     } else {
       file_ = connect_by_hand(database(lines));
     }
@@ -588,13 +577,13 @@ constexpr int kServerGiveUpSeconds = 300;
 
 // The same over the server, as translated or in the server's syntax alone.
 void server_upkeep_statement(benchmark::State& state, Upkeep upkeep, bool as_sent, long lines) {
-  std::unique_ptr<PGconn, void (*)(PGconn*)> db(PQconnectdb(server_database(lines).c_str()), PQfinish);
+  std::unique_ptr<PGconn, void (*)(PGconn*)> db(PQconnectdb(database(lines, Side::Server).c_str()), PQfinish);
   Sent sent{as_sent ? rt::sql::translate_for_postgres(upkeep.sql) : rt::sql::postgres_syntax(upkeep.sql), {}};
   if (upkeep.bill) {
     Result newest(PQexec(db.get(), upkeep.bill), PQclear);
     sent.binds.push_back(Value(std::string(PQgetvalue(newest.get(), 0, 0))));
   }
-  Result(PQexec(db.get(), kSessionSettings), PQclear);
+  Result(PQexec(db.get(), rt::sql::PostgresBackend::kCostSettings), PQclear);
   Result(PQexec(db.get(), ("SET statement_timeout = '" + std::to_string(kServerGiveUpSeconds) + "s'").c_str()),
          PQclear);
   for (auto _ : state) {
@@ -719,7 +708,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  for (const auto& [lines, copy] : working_copies()) {
+  for (const auto& [lines, copy] : copies(Side::Embedded)) {
     for (const char* suffix : {"", "-wal", "-shm"}) std::remove((copy + suffix).c_str());
   }
   scale::drop_server_copies();
