@@ -60,12 +60,10 @@ bool ApprovalToggle::write(const char* statement, const rt::Value& shsj, const r
   rt::sql::Transaction& sqlca = window_.sqlca();
   rt::sql::TransactionGuard guard(sqlca);
   long long rows = 0;
-  // A bill whose lines are gone (another desk deleted it) is not approved either.
-  if (sqlca.write(statement, binds(statement, shsj, gs_userid, htbh), &rows) == 0 && rows > 0 && guard.commit() == 0) {
-    return true;
-  }
-  guard.rollback();
-  return false;
+  // A bill whose lines are gone (another desk deleted it) is not approved
+  // either. The guard rolls back what was not committed as this returns,
+  // before the caller's notice.
+  return sqlca.write(statement, binds(statement, shsj, gs_userid, htbh), &rows) == 0 && rows > 0 && guard.commit() == 0;
 }
 
 }  // namespace common

@@ -5,21 +5,18 @@
 
 namespace common {
 
-BillDelete::BillDelete(rt::ui::Window& window, rt::dw::DataWindow& bill_list, rt::dw::DataWindow& lines)
-    : window_(window), bill_list_(bill_list), lines_(lines) {}
-
 void BillDelete::run() {
-  long bill_row = bill_list_.getselectedrow(0);
+  long bill_row = bill_list().getselectedrow(0);
   if (bill_row < 1) return;
   before_question(bill_row);
   if (!confirmed()) return;
   remove_lines();
   rt::sql::TransactionGuard guard(sqlca());
-  if (BillWrite::write(lines_, guard, [this] { return write_derived(); })) {
+  if (BillWrite::write(lines(), guard, [this] { return write_derived(); })) {
     after_commit(bill_row);
     BillWrite::report_saved(window_.dialogs());
   } else {
-    BillWrite::roll_back(window_, guard, bill_list_.getitemstring(bill_row, "lsh"), sqlca().sqlerrtext);
+    BillWrite::roll_back(window_, guard, bill_list().getitemstring(bill_row, "lsh"), sqlca().sqlerrtext);
   }
 }
 
@@ -29,9 +26,9 @@ bool BillDelete::confirmed() const {
 }
 
 void BillDelete::remove_lines() {
-  while (lines_.rowcount() > 0) lines_.deleterow(1);
+  while (lines().rowcount() > 0) lines().deleterow(1);
 }
 
-void BillDelete::after_commit(long bill_row) { bill_list_.deleterow(bill_row); }
+void BillDelete::after_commit(long bill_row) { bill_list().deleterow(bill_row); }
 
 }  // namespace common

@@ -6,19 +6,19 @@
 // it for its differences (what it does before the question, which lines go,
 // what the removal derives in the same transaction, what follows the
 // commit: the list row removed, an operation-log row). It checks neither
-// approval nor settlement. It owns
-// nothing: the window and its two DataWindows are borrowed for the run.
+// approval nor settlement. It owns nothing: the window is borrowed for the
+// run, its dw_1 the bill list and its dw_2 the lines.
 #pragma once
 
+#include "common/bill_window.h"
 #include "runtime/dw/datawindow.h"
 #include "runtime/sql/transaction.h"
-#include "runtime/ui/window.h"
 
 namespace common {
 
 class BillDelete {
  public:
-  BillDelete(rt::ui::Window& window, rt::dw::DataWindow& bill_list, rt::dw::DataWindow& lines);
+  explicit BillDelete(BillWindow& window) : window_(window) {}
   virtual ~BillDelete() = default;
   BillDelete(const BillDelete&) = delete;
   BillDelete& operator=(const BillDelete&) = delete;
@@ -36,17 +36,15 @@ class BillDelete {
   // What follows the commit, before "存盘成功！": the bill's row leaves the list.
   virtual void after_commit(long bill_row);
 
-  rt::ui::Window& window() const { return window_; }
-  rt::dw::DataWindow& bill_list() const { return bill_list_; }
-  rt::dw::DataWindow& lines() const { return lines_; }
+  BillWindow& window() const { return window_; }
+  rt::dw::DataWindow& bill_list() const { return window_.dw_1; }
+  rt::dw::DataWindow& lines() const { return window_.dw_2; }
   rt::sql::Transaction& sqlca() const { return window_.sqlca(); }
 
  private:
   bool confirmed() const;
 
-  rt::ui::Window& window_;
-  rt::dw::DataWindow& bill_list_;
-  rt::dw::DataWindow& lines_;
+  BillWindow& window_;
 };
 
 }  // namespace common

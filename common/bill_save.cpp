@@ -4,14 +4,13 @@
 
 namespace common {
 
-BillSave::BillSave(rt::ui::Window& window, rt::dw::DataWindow& header_list, rt::dw::DataWindow& lines,
-                   const BillSequence& sequence)
-    : window_(window), guard_(window.sqlca()), header_list_(header_list), lines_(lines), sequence_(sequence) {}
+BillSave::BillSave(BillWindow& window, const BillSequence& sequence)
+    : window_(window), guard_(window.sqlca()), sequence_(sequence) {}
 
 std::optional<long> BillSave::run() {
-  header_list_.accepttext();
-  lines_.accepttext();
-  if (!capture_header() || !check() || lines_.rowcount() < 1) return result_;
+  header_list().accepttext();
+  lines().accepttext();
+  if (!capture_header() || !check() || lines().rowcount() < 1) return result_;
   if (!prune()) return result_;
   if (is_new() && !give_number()) return fail();
   copy_header_into_lines();
@@ -22,12 +21,12 @@ std::optional<long> BillSave::run() {
 
 bool BillSave::prune() {
   // The line that moves up into a removed line's place is tested next.
-  for (long line = 1; line <= lines_.rowcount(); ++line) {
-    if (receives_nothing(line)) lines_.deleterow(line--);
+  for (long line = 1; line <= lines().rowcount(); ++line) {
+    if (receives_nothing(line)) lines().deleterow(line--);
   }
-  lines_.accepttext();
-  if (lines_.rowcount() > 0) return true;
-  lines_.insertrow(0);
+  lines().accepttext();
+  if (lines().rowcount() > 0) return true;
+  lines().insertrow(0);
   return false;
 }
 
@@ -50,12 +49,12 @@ bool BillSave::give_number() {
 }
 
 void BillSave::copy_header_into_lines() {
-  for (long line = 1; line <= lines_.rowcount(); ++line) copy_header(line);
+  for (long line = 1; line <= lines().rowcount(); ++line) copy_header(line);
 }
 
 bool BillSave::write() {
   before_update();
-  return BillWrite::write(lines_, guard_, [this] { return write_derived(); });
+  return BillWrite::write(lines(), guard_, [this] { return write_derived(); });
 }
 
 void BillSave::succeed() {

@@ -5,8 +5,8 @@
 // "存盘失败！". A window derives from it and supplies its own steps (which
 // row is the header, what is checked, which line receives nothing, what the
 // refresh shows, what runs after the commit); the skeleton keeps their order
-// and ends the transaction. It owns nothing: the window, its header editor
-// and its line DataWindow are borrowed for the run.
+// and ends the transaction. It owns nothing: the window is borrowed for the
+// run, its bill list (dw_1) the header editor and its dw_2 the lines.
 //
 // A new bill is numbered under the write lock, and the number is confirmed
 // unused just before the lines are written (a step after numbering may have
@@ -21,20 +21,17 @@
 #include <string>
 
 #include "common/bill_number.h"
+#include "common/bill_window.h"
 #include "runtime/dw/datawindow.h"
 #include "runtime/sql/transaction.h"
 #include "runtime/sql/transaction_guard.h"
-#include "runtime/ui/window.h"
+#include "runtime/value/value.h"
 
 namespace common {
 
 class BillSave {
  public:
-  // The numbers a new bill is given before the save gives up.
-  static constexpr int kNumberingTries = 5;
-
-  BillSave(rt::ui::Window& window, rt::dw::DataWindow& header_list, rt::dw::DataWindow& lines,
-           const BillSequence& sequence);
+  BillSave(BillWindow& window, const BillSequence& sequence);
   virtual ~BillSave() = default;
   BillSave(const BillSave&) = delete;
   BillSave& operator=(const BillSave&) = delete;
@@ -50,11 +47,8 @@ class BillSave {
   virtual bool check() = 0;
   // The pruning rule: a line that is dropped before the bill is written.
   virtual bool receives_nothing(long line) const = 0;
-  virtual bool is_new() const = 0;
-  // The window's current bill: the one saved, and named in the log when it fails.
-  virtual const rt::Value& current_bill() const = 0;
   // Gives the window's current bill the new number.
-  virtual void set_number(const std::string& number) = 0;
+  virtual void set_number(const std::string& number) { window_.lsh = number; }
   // Runs each time the new bill is given a number (the operation-log row of
   // some windows): once, or again when the number had to be given anew, then
   // `within_write`: inside the saving transaction, which must hold what it
@@ -74,10 +68,18 @@ class BillSave {
 
   // A result of the handler other than message.eventresult.
   void end_with(long result) { result_ = result; }
-  rt::ui::Window& window() const { return window_; }
+  BillWindow& window() const { return window_; }
   rt::sql::Transaction& sqlca() const { return window_.sqlca(); }
+  bool is_new() const { return window_.is_new(); }
+  // The window's current bill: the one saved, and named in the log when it fails.
+  const rt::Value& current_bill() const { return window_.lsh; }
 
  private:
+  // The numbers a new bill is given before the save gives up.
+  static constexpr int kNumberingTries = 5;
+
+  rt::dw::DataWindow& header_list() const { return window_.dw_1; }
+  rt::dw::DataWindow& lines() const { return window_.dw_2; }
   // Pruning; false when no line is left (one empty line is appended then).
   bool prune();
   bool give_number();
@@ -87,11 +89,9 @@ class BillSave {
   void succeed();
   std::optional<long> fail();
 
-  rt::ui::Window& window_;
+  BillWindow& window_;
   // From the numbering to the commit: a save ended early leaves nothing open.
   rt::sql::TransactionGuard guard_;
-  rt::dw::DataWindow& header_list_;
-  rt::dw::DataWindow& lines_;
   const BillSequence& sequence_;
   std::optional<long> result_;
   std::string failure_;  // the reason the log gets when it is not the database's

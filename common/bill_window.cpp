@@ -16,20 +16,35 @@ namespace {
 // The header date of the material bills, where their calendar sits.
 constexpr const char* kBillDate = "rkrq";
 
+// The instance variables hosts and tests read, in the order they are listed.
+struct Variable {
+  const char* name;
+  rt::Value BillWindow::*member;
+  bool supplier_only;  // held only by a window that keeps the supplier
+};
+
+constexpr Variable kVariables[] = {
+    {"is_type", &BillWindow::is_type, false}, {"zt", &BillWindow::zt, false},        {"rkzt", &BillWindow::rkzt, true},
+    {"lsh", &BillWindow::lsh, false},         {"khcode", &BillWindow::khcode, true},
+};
+
+bool held(const Variable& v, bool keeps_supplier) { return keeps_supplier || !v.supplier_only; }
+
 }  // namespace
 
 rt::Value BillWindow::variable(std::string_view name) const {
-  if (name == "is_type") return is_type;
-  if (name == "zt") return zt;
-  if (name == "lsh") return lsh;
-  if (differences_.keeps_supplier && name == "rkzt") return rkzt;
-  if (differences_.keeps_supplier && name == "khcode") return khcode;
+  for (const Variable& v : kVariables) {
+    if (name == v.name && held(v, differences_.keeps_supplier)) return this->*v.member;
+  }
   return Window::variable(name);
 }
 
 std::vector<std::string> BillWindow::variable_names() const {
-  if (!differences_.keeps_supplier) return {"is_type", "zt", "lsh"};
-  return {"is_type", "zt", "rkzt", "lsh", "khcode"};
+  std::vector<std::string> names;
+  for (const Variable& v : kVariables) {
+    if (held(v, differences_.keeps_supplier)) names.push_back(v.name);
+  }
+  return names;
 }
 
 std::vector<rt::ui::HandlerEntry> BillWindow::handler_rows(const char* window,

@@ -100,8 +100,6 @@ class BillWindow : public rt::ui::Window {
   virtual void start_new_bill();
   // The new state: 删除 and 检索 disabled, the caption 取消.
   void enter_new_state();
-  // What the toggle does in both directions: the two lists emptied, the lines editable.
-  void empty_for_toggle();
   // The end of every search: no lines, no current bill, the edit state.
   long end_search();
   // Typing in (or clicking on) a drop-down column narrows it to `columns`
@@ -160,6 +158,8 @@ class BillWindow : public rt::ui::Window {
   void load_bill(long row);
   // 新增 appends the header row dated now; 取消 leaves the new state.
   void toggle_new_bill();
+  // What the toggle does in both directions: the two lists emptied, the lines editable.
+  void empty_for_toggle();
 
   const Differences& differences_;
 };

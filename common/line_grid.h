@@ -2,7 +2,7 @@
 // line and may remove it through the red "×", and, in the windows whose
 // lines are typed in, the amount that follows quantity and price and the
 // two drop-downs (material, receiving or using unit) that narrow to the
-// cell's text. Functions over the window's parts; they own nothing.
+// cell's text. Functions over the bill window; they own nothing.
 #pragma once
 
 #include <string>

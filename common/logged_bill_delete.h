@@ -18,14 +18,13 @@ class LoggedBillDelete : public BillDelete {
   enum class Logged { after_the_row_leaves, before_the_row_leaves };
 
   LoggedBillDelete(BillWindow& w, const OperationLog& log, Logged when = Logged::after_the_row_leaves)
-      : BillDelete(w, w.dw_1, w.dw_2), w_(w), log_(log), when_(when) {}
+      : BillDelete(w), log_(log), when_(when) {}
 
  protected:
   void before_question(long bill_row) override;
   void after_commit(long bill_row) override;
 
  private:
-  BillWindow& w_;
   const OperationLog& log_;
   Logged when_;
 };

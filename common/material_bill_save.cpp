@@ -8,30 +8,29 @@
 namespace common {
 
 MaterialBillSave::MaterialBillSave(BillWindow& w, const MaterialBillSaveParts& parts)
-    : BillSave(w, w.dw_1, w.dw_2, parts.sequence), w_(w), parts_(parts) {}
-
-bool MaterialBillSave::is_new() const { return view().is_new(); }
+    : BillSave(w, parts.sequence), parts_(parts) {}
 
 // Outside the new state the highlighted bill becomes the current one, even
 // when a check ends the save.
 bool MaterialBillSave::capture_header() {
+  BillWindow& w = window();
   if (is_new()) {
-    view().rkzt = settlement_status::kNotSettled;
+    w.rkzt = settlement_status::kNotSettled;
     take_header(1);
     return true;
   }
-  long row = view().dw_1.getselectedrow(0);
+  long row = w.dw_1.getselectedrow(0);
   if (row < 1) return false;
-  view().rkzt = view().dw_1.getitemstring(row, "zt");
-  view().lsh = view().dw_1.getitemstring(row, "lsh");
+  w.rkzt = w.dw_1.getitemstring(row, "zt");
+  w.lsh = w.dw_1.getitemstring(row, "lsh");
   take_header(row);
   return true;
 }
 
 void MaterialBillSave::take_header(long row) {
   header_row_ = row;
-  gys_ = view().dw_1.getitemstring(row, "gys");
-  rkrq_ = view().dw_1.getitemdatetime(row, "rkrq");
+  gys_ = window().dw_1.getitemstring(row, "gys");
+  rkrq_ = window().dw_1.getitemdatetime(row, "rkrq");
 }
 
 bool MaterialBillSave::check() {
@@ -57,16 +56,14 @@ bool MaterialBillSave::supplier_valid() {
 
 void MaterialBillSave::refuse_supplier() {
   window().dialogs().notice(texts::kTitleSystem, texts::kSupplierWrong);
-  view().dw_1.setitem(header_row_, "gys", "");
+  window().dw_1.setitem(header_row_, "gys", "");
   end_with(1);
 }
 
 bool MaterialBillSave::receives_nothing(long line) const {
-  rt::Value qty = view().dw_2.getitemdecimal(line, line_column("qty"));
+  rt::Value qty = window().dw_2.getitemdecimal(line, line_column("qty"));
   return !qty.is_null() && qty.as_decimal() == rt::Decimal(0);
 }
-
-void MaterialBillSave::set_number(const std::string& number) { view().lsh = number; }
 
 // The first 新增 row is committed at once; one for a number given anew goes
 // with the lines, as committing it would give up the lock that keeps the number.
@@ -78,17 +75,19 @@ bool MaterialBillSave::after_numbering(bool within_write) {
 }
 
 void MaterialBillSave::copy_header(long line) {
-  view().dw_2.setitem(line, line_column("lsh"), view().lsh);
-  view().dw_2.setitem(line, line_column("gys"), gys_);
-  view().dw_2.setitem(line, line_column("rkrq"), rkrq_);
-  view().dw_2.setitem(line, line_column("djr"), outside::gs_userid);
+  rt::ui::DataWindowControl& lines = window().dw_2;
+  lines.setitem(line, line_column("lsh"), current_bill());
+  lines.setitem(line, line_column("gys"), gys_);
+  lines.setitem(line, line_column("rkrq"), rkrq_);
+  lines.setitem(line, line_column("djr"), outside::gs_userid);
 }
 
 void MaterialBillSave::refresh() {
-  view().dw_1.setitem(header_row_, "lsh", view().lsh);
-  view().leave_new_state();
-  view().dw_2.retrieve(view().lsh);
-  view().dw_1.setitem(header_row_, "djr", outside::gs_userid);
+  BillWindow& w = window();
+  w.dw_1.setitem(header_row_, "lsh", w.lsh);
+  w.leave_new_state();
+  w.dw_2.retrieve(w.lsh);
+  w.dw_1.setitem(header_row_, "djr", outside::gs_userid);
 }
 
 void MaterialBillSave::after_commit() {

@@ -43,15 +43,11 @@ class MaterialBillSave : public BillSave {
   bool check() override;
   // An empty or negative quantity keeps the line.
   bool receives_nothing(long line) const override;
-  bool is_new() const override;
-  void set_number(const std::string& number) override;
   bool after_numbering(bool within_write) override;
   void copy_header(long line) override;
   void refresh() override;
   void after_commit() override;
 
-  BillWindow& view() const { return w_; }
-  const rt::Value& current_bill() const override { return w_.lsh; }
   long header_row() const { return header_row_; }
 
  private:
@@ -60,7 +56,6 @@ class MaterialBillSave : public BillSave {
   void refuse_supplier();
   std::string line_column(const char* name) const { return std::string(parts_.lines) + "_" + name; }
 
-  BillWindow& w_;
   MaterialBillSaveParts parts_;
   long header_row_ = 0;
   rt::Value gys_;

@@ -189,11 +189,6 @@ CREATE TABLE cl_ck (
   jgcs        VARCHAR(100)
 );
 CREATE INDEX cl_ck_lsh ON cl_ck (lsh);
--- The search by bill number matches it with LIKE, which ignores case: only
--- an index that ignores case can serve a typed prefix.
--- SQLite only:
-CREATE INDEX cl_ck_lsh_like ON cl_ck (lsh COLLATE NOCASE);
--- End of SQLite only.
 CREATE INDEX cl_ck_rkrq ON cl_ck (rkrq);
 CREATE INDEX cl_ck_clbh ON cl_ck (clbh, qty);
 

@@ -14,7 +14,7 @@ IssueSave::IssueSave(w_zemo& w)
 
 bool IssueSave::capture_header() {
   if (!MaterialBillSave::capture_header()) return false;
-  view().dw_1.setitem(header_row(), "wfcode", "");
+  window().dw_1.setitem(header_row(), "wfcode", "");
   return true;
 }
 

@@ -79,9 +79,8 @@ LayoutObject bare(LayoutObject o) {
 // The slip as it is printed: the title, the status pair, the slip's fields
 // row by row under their labels, and who made it when.
 std::vector<LayoutObject> layout() {
-  LayoutObject remark = entry("bz", 411, 820, 2939, Align::left, 232);
+  LayoutObject remark = bare(entry("bz", 411, 820, 2939, Align::left, 232));
   remark.border = true;
-  remark.underline = false;
   LayoutObject id_t = label("id_t", "Id", 151, 92, 100), id = entry("id", 151, 92, 100);
   id_t.visible = id.visible = false;
   return {

@@ -14,17 +14,16 @@ rt::Value listed_to() { return rt::todatetime(rt::todate(rt::Value("29990101")))
 
 }  // namespace
 
-SlipSave::SlipSave(w_ccd& w) : BillSave(w, w.dw_1, w.dw_2, statements::kSlipSequence), w_(w) {}
-
-bool SlipSave::is_new() const { return w_.is_new(); }
+SlipSave::SlipSave(w_ccd& w) : BillSave(w, statements::kSlipSequence) {}
 
 // An empty form has no slip to store, in the new state or outside it.
-bool SlipSave::capture_header() { return w_.dw_2.rowcount() >= 1; }
+bool SlipSave::capture_header() { return window().dw_2.rowcount() >= 1; }
 
 // Only the date of the dispatch time counts; both missing tell of the driver.
 bool SlipSave::check() {
-  if (rt::is_missing_text(w_.dw_2.getitemstring(1, "ccr"))) return refuse(texts::kFillDriver);
-  if (rt::is_missing_text(rt::totext(rt::todate(w_.dw_2.getitemdatetime(1, "sj"))))) return refuse(texts::kFillTime);
+  rt::ui::DataWindowControl& form = window().dw_2;
+  if (rt::is_missing_text(form.getitemstring(1, "ccr"))) return refuse(texts::kFillDriver);
+  if (rt::is_missing_text(rt::totext(rt::todate(form.getitemdatetime(1, "sj"))))) return refuse(texts::kFillTime);
   return true;
 }
 
@@ -33,27 +32,26 @@ bool SlipSave::refuse(const char* notice) {
   return false;
 }
 
-const rt::Value& SlipSave::current_bill() const { return w_.lsh; }
-
 void SlipSave::set_number(const std::string& number) {
-  w_.lsh = number;
-  w_.dw_2.setitem(1, "lsh", w_.lsh);
+  BillSave::set_number(number);
+  window().dw_2.setitem(1, "lsh", current_bill());
 }
 
 // An existing slip is written back under the number the form carries.
 void SlipSave::before_update() {
-  if (!is_new()) w_.lsh = w_.dw_2.getitemstring(1, "lsh");
+  if (!is_new()) window().lsh = window().dw_2.getitemstring(1, "lsh");
 }
 
 void SlipSave::refresh() {
-  rt::Value lsh1 = w_.lsh;
+  common::BillWindow& w = window();
+  rt::Value lsh1 = w.lsh;
   if (is_new()) {
-    w_.dw_1.retrieve(w_.lsh, listed_from(), listed_to(), "%", "%");
+    w.dw_1.retrieve(w.lsh, listed_from(), listed_to(), "%", "%");
   } else {
-    window().raise(w_.cb_1, rt::Event::clicked);
+    w.raise(w.cb_1, rt::Event::clicked);
   }
-  w_.leave_new_state();
-  w_.dw_2.retrieve(lsh1);
+  w.leave_new_state();
+  w.dw_2.retrieve(lsh1);
 }
 
 }  // namespace dispatch_slips

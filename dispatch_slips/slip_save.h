@@ -23,8 +23,6 @@ class SlipSave : public common::BillSave {
   bool capture_header() override;
   bool check() override;
   bool receives_nothing(long /*line*/) const override { return false; }
-  bool is_new() const override;
-  const rt::Value& current_bill() const override;
   void set_number(const std::string& number) override;
   void copy_header(long /*line*/) override {}
   void before_update() override;
@@ -32,8 +30,6 @@ class SlipSave : public common::BillSave {
 
  private:
   bool refuse(const char* notice);
-
-  w_ccd& w_;
 };
 
 }  // namespace dispatch_slips

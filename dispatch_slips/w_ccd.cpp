@@ -169,7 +169,7 @@ void w_ccd::start_new_bill() {
 // Slip delete: the slip the form shows, and the highlighted row of the list.
 long w_ccd::cb_3_clicked() {
   cb_3.super(rt::Event::clicked);
-  common::BillDelete(*this, dw_1, dw_2).run();
+  common::BillDelete(*this).run();
   return message().eventresult;
 }
 

@@ -5,7 +5,7 @@
 
 namespace purchase_receipts {
 
-PurchaseReceiptDelete::PurchaseReceiptDelete(w_clrk& w) : BillDelete(w, w.dw_1, w.dw_2) {}
+PurchaseReceiptDelete::PurchaseReceiptDelete(w_clrk& w) : BillDelete(w) {}
 
 bool PurchaseReceiptDelete::write_derived() {
   return OrderStatusUpkeep::went_through(window().app(), OrderStatusUpkeep::after_delete(sqlca()));

@@ -19,18 +19,19 @@ PurchaseReceiptSave::PurchaseReceiptSave(w_clrk& w)
     : MaterialBillSave(w, {.lines = "cl_rk",
                            .sequence = statements::kBillSequence,
                            .date_missing = common::texts::kReceiptDateMissing,
-                           .supplier_count = statements::kSupplierCount}),
-      w_(w) {}
+                           .supplier_count = statements::kSupplierCount}) {}
 
 // An empty quantity or area keeps the line, whatever the other holds.
 bool PurchaseReceiptSave::receives_nothing(long line) const {
-  return is_zero(w_.dw_2.getitemdecimal(line, "cl_rk_qty")) && is_zero(w_.dw_2.getitemdecimal(line, "cl_rk_pf"));
+  rt::ui::DataWindowControl& lines = window().dw_2;
+  return is_zero(lines.getitemdecimal(line, "cl_rk_qty")) && is_zero(lines.getitemdecimal(line, "cl_rk_pf"));
 }
 
 // The update forgets the removed lines, so their order lines are read now.
 void PurchaseReceiptSave::before_update() {
-  for (long i = 1; i <= w_.dw_2.deletedcount(); ++i) {
-    remember_order_line(w_.dw_2.getitemdecimal(i, "cl_rk_sbillno_id", rt::DwBuffer::del));
+  rt::ui::DataWindowControl& lines = window().dw_2;
+  for (long i = 1; i <= lines.deletedcount(); ++i) {
+    remember_order_line(lines.getitemdecimal(i, "cl_rk_sbillno_id", rt::DwBuffer::del));
   }
 }
 
@@ -44,14 +45,15 @@ void PurchaseReceiptSave::remember_order_line(const rt::Value& id) {
 // Only a bill not being settled stays editable.
 void PurchaseReceiptSave::refresh() {
   MaterialBillSave::refresh();
-  bool open = w_.rkzt == rt::Value(common::settlement_status::kNotSettled);
-  w_.dw_2.object("datawindow.readonly") = rt::Value(!open);
-  if (!open) w_.cb_3.enabled = false;
+  common::BillWindow& w = window();
+  bool open = w.rkzt == rt::Value(common::settlement_status::kNotSettled);
+  w.dw_2.object("datawindow.readonly") = rt::Value(!open);
+  if (!open) w.cb_3.enabled = false;
 }
 
 bool PurchaseReceiptSave::write_derived() {
   return OrderStatusUpkeep::went_through(window().app(),
-                                         OrderStatusUpkeep::after_save(sqlca(), w_.lsh, removed_order_lines_));
+                                         OrderStatusUpkeep::after_save(sqlca(), current_bill(), removed_order_lines_));
 }
 
 }  // namespace purchase_receipts

@@ -30,7 +30,6 @@ class PurchaseReceiptSave : public common::MaterialBillSave {
  private:
   void remember_order_line(const rt::Value& id);
 
-  w_clrk& w_;
   std::vector<rt::Value> removed_order_lines_;
 };
 

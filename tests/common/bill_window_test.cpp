@@ -109,7 +109,7 @@ class w_probe : public common::BillWindow {
     return end_search();
   }
   long cb_3_clicked() override {
-    common::BillDelete(*this, dw_1, dw_2).run();
+    common::BillDelete(*this).run();
     return message().eventresult;
   }
   long cb_4_clicked() override {

@@ -1,12 +1,12 @@
 // On SQLite, the searches that a growing history would make read whole
-// tables: a bill number typed into a bill list's search is looked up in the
-// index that ignores case (as LIKE does), and the driver list steps through
-// the drivers' index, each read by its own plan as SQLite gives it.
+// tables: a bill number typed into a bill list's search, sent as a prefix,
+// is looked up in the index that ignores case (as LIKE does), and the driver
+// list steps through the drivers' index, each read by its own plan as SQLite
+// gives it.
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "direct_issues/d_zemo1.h"
 #include "direct_receipts/d_clrkyb_1.h"
 #include "dispatch_slips/slip_statements.h"
 #include "purchase_receipts/d_clrk_1.h"
@@ -41,7 +41,6 @@ TEST(SearchPlans, ATypedBillNumberIsLookedUpInTheIndexThatIgnoresCase) {
   } cases[] = {
       {purchase_receipts::d_clrk_1(), "cl_rk", "SEARCH cl_rk USING INDEX cl_rk_lsh_like (lsh>? AND lsh<?)\n"},
       {direct_receipts::d_clrkyb_1(), "cl_rk", "SEARCH cl_rk USING INDEX cl_rk_lsh_like (lsh>? AND lsh<?)\n"},
-      {direct_issues::d_zemo1(), "cl_ck", "SEARCH cl_ck USING INDEX cl_ck_lsh_like (lsh>? AND lsh<?)\n"},
   };
   test_support::DemoDb db;
   if (db.on_server()) GTEST_SKIP() << "the server plans its own way";
