@@ -15,7 +15,6 @@
 namespace purchase_receipts_test {
 
 using test_support::ChildDesk;
-using test_support::start_child;
 
 // The stored order states, and the same states as the rules give them from the stored lines.
 class OrderStates {
