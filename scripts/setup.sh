@@ -53,7 +53,8 @@ configure_sanitized_build() {
 }
 
 # Runs ctest on the sanitized build; a finding fails its test. Leaks are
-# suppressed only inside the system font library.
+# suppressed only inside the system font library and the D-Bus library
+# (tests/sanitizer_leaks.supp).
 run_sanitized_tests() {
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
   LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer_leaks.supp:print_suppressions=0" \

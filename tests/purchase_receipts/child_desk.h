@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "purchase_receipts/order_status_upkeep.h"
+#include "tests/purchase_receipts/delete_upkeep.h"
 #include "tests/seams/fixed_clock.h"
 #include "tests/support/bill_window_fixture.h"
 #include "tests/support/child_desks.h"
@@ -15,18 +15,12 @@
 namespace purchase_receipts_test {
 
 using test_support::ChildDesk;
-using test_support::start_child;
 
 // The stored order states, and the same states as the rules give them from the stored lines.
 class OrderStates {
  public:
   static void recompute(rt::sql::Transaction& sqlca) {
-    using purchase_receipts::OrderStatusUpkeep;
-    for (const char* s :
-         {OrderStatusUpkeep::kReopenUnreceived, OrderStatusUpkeep::kCompleteEveryLine,
-          OrderStatusUpkeep::kReopenEveryLine, OrderStatusUpkeep::kCompleteOrders, OrderStatusUpkeep::kReopenOrders}) {
-      ASSERT_EQ(sqlca.execute(s), 0) << s << ": " << sqlca.sqlerrtext;
-    }
+    for (const char* s : kDeleteUpkeep) ASSERT_EQ(sqlca.execute(s), 0) << s << ": " << sqlca.sqlerrtext;
   }
   static std::string stored(rt::sql::Transaction& sqlca) {
     return test_support::rows_text(sqlca, "SELECT id, zt, ddzt FROM cgd ORDER BY id", "");

@@ -10,6 +10,7 @@
 
 #include "purchase_receipts/order_status_upkeep.h"
 #include "runtime/sql/postgres_dialect.h"
+#include "tests/purchase_receipts/delete_upkeep.h"
 #include "tests/support/demo_db.h"
 
 namespace {
@@ -64,10 +65,7 @@ TEST_F(ServerUpkeep, AfterADeleteEveryLineGetsTheStateOfTheStatementsAsWritten) 
   std::string before = order_states();
   std::string sent = states_after("64kB", [&] { EXPECT_FALSE(OrderStatusUpkeep::after_delete(db_.sqlca())); });
   std::string written = states_after("1GB", [&] {
-    for (const char* statement :
-         {OrderStatusUpkeep::kReopenUnreceived, OrderStatusUpkeep::kCompleteEveryLine,
-          OrderStatusUpkeep::kReopenEveryLine, OrderStatusUpkeep::kCompleteOrders, OrderStatusUpkeep::kReopenOrders})
-      run_as_written(statement);
+    for (const char* statement : purchase_receipts_test::kDeleteUpkeep) run_as_written(statement);
   });
   EXPECT_NE(written, before) << "the stale states are repaired";
   EXPECT_EQ(sent, written);

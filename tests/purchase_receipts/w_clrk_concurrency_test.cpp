@@ -7,8 +7,10 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <map>
 #include <set>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "purchase_receipts/w_clrk.h"
 #include "purchase_receipts/w_clrk_xz.h"
@@ -66,11 +68,10 @@ struct Outcomes {
   std::vector<std::string> errors;
 };
 
-// Each desk's report, read once all have ended.
-Outcomes read_reports(const std::vector<std::string>& files) {
+Outcomes read_reports(const std::vector<std::string>& reports) {
   Outcomes o;
-  for (const std::string& file : files) {
-    std::ifstream in(file);
+  for (const std::string& report : reports) {
+    std::istringstream in(report);
     for (std::string notice, rest; in >> notice && std::getline(in, rest);) {
       if (notice == "存盘成功！") o.saved.insert(rest.substr(1));
       if (notice == "error") o.errors.push_back(rest);
@@ -84,21 +85,7 @@ TEST(ConcurrentDesks, EverySaveIsStoredWholeUnderItsOwnNumberAndTheOrderStatesFo
   test_support::DemoDb db;
   long long lines_before =
       test_support::query_value(db.sqlca(), "SELECT count(*) FROM cl_rk", {}, rt::Type::Long).as_long();
-  std::string folder = testing::TempDir();
-  std::vector<std::string> reports;
-  std::vector<pid_t> desks;
-  for (int d = 0; d < kDesks; ++d) {
-    reports.push_back(folder + "desk-" + std::to_string(getpid()) + "-" + std::to_string(d));
-    desks.push_back(
-        start_child("DISABLED_ConcurrentDesk.Child", {"DESK_DB=" + db.path(), "DESK_OUT=" + reports.back()}));
-  }
-  for (pid_t pid : desks) {
-    int status = 0;
-    waitpid(pid, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a desk ended abnormally: " << status;
-  }
-  Outcomes o = read_reports(reports);
-  for (const std::string& file : reports) std::remove(file.c_str());
+  Outcomes o = read_reports(test_support::run_desks_at_once("DISABLED_ConcurrentDesk.Child", kDesks, db.path()));
 
   EXPECT_EQ(o.saved.size() + o.failed, static_cast<size_t>(kDesks * kReceiptsPerDesk));
   EXPECT_EQ(o.failed, 0) << "every desk's save waits for the others";

@@ -16,8 +16,6 @@
 namespace purchase_receipts_test {
 namespace {
 
-using test_support::kStoppedDead;
-
 // The user's moves in the child: a new receipt of order line 3 saved, or
 // stored bill 0000000001 deleted.
 void act(rt::ui::Application& app, rt::ui::ScriptedDialogs& dialogs, const std::string& action) {
@@ -50,51 +48,31 @@ TEST(DISABLED_StoppedDead, Child) {
   _exit(0);
 }
 
-// Runs the child to its Nth statement: kStoppedDead when it was killed there, else its exit code.
-int run_child(const std::string& db, long stop_at, const char* action) {
-  return test_support::run_child("DISABLED_StoppedDead.Child", {"CRASH_DB=" + db, "CRASH_AT=" + std::to_string(stop_at),
-                                                                std::string("CRASH_ACTION=") + action});
+// Stops the action before each of its statements in turn, until it runs
+// through; the order states always follow the stored lines.
+void stop_at_every_step(const char* action, const char* bill) {
+  test_support::stop_before_every_statement({
+      .child_test = "DISABLED_StoppedDead.Child",
+      .action = action,
+      .table = "cl_rk",
+      .lsh = bill,
+      .saved_lines = 1,
+      .step_limit = 500,
+      .prepare =
+          [](test_support::DemoDb& db) {
+            OrderStates::recompute(db.sqlca());
+            ASSERT_EQ(db.sqlca().commit(), 0);
+          },
+      .check = [](test_support::DemoDb& db, const std::string& when,
+                  bool /*ran_through*/) { OrderStates::expect_follow_the_lines(db.sqlca(), when); },
+  });
 }
 
-class StoppedDead : public ::testing::Test {
- protected:
-  // Stops the action before each of its statements in turn, until it runs through.
-  void stop_at_every_step(const char* action, const char* bill, long lines_when_stored) {
-    for (long step = 1;; ++step) {
-      test_support::DemoDb db;
-      OrderStates::recompute(db.sqlca());
-      ASSERT_EQ(db.sqlca().commit(), 0);
-      int exit_code = run_child(db.path(), step, action);
-      ASSERT_TRUE(exit_code == kStoppedDead || exit_code == 0) << "step " << step << " exit " << exit_code;
-      if (!db.on_server()) {
-        EXPECT_EQ(test_support::query_value(db.sqlca(), "PRAGMA integrity_check").debug(), "ok");
-      }
-      long lines =
-          test_support::query_value(db.sqlca(), "SELECT count(*) FROM cl_rk WHERE lsh = ?", {bill}, rt::Type::Long)
-              .as_long();
-      EXPECT_TRUE(lines == 0 || lines == lines_when_stored) << "step " << step << ": " << lines << " lines";
-      OrderStates::expect_follow_the_lines(db.sqlca(), "killed before statement " + std::to_string(step));
-      if (exit_code == 0) {
-        EXPECT_EQ(lines, std::string(action) == "save" ? lines_when_stored : 0) << "the action ran through";
-        return;
-      }
-      ASSERT_LT(step, 500) << "the action never ran through";
-    }
-  }
-};
-
-TEST_F(StoppedDead, ASavedReceiptAndItsOrderStatesAreStoredTogetherOrNotAtAll) {
-  stop_at_every_step("save", "0000000007", 1);
+TEST(StoppedDead, ASavedReceiptAndItsOrderStatesAreStoredTogetherOrNotAtAll) {
+  stop_at_every_step("save", "0000000007");
 }
 
-TEST_F(StoppedDead, ADeletedReceiptAndItsOrderStatesGoTogetherOrNotAtAll) {
-  test_support::DemoDb probe;
-  long stored = test_support::query_value(probe.sqlca(), "SELECT count(*) FROM cl_rk WHERE lsh = '0000000001'", {},
-                                          rt::Type::Long)
-                    .as_long();
-  ASSERT_GT(stored, 0);
-  stop_at_every_step("delete", "0000000001", stored);
-}
+TEST(StoppedDead, ADeletedReceiptAndItsOrderStatesGoTogetherOrNotAtAll) { stop_at_every_step("delete", "0000000001"); }
 
 }  // namespace
 }  // namespace purchase_receipts_test

@@ -133,11 +133,11 @@ struct DeskReports {
   std::vector<std::string> troubles;  // every action not told its success, and every runtime error
 };
 
-inline DeskReports read_desk_reports(const std::vector<std::string>& files) {
+inline DeskReports read_desk_reports(const std::vector<std::string>& reports) {
   const std::set<std::string> successes = {"存盘成功！", "审核成功!"};
   DeskReports r;
-  for (const std::string& file : files) {
-    std::ifstream in(file);
+  for (const std::string& report : reports) {
+    std::istringstream in(report);
     for (std::string action, bill, notice; in >> action >> bill && std::getline(in, notice);) {
       notice = notice.empty() ? notice : notice.substr(1);
       if (successes.count(notice) == 0) r.troubles.push_back(action + " " + bill + " " + notice);
@@ -155,33 +155,14 @@ std::string bill_lines(rt::sql::Transaction& tx, const BillKind<W>& kind, const 
   return rows_text(tx, "SELECT " + columns + " FROM " + kind.table + " WHERE lsh = '" + lsh + "' ORDER BY id");
 }
 
-template <typename W>
-long bill_line_count(rt::sql::Transaction& tx, const BillKind<W>& kind, const std::string& lsh) {
-  return query_value(tx, std::string("SELECT count(*) FROM ") + kind.table + " WHERE lsh = :lsh", {lsh}, rt::Type::Long)
-      .as_long();
-}
-
 // `desks` desks at once, each a day of `bills`: every save told 存盘成功！
 // under a number no stored bill has, every action told its success, and
 // what the table holds is exactly what the desks were told.
 template <typename W>
 void run_desks(const BillKind<W>& kind, const char* child_test, int desks, int bills) {
   DemoDb db;
-  std::string folder = testing::TempDir();
-  std::vector<std::string> reports;
-  std::vector<pid_t> children;
-  for (int d = 0; d < desks; ++d) {
-    reports.push_back(folder + kind.window + "-desk-" + std::to_string(getpid()) + "-" + std::to_string(d));
-    children.push_back(start_child(
-        child_test, {"DESK_DB=" + db.path(), "DESK_OUT=" + reports.back(), "DESK_BILLS=" + std::to_string(bills)}));
-  }
-  for (pid_t pid : children) {
-    int status = 0;
-    waitpid(pid, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a desk ended abnormally: " << status;
-  }
-  DeskReports r = read_desk_reports(reports);
-  for (const std::string& file : reports) std::remove(file.c_str());
+  DeskReports r =
+      read_desk_reports(run_desks_at_once(child_test, desks, db.path(), {"DESK_BILLS=" + std::to_string(bills)}));
   EXPECT_EQ(r.saves, desks * bills);
   for (const std::string& trouble : r.troubles) ADD_FAILURE() << trouble;
   std::string changed;
@@ -209,49 +190,48 @@ inline LineValues line_values(const std::string& lines) {
   return v;
 }
 
+// The lines of a bill `action` was stopped in: all changed or none, all
+// approved or none, and once it ran through, changed or approved as it asks.
+template <typename W>
+void expect_lines_alike(const BillKind<W>& kind, const std::string& action, bool unchanged, const LineValues& v,
+                        bool ran_through) {
+  const std::set<std::string> changed = {kind.changed_to};
+  if (action == "change") {
+    EXPECT_TRUE(unchanged || v.changed == changed) << "some lines changed, others not";
+  }
+  EXPECT_LE(v.approved.size(), 1u) << "some lines approved, others not";
+  if (ran_through && action == "change") {
+    EXPECT_EQ(v.changed, changed);
+  }
+  if (ran_through && action == "approve") {
+    EXPECT_EQ(v.approved, std::set<std::string>{"1"});
+  }
+}
+
 // Kills a desk before each statement of `action` in turn, on a fresh demo
-// database each time, until the action runs through: the bill is always
-// wholly there or wholly gone, its lines all changed or none, all approved
-// or none. Adds the runs made to `runs`.
+// database each time, until the action runs through: besides the bill being
+// always wholly there or wholly gone, its lines are all changed or none, all
+// approved or none. Adds the runs made to `runs`.
 template <typename W>
 void stop_at_every_step(const BillKind<W>& kind, const char* child_test, const std::string& action, long& runs) {
   const std::string bill = action == "save" ? kind.new_bill : kind.stored_bill;
   const std::string columns = std::string(kind.changed_column) + ", sh";
-  for (long step = 1;; ++step) {
-    DemoDb db;
-    long whole = action == "save" ? kind.lines : bill_line_count(db.sqlca(), kind, bill);
-    std::string before = bill_lines(db.sqlca(), kind, bill, columns);
-    int exit_code =
-        run_child(child_test, {"CRASH_DB=" + db.path(), "CRASH_AT=" + std::to_string(step), "CRASH_ACTION=" + action});
-    ++runs;
-    ASSERT_TRUE(exit_code == kStoppedDead || exit_code == 0) << "step " << step << " exit " << exit_code;
-    if (!db.on_server()) {
-      EXPECT_EQ(query_value(db.sqlca(), "PRAGMA integrity_check").debug(), "ok");
-    }
-    long lines = bill_line_count(db.sqlca(), kind, bill);
-    std::string stored = bill_lines(db.sqlca(), kind, bill, columns);
-    SCOPED_TRACE(action + " killed before statement " + std::to_string(step) + ": " + stored);
-    LineValues v = line_values(stored);
-    EXPECT_TRUE(lines == 0 || lines == whole) << lines << " lines";
-    if (action == "change") {
-      EXPECT_TRUE(stored == before || v.changed == std::set<std::string>{kind.changed_to})
-          << "some lines changed, others not";
-    }
-    EXPECT_LE(v.approved.size(), 1u) << "some lines approved, others not";
-    if (exit_code != 0) {
-      ASSERT_LT(step, 300) << "the action never ran through";
-      continue;
-    }
-    // Run through: what the action does is all there.
-    EXPECT_EQ(lines, action == "delete" ? 0 : whole);
-    if (action == "change") {
-      EXPECT_EQ(v.changed, std::set<std::string>{kind.changed_to});
-    }
-    if (action == "approve") {
-      EXPECT_EQ(v.approved, std::set<std::string>{"1"});
-    }
-    return;
-  }
+  std::string before;
+  runs += stop_before_every_statement({
+      .child_test = child_test,
+      .action = action,
+      .table = kind.table,
+      .lsh = bill,
+      .saved_lines = kind.lines,
+      .step_limit = 300,
+      .prepare = [&](DemoDb& db) { before = bill_lines(db.sqlca(), kind, bill, columns); },
+      .check =
+          [&](DemoDb& db, const std::string& when, bool ran_through) {
+            std::string stored = bill_lines(db.sqlca(), kind, bill, columns);
+            SCOPED_TRACE(when + ": " + stored);
+            expect_lines_alike(kind, action, stored == before, line_values(stored), ran_through);
+          },
+  });
 }
 
 }  // namespace test_support
