@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The test command: installs what is missing, builds everything into ./build
-# with warnings as errors and runs every test, then builds the same into
-# ./build-sanitize under AddressSanitizer and UndefinedBehaviorSanitizer and
-# runs every test again.
+# with warnings as errors and runs every test, then builds the same but the
+# benchmarks into ./build-sanitize under AddressSanitizer and
+# UndefinedBehaviorSanitizer and runs every test again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
