@@ -83,7 +83,7 @@ void DesktopSession::open_server(const Options& options) {
   bool opened = start.open(sqlca_, contents(options));
   start_warnings_ = start.warnings();
   if (!opened) throw std::runtime_error(start.error());
-  database_ = host::ServerStart::describe(sqlca_);
+  database_ = start.where();
   sqlca_.on_reachable_changed = [this](bool reachable) { tell_reachable(reachable); };
 }
 
