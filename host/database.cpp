@@ -110,6 +110,9 @@ std::string unreadable(const std::string& path, const ReadConnection& db) {
   return "无法读取数据库文件 " + path + "：" + db.message() + "（文件已损坏或不是数据库）";
 }
 
+// The file in which the process `pid` makes the database of `path`, beside it.
+std::string making_file(const std::string& path, const std::string& pid) { return path + ".creating-" + pid; }
+
 // A process that is gone; one we may not signal is alive.
 bool gone(const std::string& pid) {
   char* end = nullptr;
@@ -211,7 +214,7 @@ bool Database::create(const std::string& path, DatabaseContents contents, std::s
   }
   // A file of this process's own, so that a creation killed earlier or
   // running elsewhere is neither reused nor disturbed.
-  std::string making = path + ".creating-" + std::to_string(getpid());
+  std::string making = making_file(path, std::to_string(getpid()));
   remove_database_files(making);
   std::error_code renamed;
   if (connect_and_load(making, contents, error)) {
@@ -225,13 +228,13 @@ bool Database::create(const std::string& path, DatabaseContents contents, std::s
 
 void Database::remove_stale_creations(const std::string& path) {
   std::filesystem::path target(path);
-  std::string prefix = target.filename().string() + ".creating-";
+  std::string prefix = making_file(target.filename().string(), "");
   std::error_code failed;
   for (const auto& entry : std::filesystem::directory_iterator(target.parent_path(), failed)) {
     std::string name = entry.path().filename().string();
     if (name.rfind(prefix, 0) != 0) continue;
     std::string pid = name.substr(prefix.size(), name.find('-', prefix.size()) - prefix.size());
-    if (gone(pid)) remove_database_files((target.parent_path() / (prefix + pid)).string());
+    if (gone(pid)) remove_database_files(making_file(path, pid));
   }
 }
 

@@ -20,8 +20,18 @@ struct LoginUser {
 // The demo data's login (see the header of db/demo.sql).
 LoginUser demo_user();
 
-// The name of an employee code in empoyee; nullopt when there is no such employee.
-std::optional<std::string> employee_name(rt::sql::Transaction& sqlca, const std::string& code);
+// An employee code looked up in empoyee: the employee's name, or why the code
+// cannot log in. A code that is no employee's would leave bills no one can be
+// traced by; a table that cannot be read is told apart from a code it lacks,
+// so that no one sets out to correct a login that is right.
+struct Employee {
+  enum class Lookup { found, unknown, unreadable };
+  Lookup lookup = Lookup::unknown;
+  std::string name;     // found: empname, "" when it has none
+  std::string refusal;  // otherwise: what the user is told
+};
+
+Employee employee(rt::sql::Transaction& sqlca, const std::string& code);
 
 // The operation log keeps the user's name in 20 characters; a longer name
 // would be stored by one backend and refused by the other.
@@ -29,11 +39,6 @@ inline constexpr long kUserNameLimit = 20;
 
 // Why the user cannot log in (a name longer than kUserNameLimit); nullopt when they can.
 std::optional<std::string> login_refusal(const LoginUser& user);
-
-// Why `code` cannot log in: it is no employee's code (a clerk working
-// under it would leave bills no one can be traced by), or empoyee cannot be
-// read; nullopt when it can.
-std::optional<std::string> code_refusal(rt::sql::Transaction& sqlca, const std::string& code);
 
 // Sets gs_userid and sys_user.
 void log_in(const LoginUser& user);

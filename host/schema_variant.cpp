@@ -67,28 +67,23 @@ std::string server_lines(const std::string& schema) {
   return out;
 }
 
-// The table or view a line creates; "" for any other line.
-std::string created_relation(const std::string& line) {
+// The tables and views a script creates.
+std::set<std::string> created_relations(const std::string& script) {
   static const std::regex create(R"(^\s*create\s+(?:table|view)\s+(\w+))", std::regex::icase);
+  std::istringstream in(script);
+  std::set<std::string> made;
   std::smatch found;
-  if (!std::regex_search(line, found, create)) return "";
-  return found[1];
+  for (std::string line; std::getline(in, line);)
+    if (std::regex_search(line, found, create)) made.insert(found[1]);
+  return made;
 }
 
 }  // namespace
 
+// The server's lines are comments to SQLite, so the whole script is what SQLite makes.
 std::set<std::string> sqlite_only_relations(const std::string& schema) {
-  std::istringstream in(schema);
-  std::set<std::string> sqlite_only, server;
-  std::string line;
-  bool in_block = false;
-  while (std::getline(in, line)) {
-    if (line == kSqliteOnlyBegin || line == kSqliteOnlyEnd) in_block = line == kSqliteOnlyBegin;
-    bool own = line.rfind(kServerLine, 0) == 0;
-    std::string made = created_relation(own ? line.substr(std::string(kServerLine).size()) : line);
-    if (!made.empty()) (own ? server : in_block ? sqlite_only : server).insert(made);
-  }
-  for (const std::string& name : server) sqlite_only.erase(name);
+  std::set<std::string> sqlite_only = created_relations(schema);
+  for (const std::string& name : created_relations(server_lines(schema))) sqlite_only.erase(name);
   return sqlite_only;
 }
 

@@ -39,6 +39,8 @@ class ServerStart {
 
   // "服务器 HOST:PORT 的数据库 NAME（用户 ROLE）" of a connected `tx`.
   static std::string describe(rt::sql::Transaction& tx);
+  // describe() of the database open() connected to.
+  const std::string& where() const { return where_; }
 
  private:
   bool connect(rt::sql::Transaction& tx);

@@ -7,6 +7,7 @@
 
 #include "host/desktop/drop_down_combo.h"
 #include "runtime/call_failed.h"
+#include "runtime/dw/code_table.h"
 #include "runtime/ui/window.h"
 
 namespace desktop {
@@ -26,11 +27,9 @@ rt::Value stored_value(const rt::dw::Column& column, const std::string& text) {
 
 Entries code_table_entries(const rt::dw::Column& column) {
   Entries entries;
-  QStringList pairs = QString::fromStdString(column.code_table).split('/', Qt::SkipEmptyParts);
-  for (const QString& pair : pairs) {
-    QStringList parts = pair.split('\t');
-    if (parts.size() == 2) entries.push_back({{parts[0]}, stored_value(column, parts[1].toStdString())});
-  }
+  rt::dw::CodeTable codes(column.code_table);
+  for (const auto& entry : codes.entries())
+    entries.push_back({{QString::fromStdString(entry.display)}, stored_value(column, entry.value)});
   return entries;
 }
 
@@ -87,6 +86,9 @@ QString typed_text(const QLineEdit* edit) {
 }
 
 long row_of(const QWidget* editor) { return editor->property(kRow).toLongLong(); }
+
+// Whether a date picked in its calendar has ended the editor already.
+bool calendar_took(const QWidget* editor) { return editor->property(kCalendarTook).toBool(); }
 
 // Every repaint brings the cell's text again: an edit that shows it already
 // keeps its selection, so what the user types next replaces the whole value.
@@ -247,8 +249,6 @@ std::optional<CellInput> CellEditors::ended(QWidget* editor, const rt::dw::Colum
   if (editor->property(kTyped).toBool()) return CellInput{CellInput::left, row, column.name, {}};
   return std::nullopt;
 }
-
-bool CellEditors::calendar_took(const QWidget* editor) { return editor->property(kCalendarTook).toBool(); }
 
 void CellEditors::restart(QWidget* editor) {
   editor->setProperty(kTyped, false);

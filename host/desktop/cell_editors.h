@@ -49,12 +49,8 @@ class CellEditors {
   // The editor shows the cell's value, unless it was typed into since it
   // began: then it holds what the runtime's edit holds.
   void show(QWidget* editor, const rt::dw::Column& column) const;
-  // The text of the cell's value as it is edited (no display format).
-  QString edit_text(const rt::dw::Column& column, long row) const;
   // How the editor ended: a drop-down entry chosen, or the cell left after typing.
   std::optional<CellInput> ended(QWidget* editor, const rt::dw::Column& column) const;
-  // Whether a date picked in its calendar has ended it already.
-  static bool calendar_took(const QWidget* editor);
   // The edit box of an editor (a drop-down's own, a calendar field's), or null.
   static QLineEdit* line_edit_of(QWidget* editor);
   // The editor begins again: nothing typed, nothing chosen.
@@ -68,6 +64,8 @@ class CellEditors {
   QWidget* make_edit(QWidget* parent, const rt::dw::Column& column) const;
   void pass_keystrokes(QLineEdit* edit, QWidget* editor, const std::string& column) const;
   void pick_date(QWidget* editor, const std::string& column) const;
+  // The text of the cell's value as it is edited (no display format).
+  QString edit_text(const rt::dw::Column& column, long row) const;
 
   rt::ui::DataWindowControl& dw_;
   Actions actions_;

@@ -83,7 +83,7 @@ void DesktopSession::open_server(const Options& options) {
   bool opened = start.open(sqlca_, contents(options));
   start_warnings_ = start.warnings();
   if (!opened) throw std::runtime_error(start.error());
-  database_ = host::ServerStart::describe(sqlca_);
+  database_ = start.where();
   sqlca_.on_reachable_changed = [this](bool reachable) { tell_reachable(reachable); };
 }
 
@@ -99,8 +99,9 @@ void DesktopSession::tell_reachable(bool reachable) {
 void DesktopSession::log_in(const Options& options) {
   host::LoginUser user = host::demo_user();
   user.code = login_code(options);
-  if (auto refused = host::code_refusal(sqlca_, user.code)) throw std::runtime_error(*refused);
-  if (!options.user_code.isEmpty()) user.name = host::employee_name(sqlca_, user.code).value_or(user.code);
+  host::Employee employee = host::employee(sqlca_, user.code);
+  if (employee.lookup != host::Employee::Lookup::found) throw std::runtime_error(employee.refusal);
+  if (!options.user_code.isEmpty()) user.name = employee.name;
   if (!options.user_name.isEmpty()) user.name = options.user_name.toStdString();
   if (auto refusal = host::login_refusal(user)) throw std::runtime_error(*refusal);
   host::log_in(user);

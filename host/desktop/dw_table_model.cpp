@@ -41,6 +41,13 @@ bool under(const LayoutObject& total, const LayoutObject& column) {
   return total.x >= column.x && total.x < column.x + column.width;
 }
 
+// Texts alone (a label, a caption) make no totals row.
+bool has_totals(const std::vector<DwTableModel::GridColumn>& columns) {
+  return std::any_of(columns.begin(), columns.end(), [](const auto& c) {
+    return std::any_of(c.totals.begin(), c.totals.end(), [](const auto* obj) { return is_field(*obj); });
+  });
+}
+
 // Roles every field answers alike from its layout object.
 QVariant layout_role(const LayoutObject& obj, int role) {
   switch (role) {
@@ -83,13 +90,6 @@ std::vector<DwTableModel::GridColumn> DwTableModel::shown_columns() const {
   return columns;
 }
 
-// Texts alone (a label, a caption) make no totals row.
-bool DwTableModel::has_totals() const {
-  return std::any_of(columns_.begin(), columns_.end(), [](const auto& c) {
-    return std::any_of(c.totals.begin(), c.totals.end(), [](const auto* obj) { return is_field(*obj); });
-  });
-}
-
 void DwTableModel::refresh() {
   auto columns = shown_columns();
   int rows = dw_.has_object() ? static_cast<int>(dw_.rowcount()) : 0;
@@ -103,13 +103,14 @@ void DwTableModel::refresh() {
   }
   beginResetModel();
   columns_ = std::move(columns);
+  totals_row_ = has_totals(columns_);
   rows_ = rows;
   endResetModel();
 }
 
 int DwTableModel::rowCount(const QModelIndex& parent) const {
   if (parent.isValid()) return 0;
-  return rows_ + (has_totals() ? 1 : 0);
+  return rows_ + (totals_row_ ? 1 : 0);
 }
 
 int DwTableModel::columnCount(const QModelIndex& parent) const {

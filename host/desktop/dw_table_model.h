@@ -52,7 +52,6 @@ class DwTableModel : public QAbstractTableModel {
 
  private:
   std::vector<GridColumn> shown_columns() const;
-  bool has_totals() const;
   QVariant cell(const GridColumn& c, long row, int role) const;
   QVariant total(const GridColumn& c, int role) const;
   bool is_column(const rt::dw::LayoutObject& obj) const;
@@ -63,6 +62,7 @@ class DwTableModel : public QAbstractTableModel {
 
   rt::ui::DataWindowControl& dw_;
   std::vector<GridColumn> columns_;
+  bool totals_row_ = false;  // kept with columns_: rowCount() is asked at every paint
   int rows_ = 0;
 };
 

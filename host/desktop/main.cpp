@@ -94,9 +94,9 @@ std::unique_ptr<desktop::DesktopSession> open_session(const desktop::Options& op
 void tell_unknown_settings(const QSettings& settings, const desktop::Options& options, host::ErrorLog& log,
                            bool screenshots) {
   if (options.unknown_settings.isEmpty()) return;
-  QString text =
-      QStringLiteral("设置文件 %1 中有本程序不认识的设置：%2（认识的有 db、server、no-demo、user、user-name、firm）")
-          .arg(settings.fileName(), options.unknown_settings.join(QStringLiteral("、")));
+  QString text = QStringLiteral("设置文件 %1 中有本程序不认识的设置：%2（认识的有 %3）")
+                     .arg(settings.fileName(), options.unknown_settings.join(QStringLiteral("、")),
+                          desktop::known_settings().join(QStringLiteral("、")));
   if (!screenshots) QMessageBox::warning(nullptr, QStringLiteral("材料管理"), text);
   tell_start(log, text.toStdString());
 }

@@ -35,15 +35,19 @@ void add_options(QCommandLineParser& parser, const QStringList& windows) {
 
 // A misspelt key ("Server") would leave the desk on its own file unseen.
 QStringList unknown_settings(QSettings& settings) {
-  static const QStringList known = {QStringLiteral("db"),   QStringLiteral("server"),    QStringLiteral("no-demo"),
-                                    QStringLiteral("user"), QStringLiteral("user-name"), QStringLiteral("firm")};
   QStringList unknown;
   for (const QString& key : settings.allKeys())
-    if (!known.contains(key)) unknown << key;
+    if (!known_settings().contains(key)) unknown << key;
   return unknown;
 }
 
 }  // namespace
+
+const QStringList& known_settings() {
+  static const QStringList known = {QStringLiteral("db"),   QStringLiteral("server"),    QStringLiteral("no-demo"),
+                                    QStringLiteral("user"), QStringLiteral("user-name"), QStringLiteral("firm")};
+  return known;
+}
 
 QString default_database() {
   QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);

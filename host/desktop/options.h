@@ -38,4 +38,7 @@ std::optional<Options> parse_options(const QStringList& arguments, QSettings& se
 // The database in the user's data folder.
 QString default_database();
 
+// The keys a settings file may hold: the options that can also be settings.
+const QStringList& known_settings();
+
 }  // namespace desktop

@@ -42,13 +42,25 @@ void sql_on_sqlite(ScenarioRunner& r, const Arguments& a) { sql_on("sqlite", r, 
 
 void sql_on_postgres(ScenarioRunner& r, const Arguments& a) { sql_on("postgres", r, a); }
 
+namespace {
+
+// A scenario may log in as anyone by naming them; a code alone must be an employee's.
+std::string employee_name(ScenarioRunner& r, const std::string& code) {
+  Employee found = employee(r.session().sqlca(), code);
+  if (found.lookup == Employee::Lookup::unknown)
+    throw ScenarioError("no employee " + code + " in the database: write login " + code + " NAME");
+  if (found.lookup == Employee::Lookup::unreadable) throw ScenarioError(found.refusal);
+  return found.name;
+}
+
+}  // namespace
+
 void login(ScenarioRunner& r, const Arguments& a) {
   std::string code = a.text(0);
-  auto name = a.size() > 1 ? std::optional(a.text(1)) : employee_name(r.session().sqlca(), code);
-  if (!name) throw ScenarioError("no employee " + code + " in the database: write login " + code + " NAME");
-  if (auto refusal = login_refusal({code, *name})) throw ScenarioError(*refusal);
-  log_in({code, *name});
-  r.out() << "  logged in: " << code << " " << *name << "\n";
+  std::string name = a.size() > 1 ? a.text(1) : employee_name(r, code);
+  if (auto refusal = login_refusal({code, name})) throw ScenarioError(*refusal);
+  log_in({code, name});
+  r.out() << "  logged in: " << code << " " << name << "\n";
 }
 
 void set_gsmc(ScenarioRunner&, const Arguments& a) { outside::gsmc = a.value(1); }

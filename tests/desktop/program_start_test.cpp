@@ -39,6 +39,23 @@ namespace {
 
 using desktop_tests::WidgetDriver;
 
+// Why a session on `options` did not start; "" when it started.
+std::string start_refusal(const desktop::Options& options) {
+  try {
+    desktop::DesktopSession session(options, desktop::ModalDialogs::Mode::take_default);
+  } catch (const std::runtime_error& e) {
+    return e.what();
+  }
+  return {};
+}
+
+// The log a run of the program wrote in the user's data folder under `folder`.
+std::string program_log(const QTemporaryDir& folder) {
+  QFile log(folder.filePath("data/materials/materials/materials.log"));
+  EXPECT_TRUE(log.open(QIODevice::ReadOnly)) << log.fileName().toStdString();
+  return log.readAll().toStdString();
+}
+
 class ProgramStartTest : public ::testing::Test {
  protected:
   void SetUp() override { desktop_tests::qt_app(); }
@@ -160,12 +177,7 @@ TEST_F(ProgramStartTest, OnlyADatabaseOfThisProgramIsOpened) {
     QString parse_error;
     std::optional<desktop::Options> options = parse(c.arguments, parse_error);
     ASSERT_TRUE(options) << c.arguments.join(' ').toStdString();
-    std::string told;
-    try {
-      desktop::DesktopSession session(*options, desktop::ModalDialogs::Mode::take_default);
-    } catch (const std::runtime_error& e) {
-      told = e.what();
-    }
+    std::string told = start_refusal(*options);
     SCOPED_TRACE(c.arguments.join(' ').toStdString() + ": " + told);
     EXPECT_EQ(told.empty(), *c.refusal == '\0');
     EXPECT_NE(told.find(c.refusal), std::string::npos);
@@ -255,12 +267,9 @@ TEST_F(ProgramStartTest, AServerOutOfReachIsToldOnceAndAgainWhenItIsBack) {
 TEST_F(ProgramStartTest, ADatabaseThatCannotBeMadeIsReported) {
   desktop::Options options;
   options.database = folder.path();  // a folder, not a file
-  try {
-    desktop::DesktopSession session(options, desktop::ModalDialogs::Mode::take_default);
-    ADD_FAILURE() << "the session opened a folder";
-  } catch (const std::runtime_error& e) {
-    EXPECT_NE(std::string(e.what()).find(folder.path().toStdString()), std::string::npos) << e.what();
-  }
+  std::string told = start_refusal(options);
+  EXPECT_FALSE(told.empty()) << "the session opened a folder";
+  EXPECT_NE(told.find(folder.path().toStdString()), std::string::npos) << told;
 }
 
 // The bill list's search is refused by the database (its receipts come
@@ -289,9 +298,7 @@ std::string log_with_refused_reads(const QTemporaryDir& folder, std::initializer
   desktop_tests::run_headless(QStringLiteral("materials"),
                               {"--screenshot", folder.filePath("shots"), "--db", QString::fromStdString(database)},
                               folder.path());
-  QFile log(folder.filePath("data/materials/materials/materials.log"));
-  EXPECT_TRUE(log.open(QIODevice::ReadOnly)) << log.fileName().toStdString();
-  return log.readAll().toStdString();
+  return program_log(folder);
 }
 
 TEST_F(ProgramStartTest, TheProgramLogsARefusedStatementInTheUsersDataFolder) {
@@ -373,12 +380,7 @@ TEST_F(ProgramStartTest, OnlyAnEmployeesCodeLogsIn) {
     options.database = folder.filePath("materials.db");
     options.user_code = QString::fromUtf8(c.code);
     options.user_name = QStringLiteral("某人");
-    std::string told;
-    try {
-      desktop::DesktopSession session(options, desktop::ModalDialogs::Mode::take_default);
-    } catch (const std::runtime_error& e) {
-      told = e.what();
-    }
+    std::string told = start_refusal(options);
     EXPECT_EQ(told.rfind(c.refusal, 0), 0u) << c.code << ": " << told;
     EXPECT_EQ(told.empty(), *c.refusal == '\0') << c.code << ": " << told;
   }
@@ -395,12 +397,7 @@ TEST_F(ProgramStartTest, NoDemoMakesTheTablesAlone) {
   EXPECT_TRUE(parse({"--no-demo"}, parse_error)->no_demo);
   EXPECT_FALSE(parse({}, parse_error)->no_demo);
   options->database_named = false;
-  std::string told;
-  try {
-    desktop::DesktopSession session(*options, desktop::ModalDialogs::Mode::take_default);
-  } catch (const std::runtime_error& e) {
-    told = e.what();
-  }
+  std::string told = start_refusal(*options);
   EXPECT_EQ(told.rfind("用户代码 0001 不是职员", 0), 0u) << told;
   rt::sql::Transaction tx;
   ASSERT_TRUE(rt::sql::connect_sqlite(tx, folder.filePath("works.db").toStdString()));
@@ -420,9 +417,7 @@ TEST_F(ProgramStartTest, AnUnknownSettingIsReportedAtStart) {
                                          folder.path());
   EXPECT_EQ(run.exit_code, 0) << run.err;
   EXPECT_NE(run.err.find("中有本程序不认识的设置：Server"), std::string::npos) << run.err;
-  QFile log(folder.filePath("data/materials/materials/materials.log"));
-  ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-  EXPECT_NE(log.readAll().toStdString().find("| start\n  message: 设置文件 "), std::string::npos);
+  EXPECT_NE(program_log(folder).find("| start\n  message: 设置文件 "), std::string::npos);
   EXPECT_FALSE(QImage(folder.filePath("shots/launcher.png")).isNull());
 }
 
@@ -448,9 +443,7 @@ TEST_F(ProgramStartTest, TheProgramStartsOnAServerOrSaysWhyNot) {
                                          folder.path());
   EXPECT_EQ(run.exit_code, 2);
   EXPECT_NE(run.err.find("createdb -O materials -E UTF8"), std::string::npos) << run.err;
-  QFile log(folder.filePath("data/materials/materials/materials.log"));
-  ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-  EXPECT_NE(log.readAll().toStdString().find("的排序规则是 C (i)"), std::string::npos);
+  EXPECT_NE(program_log(folder).find("的排序规则是 C (i)"), std::string::npos);
   run = desktop_tests::run_headless(QStringLiteral("materials"),
                                     {"--screenshot", shots, "--server", QString::fromStdString(blank.conninfo())},
                                     folder.path());

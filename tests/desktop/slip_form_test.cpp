@@ -10,6 +10,7 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTableView>
 #include <QToolButton>
 
 #include "tests/desktop/widget_driver.h"
@@ -43,6 +44,22 @@ class SlipFormTest : public ::testing::Test {
     for (int x = shot.width() / 4; x < shot.width() / 2; ++x)
       if (shot.pixelColor(x, y).lightness() > 60) return false;
     return true;
+  }
+
+  // The centre of the day's cell on the calendar's page, past the row of
+  // weekdays and the column of week numbers; a page shows each day from 14 to
+  // 21 once only, in its own month.
+  static QPoint day_cell(QCalendarWidget* calendar, int day) {
+    auto* days = calendar->findChild<QTableView*>();
+    int first_row = calendar->horizontalHeaderFormat() == QCalendarWidget::NoHorizontalHeader ? 0 : 1;
+    int first_column = calendar->verticalHeaderFormat() == QCalendarWidget::NoVerticalHeader ? 0 : 1;
+    for (int row = first_row; days && row < days->model()->rowCount(); ++row) {
+      for (int column = first_column; column < days->model()->columnCount(); ++column) {
+        QModelIndex cell = days->model()->index(row, column);
+        if (cell.data().toString() == QString::number(day)) return days->visualRect(cell).center();
+      }
+    }
+    return {-1, -1};
   }
 
   WidgetDriver driver;
@@ -89,7 +106,10 @@ TEST_F(SlipFormTest, TheDispatchDateTakesTheCalendarAndTheMask) {
   QTest::mouseClick(button, Qt::LeftButton);
   auto* calendar = qobject_cast<QCalendarWidget*>(QApplication::activePopupWidget());
   ASSERT_NE(calendar, nullptr) << "the column calendar did not open";
-  emit calendar->clicked(QDate(2026, 3, 16));
+  calendar->setCurrentPage(2026, 3);
+  QPoint sixteenth = day_cell(calendar, 16);
+  ASSERT_NE(sixteenth, QPoint(-1, -1)) << "March 2026 shows no 16th";
+  QTest::mouseClick(calendar->findChild<QTableView*>()->viewport(), Qt::LeftButton, {}, sixteenth);
   EXPECT_EQ(dw_2().getitem(1, "sj").debug(), "2026-03-16 00:00:00");
   EXPECT_EQ(edit->text().toStdString(), "2026-03-16");
 }

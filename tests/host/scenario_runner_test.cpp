@@ -215,6 +215,8 @@ TEST(ScenarioRunner, ScenarioErrorsExitTwo) {
       {"expect global gs_user 0001\n", "scenario error at line 1: unknown global gs_user"},
       {"set now 2027-02-30 08:00:00\n", "scenario error at line 1: \"2027-02-30 08:00:00\" is not a time"},
       {"answer 3\n", "scenario error at line 1: usage: answer 1|2"},
+      {"login 9999\n", "scenario error at line 1: no employee 9999 in the database: write login 9999 NAME"},
+      {"sql \"DROP TABLE empoyee\"\nlogin 0101\n", "scenario error at line 2: 无法读取职员表 empoyee："},
   };
   for (const auto& c : cases) {
     auto o = run(c.scenario);
