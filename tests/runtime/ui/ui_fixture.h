@@ -1,17 +1,20 @@
-// The environment of a window-layer test: an unconnected transaction (the
-// grid tests connect their own), scripted dialogs, a fixed clock, the
-// application with the probe window registered, and the user who drives it.
+// The environment of a window-layer test: an unconnected transaction (a test
+// over a database connects it to one of its own), scripted dialogs, a fixed
+// clock, the application with the probe window registered, and the user who
+// drives it.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 
 #include "runtime/sql/transaction.h"
 #include "runtime/ui/application.h"
 #include "runtime/ui/dialogs.h"
 #include "runtime/ui/user.h"
+#include "tests/runtime/sql/temp_database.h"
 #include "tests/runtime/ui/probe_window.h"
 #include "tests/seams/fixed_clock.h"
 
@@ -38,6 +41,15 @@ class UiFixture : public testing::Test {
     return probe_log;
   }
 
+  // Connects sqlca to a database of the test's own: a file, or one on the
+  // test server on the PostgreSQL pass.
+  rt::sql::testing::TempDatabase& use_database() {
+    db.emplace();
+    sqlca.attach(db->open_backend());
+    return *db;
+  }
+
+  std::optional<rt::sql::testing::TempDatabase> db;  // outlives sqlca's connection
   rt::sql::Transaction sqlca;
   rt::ui::ScriptedDialogs dialogs;
   rt::ui::FixedClock clock{rt::DateTime{{2024, 5, 6}, {8, 30, 0, 0}}};
