@@ -18,6 +18,7 @@ class w_writer : public rt::ui::Window {
   void create() override {
     add(cb_1, "cb_1");
     add(cb_2, "cb_2");
+    add(cb_3, "cb_3");
   }
   // Writes a row, then fails before its COMMIT.
   long cb_1_clicked() {
@@ -33,8 +34,15 @@ class w_writer : public rt::ui::Window {
     sqlca().commit();
     return 1;
   }
+  // Writes a row, then reaches a window that is not open.
+  long cb_3_clicked() {
+    sqlca().execute("INSERT INTO probe_rows (who) VALUES ('cb_3')");
+    app().global<w_writer>("w_reader")->title = "reached";
+    sqlca().commit();
+    return 1;
+  }
 
-  rt::ui::Button cb_1, cb_2;
+  rt::ui::Button cb_1, cb_2, cb_3;
   rt::ui::Button never_created;
 };
 
@@ -46,6 +54,7 @@ const rt::ui::VtableInfo* getVtableInfo_w_writer() {
                                        {
                                            {"cb_1", rt::Event::clicked, handler<&W::cb_1_clicked>},
                                            {"cb_2", rt::Event::clicked, handler<&W::cb_2_clicked>},
+                                           {"cb_3", rt::Event::clicked, handler<&W::cb_3_clicked>},
                                        }};
   return &info;
 }
@@ -96,6 +105,23 @@ TEST_F(OpenWrite, AFailureInsideARaisedEventLeavesTheCallersWriteOpen) {
   EXPECT_EQ(app.runtime_errors().size(), 1u);
   EXPECT_EQ(stored(), "cb_2 cb_1 ");
   EXPECT_EQ(logged, std::vector<std::string>{"w_writer.cb_1.clicked "});
+}
+
+// The notice of a stale reference is modal on the desktop: shown before the
+// rollback, it would keep every other desk's save waiting on its user.
+TEST_F(OpenWrite, AStaleReferenceIsShownOnlyOnceTheWriteItLeftOpenIsRolledBack) {
+  auto& w = dynamic_cast<w_writer&>(*user.open("w_writer"));
+  long saved_meanwhile = -1;
+  dialogs.while_notice = [&] {
+    saved_meanwhile = other->execute("INSERT INTO probe_rows (who) VALUES ('other desk')");
+    if (saved_meanwhile == 0) saved_meanwhile = other->commit();
+  };
+  ASSERT_TRUE(user.click(w.cb_3));
+  ASSERT_EQ(dialogs.shown().size(), 1u);
+  EXPECT_EQ(dialogs.shown()[0].title, "运行时错误");
+  EXPECT_EQ(saved_meanwhile, 0) << "the other desk's save waited on the notice: " << other->sqlerrtext;
+  EXPECT_EQ(stored(), "other desk ");
+  EXPECT_EQ(logged, (std::vector<std::string>{"w_writer.cb_3.clicked ", "w_writer.cb_3.clicked ROLLBACK"}));
 }
 
 }  // namespace

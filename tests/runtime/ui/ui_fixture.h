@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "runtime/sql/transaction.h"
 #include "runtime/ui/application.h"
@@ -19,6 +20,17 @@
 #include "tests/seams/fixed_clock.h"
 
 namespace probe {
+
+// Scripted dialogs that let a test act while a notice is up, as the other
+// desks go on while a modal box waits for its user.
+class WatchedDialogs : public rt::ui::ScriptedDialogs {
+ public:
+  void notice(const std::string& title, const std::string& text, rt::ui::Icon icon) override {
+    if (while_notice) while_notice();
+    ScriptedDialogs::notice(title, text, icon);
+  }
+  std::function<void()> while_notice;
+};
 
 class UiFixture : public testing::Test {
  protected:
@@ -51,7 +63,7 @@ class UiFixture : public testing::Test {
 
   std::optional<rt::sql::testing::TempDatabase> db;  // outlives sqlca's connection
   rt::sql::Transaction sqlca;
-  rt::ui::ScriptedDialogs dialogs;
+  WatchedDialogs dialogs;
   rt::ui::FixedClock clock{rt::DateTime{{2024, 5, 6}, {8, 30, 0, 0}}};
   rt::ui::Application app{sqlca, dialogs, clock};
   rt::ui::User user{app};
