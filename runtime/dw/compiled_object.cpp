@@ -44,7 +44,7 @@ void CompiledObject::compile_columns() {
     r.text = parse_optional(c.text.expression);
     r.codes = CodeTable(c.code_table);
     if (!c.edit.mask.empty()) r.mask.emplace(c.edit.mask);
-    auto initial = parse_as(c.type, c.initial, c.type == Type::Decimal ? c.places : -1);
+    auto initial = parse_as(c.type, c.initial, decimal_places(c));
     if (!initial)
       throw CallFailed(def_.name + "." + c.name + ": initial value \"" + c.initial + "\" is not a " +
                        type_name(c.type));

@@ -133,7 +133,7 @@ long DataWindow::setitem(long row, std::string_view column, const Value& v) {
   int c = column_or_fail(column);
   if (row < 1 || row > rowcount()) return -1;
   const Column& col = definition().columns[c];
-  auto converted = convert_to(col.type, v, col.type == Type::Decimal ? col.places : -1);
+  auto converted = convert_to(col.type, v, decimal_places(col));
   if (!converted) return -1;
   row_or_fail(row).set(c, std::move(*converted));
   if (row == current_row_ && c == current_column_ && !edit_pending_) show_cell_text();

@@ -185,6 +185,10 @@ class DataWindow {
   // data column holds `data`; nullopt when no row does.
   std::optional<std::string> lookup_display(std::string_view data_column, std::string_view display_column,
                                             const Value& data) const;
+  // The data column's value of the one shown row whose display column shows
+  // `text`; nullopt when no row or several do.
+  std::optional<Value> lookup_data(std::string_view display_column, std::string_view data_column,
+                                   const std::string& text) const;
 
   // The plan `update` would run now, for tests and the transcript.
   UpdatePlan plan() const;

@@ -21,7 +21,7 @@ std::string misfit(const Definition& d, const PlannedStatement& s) {
     if (b.original || !s.row->modified(b.column)) continue;
     const Column& col = d.columns[b.column];
     const Value& v = s.bind_value(i);
-    if (!fits_column(v, col.type == Type::Decimal ? col.places : -1, col.width)) {
+    if (!fits_column(v, decimal_places(col), col.width)) {
       return "the value " + general_text(v) + " does not fit the column " + col.name;
     }
   }
@@ -94,9 +94,7 @@ long DataWindow::update(bool accept, bool resetflag) {
     std::string why = misfit(definition(), s);
     if (why.empty()) continue;
     // As a statement the database refused would: the save's own report names it too.
-    tx_->sqlresult = -1;
-    tx_->sqldbcode = 0;
-    tx_->sqlerrtext = why;
+    tx_->refuse(why);
     return fail_dberror(-1, why, s.text(), s.row_number, s.buffer);
   }
   PlanOutcome outcome = reported_by_listener(*tx_, static_cast<bool>(notify_), [&] { return PlanRunner(*tx_).run(p); });
@@ -115,12 +113,7 @@ void DataWindow::finish_update(const UpdatePlan& plan, const std::vector<Value>&
     const PlannedStatement& s = plan.statements[i];
     if (identities[i].is_null()) continue;
     int column = s.shape->identity_column;
-    Type type = definition().columns[column].type;
-    if (identities[i].type() == type) {
-      s.row->load(column, identities[i]);
-    } else if (auto id = convert_to(type, identities[i])) {
-      s.row->load(column, *id);
-    }
+    if (auto id = convert_to(definition().columns[column].type, identities[i])) s.row->load(column, *id);
   }
   if (resetflag) resetupdate();
 }

@@ -61,6 +61,18 @@ std::optional<std::string> DataWindow::lookup_display(std::string_view data_colu
   return text ? text : find_display(impl().buffers.filtered, data_col, shown, data);
 }
 
+std::optional<Value> DataWindow::lookup_data(std::string_view display_column, std::string_view data_column,
+                                             const std::string& text) const {
+  int shown_col = column_or_fail(display_column), data_col = column_or_fail(data_column);
+  const Row* found = nullptr;
+  for (const Row& r : impl().buffers.primary) {
+    if (value_display(shown_col, r.get(shown_col)) != text) continue;
+    if (found != nullptr) return std::nullopt;
+    found = &r;
+  }
+  return found ? std::optional<Value>(found->get(data_col)) : std::nullopt;
+}
+
 long DataWindow::background(long row, std::string_view column) const { return cell_colour(row, column, false); }
 long DataWindow::textcolor(long row, std::string_view column) const { return cell_colour(row, column, true); }
 

@@ -123,7 +123,7 @@ std::optional<Value> DataWindow::typed_value(int column, std::string& text) {
   } else if (col.edit.kind == EditKind::dddw && col.edit.allow_typing) {
     text = dddw_data_for(column, text);
   }
-  int places = col.type == Type::Decimal ? col.places : -1;
+  int places = decimal_places(col);
   // Typed without a mask, a decimal is taken as typed, so that more places
   // than the column keeps are refused rather than rounded away.
   auto value = rules.mask ? rules.mask->parse(text, col.type, places) : parse_as(col.type, text);
@@ -136,13 +136,8 @@ std::optional<Value> DataWindow::typed_value(int column, std::string& text) {
 std::string DataWindow::dddw_data_for(int column, const std::string& text) {
   const Column& col = definition().columns[column];
   DataWindow* list = impl().children.get(column, col, tx_);
-  long found = 0;
-  for (long r = 1; list != nullptr && r <= list->rowcount(); ++r) {
-    if (list->display_text(r, col.edit.dddw_display) != text) continue;
-    if (found != 0) return text;
-    found = r;
-  }
-  return found == 0 ? text : general_text(list->getitem(found, col.edit.dddw_data));
+  auto data = list ? list->lookup_data(col.edit.dddw_display, col.edit.dddw_data, text) : std::nullopt;
+  return data ? general_text(*data) : text;
 }
 
 // Result 1 (or a text that does not convert) raises itemerror: its result 1

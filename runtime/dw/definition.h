@@ -72,6 +72,10 @@ struct Column {
   bool identity = false;  // supplied by the database on insert
 };
 
+// The places a column's values are rounded and checked to, as the value
+// rules take them: its own for a decimal, -1 (none) for any other type.
+inline int decimal_places(const Column& c) { return c.type == Type::Decimal ? c.places : -1; }
+
 struct Computed {
   std::string name{};        // "compute_1"
   std::string expression{};  // "sum(cl_rk_qty for all)"

@@ -71,13 +71,12 @@ void UpdatePlanner::add_insert(Row& row, long number, DwBuffer buffer, Building&
   for (size_t i = 0; i < updatable_.size(); ++i) {
     if (row.modified(updatable_[i]) || has_initial_[i]) b.columns.push_back(updatable_[i]);
   }
-  if (!b.last_insert || b.columns != b.last_insert_columns) {
-    const StatementShape*& shape = b.ins[b.columns];
-    if (!shape) shape = b.keep(insert_shape(b.columns));
-    b.last_insert = shape;
-    b.last_insert_columns = b.columns;
+  if (!b.last_insert || b.columns != b.last_insert->first) {
+    auto& entry = *b.ins.try_emplace(b.columns).first;
+    if (!entry.second) entry.second = b.keep(insert_shape(b.columns));
+    b.last_insert = &entry;
   }
-  b.plan.statements.push_back({PlannedStatement::ins, b.last_insert, &row, number, buffer});
+  b.plan.statements.push_back({PlannedStatement::ins, b.last_insert->second, &row, number, buffer});
 }
 
 void UpdatePlanner::add_where_key(StatementShape& shape) const {

@@ -35,9 +35,9 @@ class UpdatePlanner {
     const StatementShape* del = nullptr;
     Shapes upd, ins;
     std::vector<int> columns;  // the columns the row at hand writes
-    // The last insert's columns and shape: new rows mostly write the same columns.
-    std::vector<int> last_insert_columns;
-    const StatementShape* last_insert = nullptr;
+    // The last insert's entry of `ins` (map nodes stay put): new rows mostly
+    // write the same columns.
+    const Shapes::value_type* last_insert = nullptr;
     const StatementShape* keep(ShapePtr shape);  // into the plan
   };
 

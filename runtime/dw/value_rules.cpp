@@ -28,6 +28,8 @@ std::optional<Decimal> decimal_of(const Value& v) {
 }
 
 std::optional<Value> to_number(Type t, const Value& v, int places) {
+  // The common case of a value read or set in its column's own type.
+  if (v.type() == t && (t != Type::Decimal || places < 0)) return v;
   auto d = decimal_of(v);
   if (!d) return std::nullopt;
   if (t != Type::Decimal) return to_whole(t, *d);

@@ -103,6 +103,9 @@ class Transaction {
   // leaving sqlresult as it was.
   void query_refused(const std::string& sql);
   long long last_insert_id() const;
+  // A statement its caller refused before sending it (a value its column
+  // cannot store): sqlresult -1 with `text`, as a refusal of the database.
+  long refuse(const std::string& text) { return fail(text); }
 
   long sqlresult = 0;
   long sqldbcode = 0;

@@ -166,12 +166,8 @@ long Application::dispatch(Window& w, Control* c, Event e, const EventArgs& a) {
   bool was_writing = sqlca_.in_write();
   try {
     result = run_handler(w, c, e, a);
-  } catch (const StaleReference& failure) {
-    runtime_error(where, failure.what(), true);
-    roll_back_left_open(where, was_writing);
   } catch (const CallFailed& failure) {
-    runtime_error(where, failure.what(), false);
-    roll_back_left_open(where, was_writing);
+    end_failed_handler(where, failure, was_writing);
   } catch (...) {
     running_.pop_back();
     throw;
@@ -193,19 +189,32 @@ std::string Application::place(const Window& w, const Control* c, Event e) {
   return where + event_name(e);
 }
 
+// The notice of a stale reference waits until the write is rolled back: on
+// the desktop it is modal, and every other desk's save would wait on the
+// lock while the user reads it.
+void Application::end_failed_handler(const std::string& where, const CallFailed& failure, bool was_writing) {
+  runtime_error(where, failure.what(), false);
+  roll_back_left_open(was_writing);
+  if (dynamic_cast<const StaleReference*>(&failure) != nullptr) show_runtime_error(where, failure.what());
+}
+
 void Application::runtime_error(const std::string& where, const std::string& what, bool report) {
   errors_.push_back({where, what, "", clock_.now()});
   if (on_logged) on_logged(errors_.back());
-  if (report) dialogs_.notice(kRuntimeErrorTitle, what + "\n位置：" + where, Icon::stopsign);
+  if (report) show_runtime_error(where, what);
+}
+
+void Application::show_runtime_error(const std::string& where, const std::string& what) {
+  dialogs_.notice(kRuntimeErrorTitle, what + "\n位置：" + where, Icon::stopsign);
 }
 
 // A handler ended by a failed call between its first write and its COMMIT
 // would keep the write lock, and every other desk's save would wait on it.
 // A write already open when the handler began belongs to its caller.
-void Application::roll_back_left_open(const std::string& where, bool was_writing) {
+void Application::roll_back_left_open(bool was_writing) {
   if (was_writing || !sqlca_.in_write()) return;
   sqlca_.rollback();
-  if (on_logged) on_logged({where, "事件中断，未提交的写入已回滚", "ROLLBACK", clock_.now()});
+  log("事件中断，未提交的写入已回滚", "ROLLBACK");
 }
 
 void Application::log(const std::string& what, const std::string& statement) {

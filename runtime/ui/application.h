@@ -50,12 +50,14 @@ class SystemClock : public Clock {
   DateTime now() const override;  // local time, whole seconds
 };
 
-// A problem the application records for the host's log: a runtime error, or
-// a statement the database refused a DataWindow (its dberror).
+// A problem the application hands the host's log: a runtime error, a
+// statement the database refused (a DataWindow's once its dberror has run, a
+// handler's own, a drop-down list's), what a handler logs of a failure it
+// reports itself, or the rollback of a write a failed handler left open.
 struct RuntimeError {
   std::string where;      // "w_clrk.cb_4.clicked"
   std::string what;       // what failed; for a refused statement the database's message
-  std::string statement;  // the refused statement; "" for any other failure
+  std::string statement;  // the statement concerned ("ROLLBACK" for that rollback); "" when none
   DateTime time;          // by the application's clock
 };
 
@@ -96,10 +98,10 @@ class Application {
 
   // Dispatch: the handler of (control or window, event) in the window's table;
   // without one, the control's outside class's handler; without that, 0. A
-  // CallFailed of the handler ends the event with -1 and is recorded, and a
-  // write transaction the handler opened is rolled back (and logged); the
-  // dialogs' NoAnswerQueued is not caught. Dispatching to a closed window is
-  // a StaleReference.
+  // CallFailed of the handler ends the event with -1 and is recorded, a
+  // write transaction the handler opened is rolled back (and logged), and
+  // only then is a StaleReference shown; the dialogs' NoAnswerQueued is not
+  // caught. Dispatching to a closed window is a StaleReference.
   long dispatch(Window& w, Control* c, Event e, const EventArgs& a);
   // A runtime error: logged, and shown when `report` is set.
   void runtime_error(const std::string& where, const std::string& what, bool report);
@@ -158,7 +160,9 @@ class Application {
   void run_opening(Window& w);
   void run_closing(Window& w);
   long run_handler(Window& w, Control* c, Event e, const EventArgs& a);
-  void roll_back_left_open(const std::string& where, bool was_writing);
+  void end_failed_handler(const std::string& where, const CallFailed& failure, bool was_writing);
+  void show_runtime_error(const std::string& where, const std::string& what);
+  void roll_back_left_open(bool was_writing);
   void mark_closed(Window& w);
   void discard(Window& w);
   void forget_calendars_of(const Window& w);

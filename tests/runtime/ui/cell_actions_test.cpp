@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "runtime/sql/sqlite_backend.h"
 #include "tests/runtime/ui/grid_window.h"
 #include "tests/runtime/ui/ui_fixture.h"
 
@@ -20,7 +19,7 @@ class CellActions : public UiFixture {
  protected:
   CellActions() {
     rt::dw::register_object(d_probe_unit());
-    rt::sql::connect_sqlite(sqlca, ":memory:");
+    use_database();
     for (const char* sql :
          {"CREATE TABLE item (id INTEGER PRIMARY KEY, name VARCHAR(20), qty DECIMAL(10,2), zt CHAR(1),"
           " unit VARCHAR(2), rq DATETIME, ok CHAR(1), note VARCHAR(20))",

@@ -1,8 +1,7 @@
-// A window with one DataWindow control over a tiny in-memory table, for the
-// cell actions: every DataWindow event it handles writes a line to
-// probe_log, the item change and the item error answer with results the
-// test chooses, and a calendar placed as a user object serves the date
-// column's drop-down.
+// A window with one DataWindow control over a tiny table, for the cell
+// actions: every DataWindow event it handles writes a line to probe_log, the
+// item change and the item error answer with results the test chooses, and a
+// calendar placed as a user object serves the date column's drop-down.
 #pragma once
 
 #include <string>

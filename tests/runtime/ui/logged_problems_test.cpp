@@ -5,7 +5,6 @@
 
 #include <vector>
 
-#include "runtime/sql/sqlite_backend.h"
 #include "tests/runtime/ui/grid_window.h"
 #include "tests/runtime/ui/ui_fixture.h"
 
@@ -24,12 +23,14 @@ class LoggedProblems : public UiFixture {
 };
 
 TEST_F(LoggedProblems, ARefusedRetrieveIsLoggedWithItsStatementButIsNoRuntimeError) {
-  ASSERT_TRUE(rt::sql::connect_sqlite(sqlca, ":memory:"));  // no table item: the grid's retrieve fails as it opens
+  use_database();  // no table item: the grid's retrieve fails as it opens
   ASSERT_NE(user.open("w_grid"), nullptr);
   ASSERT_EQ(logged.size(), 1u);
   EXPECT_EQ(logged[0].where, "w_grid.dw_1.dberror");
   EXPECT_EQ(logged[0].statement, d_probe_grid().select);
-  EXPECT_NE(logged[0].what.find("no such table: item"), std::string::npos) << logged[0].what;
+  EXPECT_NE(logged[0].what.find(db->on_server() ? "relation \"item\" does not exist" : "no such table: item"),
+            std::string::npos)
+      << logged[0].what;
   EXPECT_EQ(rt::to_canonical(logged[0].time), "2024-05-06 08:30:00");
   EXPECT_TRUE(app.runtime_errors().empty());
 }

@@ -1,21 +1,36 @@
-// The environment of a window-layer test: an unconnected transaction (the
-// grid tests connect their own), scripted dialogs, a fixed clock, the
-// application with the probe window registered, and the user who drives it.
+// The environment of a window-layer test: an unconnected transaction (a test
+// over a database connects it to one of its own), scripted dialogs, a fixed
+// clock, the application with the probe window registered, and the user who
+// drives it.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "runtime/sql/transaction.h"
 #include "runtime/ui/application.h"
 #include "runtime/ui/dialogs.h"
 #include "runtime/ui/user.h"
+#include "tests/runtime/sql/temp_database.h"
 #include "tests/runtime/ui/probe_window.h"
 #include "tests/seams/fixed_clock.h"
 
 namespace probe {
+
+// Scripted dialogs that let a test act while a notice is up, as the other
+// desks go on while a modal box waits for its user.
+class WatchedDialogs : public rt::ui::ScriptedDialogs {
+ public:
+  void notice(const std::string& title, const std::string& text, rt::ui::Icon icon) override {
+    if (while_notice) while_notice();
+    ScriptedDialogs::notice(title, text, icon);
+  }
+  std::function<void()> while_notice;
+};
 
 class UiFixture : public testing::Test {
  protected:
@@ -38,8 +53,17 @@ class UiFixture : public testing::Test {
     return probe_log;
   }
 
+  // Connects sqlca to a database of the test's own: a file, or one on the
+  // test server on the PostgreSQL pass.
+  rt::sql::testing::TempDatabase& use_database() {
+    db.emplace();
+    sqlca.attach(db->open_backend());
+    return *db;
+  }
+
+  std::optional<rt::sql::testing::TempDatabase> db;  // outlives sqlca's connection
   rt::sql::Transaction sqlca;
-  rt::ui::ScriptedDialogs dialogs;
+  WatchedDialogs dialogs;
   rt::ui::FixedClock clock{rt::DateTime{{2024, 5, 6}, {8, 30, 0, 0}}};
   rt::ui::Application app{sqlca, dialogs, clock};
   rt::ui::User user{app};
