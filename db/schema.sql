@@ -92,6 +92,11 @@ CREATE TABLE cgd (
 -- (the dialect leaves the others alone), so the entries of all others stay put.
 CREATE INDEX cgd_lsh ON cgd (lsh, ddzt);
 CREATE INDEX cgd_zt ON cgd (zt, lsh);
+-- On the server the upkeep reads each line's state and quantity in key order
+-- from the first index alone, and finds the lines of the orders that are not
+-- complete by their state in the second.
+-- PostgreSQL: CREATE UNIQUE INDEX cgd_state ON cgd (id) INCLUDE (zt, sl);
+-- PostgreSQL: CREATE INDEX cgd_ddzt ON cgd (ddzt, lsh);
 -- The order-line picker matches the supplier with LIKE, which ignores case:
 -- only an index that ignores case can narrow it. On the server that LIKE is
 -- ILIKE, which a btree narrows by no prefix that starts with a letter; the
@@ -296,29 +301,34 @@ BEGIN
     SELECT sbillno_id, ROUND(SUM(qty), 3), ROUND(SUM(pf), 2) FROM cl_rk
     WHERE sbillno_id IN (OLD.sbillno_id, NEW.sbillno_id) AND sbillno_id <> 0 GROUP BY sbillno_id;
 END;
+
+CREATE VIEW V_cgd_clrk AS
+  SELECT sbillno_id, sum_qty, sum_pf FROM cgd_received;
 -- End of SQLite only.
--- The totals ride in the key's index, so a lookup by order line reads the
--- index alone and the picker joins them line by line instead of hashing all.
--- PostgreSQL: CREATE TABLE cgd_received (
+-- On the server the totals are kept under the name the statements read, so
+-- that they are known to hold one row per order line. They ride in the key's
+-- index, so a lookup by order line reads the index alone and the picker joins
+-- them line by line instead of hashing all.
+-- PostgreSQL: CREATE TABLE V_cgd_clrk (
 -- PostgreSQL:   sbillno_id  NUMERIC(18, 0) NOT NULL,
 -- PostgreSQL:   sum_qty     NUMERIC,
 -- PostgreSQL:   sum_pf      NUMERIC,
 -- PostgreSQL:   PRIMARY KEY (sbillno_id) INCLUDE (sum_qty, sum_pf)
 -- PostgreSQL: );
--- PostgreSQL: CREATE FUNCTION cgd_received_recount(order_line BIGINT) RETURNS void LANGUAGE sql AS $$
--- PostgreSQL:   DELETE FROM cgd_received WHERE sbillno_id = order_line;
--- PostgreSQL:   INSERT INTO cgd_received (sbillno_id, sum_qty, sum_pf)
+-- PostgreSQL: CREATE FUNCTION received_recount(order_line BIGINT) RETURNS void LANGUAGE sql AS $$
+-- PostgreSQL:   DELETE FROM V_cgd_clrk WHERE sbillno_id = order_line;
+-- PostgreSQL:   INSERT INTO V_cgd_clrk (sbillno_id, sum_qty, sum_pf)
 -- PostgreSQL:     SELECT sbillno_id, ROUND(SUM(qty), 3), ROUND(SUM(pf), 2) FROM cl_rk
 -- PostgreSQL:     WHERE sbillno_id = order_line GROUP BY sbillno_id;
 -- PostgreSQL: $$;
 -- PostgreSQL: CREATE FUNCTION cl_rk_received() RETURNS trigger LANGUAGE plpgsql AS $$
 -- PostgreSQL: BEGIN
 -- PostgreSQL:   IF TG_OP <> 'INSERT' AND OLD.sbillno_id <> 0 THEN
--- PostgreSQL:     PERFORM cgd_received_recount(OLD.sbillno_id);
+-- PostgreSQL:     PERFORM received_recount(OLD.sbillno_id);
 -- PostgreSQL:   END IF;
 -- PostgreSQL:   IF TG_OP = 'INSERT' OR (TG_OP = 'UPDATE' AND NEW.sbillno_id IS DISTINCT FROM OLD.sbillno_id) THEN
 -- PostgreSQL:     IF NEW.sbillno_id <> 0 THEN
--- PostgreSQL:       PERFORM cgd_received_recount(NEW.sbillno_id);
+-- PostgreSQL:       PERFORM received_recount(NEW.sbillno_id);
 -- PostgreSQL:     END IF;
 -- PostgreSQL:   END IF;
 -- PostgreSQL:   RETURN NULL;
@@ -330,9 +340,6 @@ END;
 -- PostgreSQL:   WHEN (OLD.sbillno_id <> 0) EXECUTE FUNCTION cl_rk_received();
 -- PostgreSQL: CREATE TRIGGER cl_rk_received_update AFTER UPDATE OF sbillno_id, qty, pf ON cl_rk FOR EACH ROW
 -- PostgreSQL:   WHEN (OLD.sbillno_id <> 0 OR NEW.sbillno_id <> 0) EXECUTE FUNCTION cl_rk_received();
-
-CREATE VIEW V_cgd_clrk AS
-  SELECT sbillno_id, sum_qty, sum_pf FROM cgd_received;
 
 -- Stock per material: what its receipt lines brought in and, negated, what
 -- its issue lines took out, one row each, so that the sum of qty over a

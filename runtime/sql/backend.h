@@ -47,7 +47,7 @@ class Backend {
   virtual ~Backend() = default;
   // The statement in this backend's dialect, its host variables positional
   // parameters in order of appearance; what prepare and exec take.
-  virtual std::string translate(const std::string& sql) const = 0;
+  virtual std::string translate(const std::string& sql) = 0;
   virtual std::unique_ptr<Statement> prepare(const std::string& sql) = 0;  // null on error
   virtual bool exec(const std::string& sql) = 0;                           // no parameters, no rows
   // Opens a transaction that holds the database's write lock, which a write on

@@ -101,7 +101,27 @@ bool PostgresBackend::configure() {
                  "; SET lock_timeout TO " + std::to_string(lock_timeout_ms_));
 }
 
-std::string PostgresBackend::translate(const std::string& sql) const { return translate_for_postgres(sql); }
+std::string PostgresBackend::translate(const std::string& sql) {
+  return translate_for_postgres(sql, [this](const std::string& table) { return primary_key(table); });
+}
+
+// Kept once the table is found; a table not made yet may be made later.
+std::string PostgresBackend::primary_key(const std::string& table) {
+  auto known = keys_.find(table);
+  if (known != keys_.end()) return known->second;
+  free_connection();
+  const char* query =
+      "SELECT (SELECT a.attname FROM pg_index i JOIN pg_attribute a ON a.attrelid = i.indrelid AND a.attnum = "
+      "i.indkey[0] WHERE i.indrelid = r.oid AND i.indisprimary AND i.indnkeyatts = 1) FROM (SELECT "
+      "to_regclass($1) AS oid) r WHERE r.oid IS NOT NULL";
+  const char* values[] = {table.c_str()};
+  PGresult* r = PQexecParams(conn_, query, 1, nullptr, values, nullptr, nullptr, 0);
+  bool found = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1;
+  std::string key = found ? PQgetvalue(r, 0, 0) : "";
+  PQclear(r);
+  if (found) keys_[table] = key;
+  return key;
+}
 
 std::unique_ptr<Statement> PostgresBackend::prepare(const std::string& sql) {
   if (!usable()) return nullptr;

@@ -54,7 +54,9 @@ class PostgresBackend : public Backend {
   // The session's settings that bear on the statements' cost. The upkeep's
   // statements read whole tables to change a few rows: compiling them (jit)
   // would cost more than it saves on each, whatever the server's default.
-  static constexpr const char* kCostSettings = "SET jit TO off";
+  // They find their rows through indexes whose pages the server holds in
+  // memory, which the default cost of a random page (a disk's seek) outprices.
+  static constexpr const char* kCostSettings = "SET jit TO off; SET random_page_cost TO 1.1";
 
   // A SQLSTATE ("08001") as the number DbError::code holds for it.
   static long code_of_sqlstate(const char* sqlstate);
@@ -67,7 +69,7 @@ class PostgresBackend : public Backend {
   PostgresBackend(const PostgresBackend&) = delete;
   PostgresBackend& operator=(const PostgresBackend&) = delete;
 
-  std::string translate(const std::string& sql) const override;
+  std::string translate(const std::string& sql) override;
   std::unique_ptr<Statement> prepare(const std::string& sql) override;
   bool exec(const std::string& sql) override;
   bool begin_write() override;
@@ -118,6 +120,7 @@ class PostgresBackend : public Backend {
   void discard(const std::string& name);
   void drop_discarded();
   std::string identity_column(const std::string& sql);
+  std::string primary_key(const std::string& table);
   void free_connection();
 
   pg_conn* conn_;
@@ -131,6 +134,7 @@ class PostgresBackend : public Backend {
   std::unordered_map<std::string, PreparedText> prepared_;
   std::string discarded_;                                    // DEALLOCATEs waiting for the end of the transaction
   std::unordered_map<std::string, std::string> identities_;  // table → identity column ("" for none)
+  std::unordered_map<std::string, std::string> keys_;        // table → one-column primary key ("" for none)
   PostgresRows* streaming_ = nullptr;
 };
 

@@ -45,9 +45,9 @@ void rename_functions_and_operators(Tokens& tokens) {
   }
 }
 
-std::string in_server_words(const std::string& sql, bool equivalents) {
+std::string in_server_words(const std::string& sql, bool equivalents, const PrimaryKeyOf& key_of) {
   Tokens tokens = tokenize(sqlite_syntax(sql));
-  if (equivalents) use_server_equivalents(tokens);
+  if (equivalents) use_server_equivalents(tokens, key_of);
   number_parameters(tokens);
   rename_functions_and_operators(tokens);
   return join(tokens);
@@ -55,8 +55,10 @@ std::string in_server_words(const std::string& sql, bool equivalents) {
 
 }  // namespace
 
-std::string translate_for_postgres(const std::string& sql) { return in_server_words(sql, true); }
+std::string translate_for_postgres(const std::string& sql, const PrimaryKeyOf& key_of) {
+  return in_server_words(sql, true, key_of);
+}
 
-std::string postgres_syntax(const std::string& sql) { return in_server_words(sql, false); }
+std::string postgres_syntax(const std::string& sql) { return in_server_words(sql, false, {}); }
 
 }  // namespace rt::sql

@@ -10,9 +10,12 @@
 
 #include <string>
 
+#include "runtime/sql/postgres_equivalents.h"
+
 namespace rt::sql {
 
-std::string translate_for_postgres(const std::string& sql);
+// `key_of` tells the tables that can be updated by key; without it none is.
+std::string translate_for_postgres(const std::string& sql, const PrimaryKeyOf& key_of = {});
 // The same without the equivalent forms: the statement as written, in the server's syntax.
 std::string postgres_syntax(const std::string& sql);
 

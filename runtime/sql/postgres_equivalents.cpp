@@ -47,17 +47,54 @@ std::string distinct_from(const std::string& column, const std::string& value) {
   return "( " + column + " < " + value + " OR " + column + " > " + value + " OR " + column + " IS NULL )";
 }
 
-void skip_unchanged_rows(Tokens& tokens) {
+bool has_subquery(const std::string& condition) {
+  for (const Token& t : tokenize(condition)) {
+    if (same_word(t, "select")) return true;
+  }
+  return false;
+}
+
+// A correlated aggregate over a relation keyed by the correlated column
+// reads one row or none: that row's value, or what the fallback gives for none.
+std::string keys_to_update(const LiteralUpdate& u, const std::string& key, const std::string& guard,
+                           const PrimaryKeyOf& key_of) {
+  std::vector<std::string> where;
+  std::string joins;
+  for (const std::string& term : and_terms(u.condition)) {
+    auto a = correlated_aggregate(term, u.table);
+    if (!a || !same_word(Token{Token::Kind::Word, key_of(a->view)}, a->key)) {
+      where.push_back(term);
+      continue;
+    }
+    std::string alias = "rt_agg" + std::to_string(where.size());
+    std::string value = alias + "." + a->column;
+    where.push_back(a->before + (a->fallback.empty() ? value : "coalesce ( " + value + " , " + a->fallback + " )") +
+                    a->after);
+    joins += " LEFT JOIN " + a->view + " AS " + alias + " ON " + alias + "." + a->key + " = " + a->outer;
+  }
+  std::string sql = "SELECT " + u.table + "." + key + " FROM " + u.table + joins + " WHERE " + guard;
+  for (const std::string& term : where) sql += " And ( " + term + " )";
+  return sql;
+}
+
+void skip_unchanged_rows(Tokens& tokens, const PrimaryKeyOf& key_of) {
   auto update = literal_update(tokens);
   if (!update) return;
-  tokens = tokenize(guarded(*update, distinct_from(update->column, as_untyped(update->literal))));
+  std::string guard = distinct_from(update->column, as_untyped(update->literal));
+  std::string key = has_subquery(update->condition) && key_of ? key_of(update->table) : "";
+  if (key.empty()) {
+    tokens = tokenize(guarded(*update, guard));
+  } else {
+    tokens = tokenize(update->head + " Where " + key + " = ANY ( ARRAY ( " +
+                      keys_to_update(*update, key, guard, key_of) + " ) )");
+  }
 }
 
 }  // namespace
 
-void use_server_equivalents(Tokens& tokens) {
+void use_server_equivalents(Tokens& tokens, const PrimaryKeyOf& key_of) {
   rewrite_where_terms(tokens, anti_join_for);
-  skip_unchanged_rows(tokens);
+  skip_unchanged_rows(tokens, key_of);
 }
 
 }  // namespace rt::sql

@@ -14,14 +14,31 @@
 //   one dead; the table ends the same, only the count of rows changed
 //   differs. The value is compared as the column's own type, as it is
 //   assigned (the database's collations are deterministic).
+// * such an update whose condition holds a subquery, on a table with a
+//   one-column primary key: its rows found by a SELECT of their keys first,
+//   then updated by key. Inside an UPDATE the server locks a row of every
+//   table the condition joins, so it reads each such row from its table even
+//   where an index holds all the condition needs; a SELECT reads indexes
+//   alone. The program's writers hold the write lock, so nothing changes
+//   between finding the rows and updating them.
+// * in that SELECT, a correlated aggregate `( select [ifnull (] f ( c )
+//   [, <literal> )] from v where k = t.x )` (f sum, min or max) over a
+//   relation keyed by `k`, which reads one row or none, as an outer join on
+//   the key. The server would evaluate the subquery once per row; the join
+//   lets it read both sides in key order where the rows are many.
 #pragma once
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "runtime/sql/sql_tokens.h"
 
 namespace rt::sql {
 
-void use_server_equivalents(std::vector<Token>& tokens);
+// A table's one-column primary key, "" where it has none or is unknown.
+using PrimaryKeyOf = std::function<std::string(const std::string& table)>;
+
+void use_server_equivalents(std::vector<Token>& tokens, const PrimaryKeyOf& key_of);
 
 }  // namespace rt::sql

@@ -1,6 +1,7 @@
 #include "runtime/sql/sql_forms.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace rt::sql::forms {
 namespace {
@@ -41,19 +42,81 @@ struct Replacement {
   std::string text;
 };
 
+// The terms of s[from, end) joined by AND at `depth`, each as [from, to).
+std::vector<std::pair<size_t, size_t>> term_bounds(const Sigs& s, size_t from, size_t end, int depth) {
+  std::vector<std::pair<size_t, size_t>> terms;
+  size_t term = from;
+  for (size_t i = from; i <= end; ++i) {
+    if (i < end && !(s[i].depth == depth && same_word(*s[i].token, "and"))) continue;
+    if (i > term) terms.emplace_back(term, i);
+    term = i + 1;
+  }
+  return terms;
+}
+
 void terms_of_where(const Tokens& tokens, const Sigs& s, size_t where, const TermRewrite& rewrite,
                     std::vector<Replacement>& out) {
   size_t end = where_end(s, where);
   int depth = s[where].depth;
   if (!conjunction_only(s, where + 1, end, depth)) return;
-  size_t term = where + 1;
-  for (size_t i = where + 1; i <= end; ++i) {
-    if (i < end && !(s[i].depth == depth && same_word(*s[i].token, "and"))) continue;
-    if (i > term) {
-      if (auto text = rewrite(tokens, s, term, i)) out.push_back({s[term].index, s[i - 1].index + 1, *text});
-    }
-    term = i + 1;
+  for (auto [from, to] : term_bounds(s, where + 1, end, depth)) {
+    if (auto text = rewrite(tokens, s, from, to)) out.push_back({s[from].index, s[to - 1].index + 1, *text});
   }
+}
+
+bool aggregate_function(const Sigs& s, size_t i) {
+  return i < s.size() && any_word(*s[i].token, {"sum", "min", "max"}) && symbol_at(s, i + 1, "(");
+}
+
+// The name a column reference s[from, to) gives where it is bare or qualified by `table`.
+std::optional<std::string> column_named(const Sigs& s, size_t from, size_t to, const std::string& table) {
+  if (to == from + 1) return s[from].token->text;
+  if (!same_word(*s[from].token, table)) return std::nullopt;
+  return s[to - 1].token->text;
+}
+
+struct Call {
+  size_t column_from, column_to, end;
+};
+
+// `f ( c )`, or when `wrapped` `f ( c ) , <literal> )`, at s[i]; its function
+// and fallback read into `a`.
+std::optional<Call> aggregate_call(const Sigs& s, size_t i, bool wrapped, CorrelatedAggregate& a) {
+  auto column = column_end(s, i + 2);
+  if (!aggregate_function(s, i) || !column || !symbol_at(s, *column, ")")) return std::nullopt;
+  a.function = s[i].token->text;
+  Call call{i + 2, *column, *column + 1};
+  if (!wrapped) return call;
+  const Token* fallback = call.end + 1 < s.size() ? s[call.end + 1].token : nullptr;
+  if (!symbol_at(s, call.end, ",") || !fallback ||
+      !(fallback->kind == Kind::Literal || fallback->kind == Kind::Number) || !symbol_at(s, call.end + 2, ")"))
+    return std::nullopt;
+  a.fallback = fallback->text;
+  call.end += 3;
+  return call;
+}
+
+// The subquery opened just before s[select] read into `a`: where it closes,
+// or nullopt when it is not the correlated aggregate.
+std::optional<size_t> read_aggregate(const Sigs& s, size_t select, const std::string& table, CorrelatedAggregate& a) {
+  bool wrapped = word_at(s, select + 1, "ifnull") && symbol_at(s, select + 2, "(");
+  auto call = aggregate_call(s, select + (wrapped ? 3 : 1), wrapped, a);
+  if (!call) return std::nullopt;
+  size_t from = call->end;
+  if (!word_at(s, from, "from") || !name_at(s, from + 1) || !word_at(s, from + 2, "where")) return std::nullopt;
+  a.view = s[from + 1].token->text;
+  auto key = column_end(s, from + 3);
+  auto outer = key && symbol_at(s, *key, "=") ? column_end(s, *key + 1) : std::nullopt;
+  if (!outer || *outer != *key + 4 || !same_word(*s[*key + 1].token, table) || !symbol_at(s, *outer, ")") ||
+      s[*outer].depth != s[select - 1].depth)
+    return std::nullopt;
+  auto column = column_named(s, call->column_from, call->column_to, a.view);
+  auto key_name = column_named(s, from + 3, *key, a.view);
+  if (!column || !key_name) return std::nullopt;
+  a.column = *column;
+  a.key = *key_name;
+  a.outer = s[*key + 1].token->text + "." + s[*key + 3].token->text;
+  return *outer;
 }
 
 bool integer_literal(const Token& t) {
@@ -153,6 +216,33 @@ void rewrite_where_terms(Tokens& tokens, const TermRewrite& rewrite) {
   tokens = tokenize(sql + text_of(tokens, at, tokens.size()));
 }
 
+std::vector<std::string> and_terms(const std::string& condition) {
+  Tokens tokens = tokenize(condition);
+  Sigs s = significant(tokens);
+  if (!conjunction_only(s, 0, s.size(), 0)) return {condition};
+  std::vector<std::string> terms;
+  for (auto [from, to] : term_bounds(s, 0, s.size(), 0)) terms.push_back(span(tokens, s, from, to));
+  return terms;
+}
+
+std::optional<CorrelatedAggregate> correlated_aggregate(const std::string& term, const std::string& table) {
+  Tokens tokens = tokenize(term);
+  Sigs s = significant(tokens);
+  std::optional<size_t> select;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (is_symbol(*s[i].token, "?") || s[i].token->kind == Kind::HostVariable) return std::nullopt;
+    if (!word_at(s, i, "select")) continue;
+    if (select || i == 0 || !symbol_at(s, i - 1, "(")) return std::nullopt;
+    select = i;
+  }
+  CorrelatedAggregate a;
+  auto close = select ? read_aggregate(s, *select, table, a) : std::nullopt;
+  if (!close) return std::nullopt;
+  a.before = text_of(tokens, 0, s[*select - 1].index);
+  a.after = text_of(tokens, s[*close].index + 1, tokens.size());
+  return a;
+}
+
 std::optional<LiteralUpdate> literal_update(const Tokens& tokens) {
   Sigs s = significant(tokens);
   if (!word_at(s, 0, "update") || !name_at(s, 1) || !word_at(s, 2, "set") || !name_at(s, 3) || !symbol_at(s, 4, "="))
@@ -165,7 +255,7 @@ std::optional<LiteralUpdate> literal_update(const Tokens& tokens) {
     if (is_symbol(t, ";") || (s[i].depth == 0 && any_word(t, {"returning", "order", "limit", "from"})))
       return std::nullopt;
   }
-  return LiteralUpdate{s[3].token->text, *s[5].token, text_of(tokens, 0, s[5].index + 1),
+  return LiteralUpdate{s[1].token->text, s[3].token->text, *s[5].token, text_of(tokens, 0, s[5].index + 1),
                        has_where ? span(tokens, s, 7, s.size()) : ""};
 }
 

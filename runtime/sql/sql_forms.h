@@ -63,8 +63,24 @@ std::optional<Membership> membership(const Tokens& tokens, const Sigs& s, size_t
 using TermRewrite = std::function<std::optional<std::string>(const Tokens&, const Sigs&, size_t from, size_t to)>;
 void rewrite_where_terms(Tokens& tokens, const TermRewrite& rewrite);
 
+// The terms of `condition` joined by AND at its top level, as written; the
+// whole of it as its one term where it joins any by OR, BETWEEN or CASE.
+std::vector<std::string> and_terms(const std::string& condition);
+
+// `( select [ifnull (] f ( c ) [, <literal> )] from v where k = t.x )`, f one
+// of sum, min, max: a value over the rows of `v` that one row of `t` relates
+// to, in a term as `before` (…) `after`.
+struct CorrelatedAggregate {
+  std::string function, column, fallback, view, key, outer;  // fallback "" without ifnull
+  std::string before, after;
+};
+// That subquery where it is the term's only one and the term has no
+// parameter, correlated with a column of `table`; nullopt for any other term.
+std::optional<CorrelatedAggregate> correlated_aggregate(const std::string& term, const std::string& table);
+
 // `update t Set c = <integer or text literal> [Where …]` and nothing more.
 struct LiteralUpdate {
+  std::string table;
   std::string column;
   Token literal;
   std::string head;       // the statement up to and including the literal

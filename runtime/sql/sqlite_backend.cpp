@@ -38,7 +38,7 @@ bool SqliteBackend::configure(int busy_timeout_ms) {
 
 SqliteBackend::~SqliteBackend() { sqlite3_close_v2(db_); }
 
-std::string SqliteBackend::translate(const std::string& sql) const { return translate_for_sqlite(sql); }
+std::string SqliteBackend::translate(const std::string& sql) { return translate_for_sqlite(sql); }
 
 std::unique_ptr<Statement> SqliteBackend::prepare(const std::string& sql) {
   sqlite3_stmt* stmt = nullptr;

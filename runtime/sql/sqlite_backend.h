@@ -29,7 +29,7 @@ class SqliteBackend : public Backend {
   SqliteBackend(const SqliteBackend&) = delete;
   SqliteBackend& operator=(const SqliteBackend&) = delete;
 
-  std::string translate(const std::string& sql) const override;
+  std::string translate(const std::string& sql) override;
   std::unique_ptr<Statement> prepare(const std::string& sql) override;
   bool exec(const std::string& sql) override;
   bool begin_write() override { return exec(kBeginWrite); }

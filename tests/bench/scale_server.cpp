@@ -55,7 +55,7 @@ bool exists(PGconn* admin, const std::string& dbname) {
 }
 
 // Goes up with each change to the server's form of the schema.
-constexpr int kServerSchema = 3;
+constexpr int kServerSchema = 4;
 
 std::string kept_name(long lines) {
   return "materials_scale_" + std::to_string(lines) + "_v" + std::to_string(kept_version()) + "s" +
@@ -130,7 +130,7 @@ void fill(const std::string& dbname, long lines) {
   for (const std::string& table : tables_of(kept)) copy_table(kept, db.get(), table);
   sqlite3_close(kept);
   run(db.get(),
-      "INSERT INTO cgd_received SELECT sbillno_id, ROUND(SUM(qty), 3), ROUND(SUM(pf), 2) FROM cl_rk WHERE "
+      "INSERT INTO V_cgd_clrk SELECT sbillno_id, ROUND(SUM(qty), 3), ROUND(SUM(pf), 2) FROM cl_rk WHERE "
       "sbillno_id <> 0 GROUP BY sbillno_id; ALTER TABLE cl_rk ENABLE TRIGGER USER; COMMIT");
   run(db.get(), script("postgres.sql"));
   run(db.get(), "VACUUM ANALYZE");

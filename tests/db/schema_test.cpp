@@ -211,9 +211,9 @@ TEST(SchemaViews, TheStockOfOneMaterialIsReadFromTheCoveringIndexesOnly) {
 // The picker and the upkeep read one order line's totals per line they list.
 TEST(SchemaViews, TheTotalsOfOneOrderLineAreReadFromTheKeyAlone) {
   DemoDb db(host::DatabaseContents::Empty);
-  EXPECT_EQ(table_reads(db, "cgd_received", "select sum_qty, sum_pf from V_cgd_clrk where sbillno_id = :id",
-                        {rt::Value(7LL)}),
-            db.on_server() ? "Index Only Scan using cgd_received_pkey on cgd_received\n"
+  EXPECT_EQ(table_reads(db, db.on_server() ? "v_cgd_clrk" : "cgd_received",
+                        "select sum_qty, sum_pf from V_cgd_clrk where sbillno_id = :id", {rt::Value(7LL)}),
+            db.on_server() ? "Index Only Scan using v_cgd_clrk_pkey on v_cgd_clrk\n"
                            : "SEARCH cgd_received USING PRIMARY KEY (sbillno_id=?)\n");
 }
 

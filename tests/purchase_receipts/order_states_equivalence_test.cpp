@@ -35,7 +35,7 @@ const char* kSuppliers[] = {"G001", "G002", "G003"};
 class PlainDialect : public rt::sql::FaultyBackend {
  public:
   using FaultyBackend::FaultyBackend;
-  std::string translate(const std::string& sql) const override { return rt::sql::sqlite_syntax(sql); }
+  std::string translate(const std::string& sql) override { return rt::sql::sqlite_syntax(sql); }
 };
 
 // The same database with the plain definitions, reached through the plain dialect.

@@ -14,7 +14,7 @@ class ForwardingBackend : public Backend {
  public:
   explicit ForwardingBackend(std::unique_ptr<Backend> inner) : inner_(std::move(inner)) {}
 
-  std::string translate(const std::string& sql) const override { return inner_->translate(sql); }
+  std::string translate(const std::string& sql) override { return inner_->translate(sql); }
   std::unique_ptr<Statement> prepare(const std::string& sql) override { return inner_->prepare(sql); }
   bool exec(const std::string& sql) override { return inner_->exec(sql); }
   bool begin_write() override { return inner_->begin_write(); }

@@ -18,7 +18,7 @@ namespace {
 class LedgerDialect : public FaultyBackend {
  public:
   using FaultyBackend::FaultyBackend;
-  std::string translate(const std::string& sql) const override {
+  std::string translate(const std::string& sql) override {
     std::string out = FaultyBackend::translate(sql);
     for (size_t at; (at = out.find("ledger")) != std::string::npos;) out.replace(at, 6, "bill");
     return out;

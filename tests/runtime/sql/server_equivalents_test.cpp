@@ -44,6 +44,27 @@ TEST(ServerEquivalents, RewriteTheirFormsExactly) {
   for (const auto& c : cases) EXPECT_EQ(translate_for_postgres(c.written), c.sent) << c.written;
 }
 
+// The keys of the tables the cases update and read.
+std::string key_of(const std::string& table) {
+  if (table == "V_cgd_clrk") return "sbillno_id";
+  return table == "cgd" || table == "u" ? "id" : "";
+}
+
+TEST(ServerEquivalents, UpdateByKeyWhereTheConditionHoldsASubquery) {
+  struct Case {
+    const char* written;
+    const char* sent;
+  } cases[] = {
+      {"update cgd Set zt =0 Where cgd.id not In ( SELECT sbillno_id From cl_rk )", ""},
+      {"update cgd Set zt =0 Where sl > ( SELECT IsNull ( sum ( sum_qty ) , 0 ) From V_cgd_clrk Where sbillno_id "
+       "=cgd.id ) And cgd.id In ( SELECT sbillno_id From cl_rk Where lsh =:lsh )",
+       ""},
+      {"update u set a = 1 where b > ( select max ( c ) from cgd where lsh = u.d )", ""},
+      {"update t set a = 1 where b in ( select c from u )", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(translate_for_postgres(c.written, key_of), c.sent) << c.written;
+}
+
 TEST(ServerEquivalents, LeaveEveryOtherFormAsWritten) {
   const char* cases[] = {
       "select a from t where b not in (select c from u where d = :d)",
