@@ -54,6 +54,10 @@ bool has_subquery(const std::string& condition) {
   return false;
 }
 
+bool keyed_by_its_column(const CorrelatedAggregate& a, const PrimaryKeyOf& key_of) {
+  return same_word(Token{Token::Kind::Word, key_of(a.view)}, a.key);
+}
+
 // A correlated aggregate over a relation keyed by the correlated column
 // reads one row or none: that row's value, or what the fallback gives for none.
 std::string keys_to_update(const LiteralUpdate& u, const std::string& key, const std::string& guard,
@@ -62,15 +66,17 @@ std::string keys_to_update(const LiteralUpdate& u, const std::string& key, const
   std::string joins;
   for (const std::string& term : and_terms(u.condition)) {
     auto a = correlated_aggregate(term, u.table);
-    if (!a || !same_word(Token{Token::Kind::Word, key_of(a->view)}, a->key)) {
+    if (!a || !keyed_by_its_column(*a, key_of)) {
       where.push_back(term);
       continue;
     }
+    // Under names of its own, so that no column of the condition is taken for one of v's.
     std::string alias = "rt_agg" + std::to_string(where.size());
-    std::string value = alias + "." + a->column;
+    std::string value = alias + ".rt_value";
     where.push_back(a->before + (a->fallback.empty() ? value : "coalesce ( " + value + " , " + a->fallback + " )") +
                     a->after);
-    joins += " LEFT JOIN " + a->view + " AS " + alias + " ON " + alias + "." + a->key + " = " + a->outer;
+    joins += " LEFT JOIN ( SELECT " + a->key + " AS rt_key , " + a->column + " AS rt_value FROM " + a->view + " ) AS " +
+             alias + " ON " + alias + ".rt_key = " + a->outer;
   }
   std::string sql = "SELECT " + u.table + "." + key + " FROM " + u.table + joins + " WHERE " + guard;
   for (const std::string& term : where) sql += " And ( " + term + " )";

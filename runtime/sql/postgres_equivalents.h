@@ -24,8 +24,10 @@
 // * in that SELECT, a correlated aggregate `( select [ifnull (] f ( c )
 //   [, <literal> )] from v where k = t.x )` (f sum, min or max) over a
 //   relation keyed by `k`, which reads one row or none, as an outer join on
-//   the key. The server would evaluate the subquery once per row; the join
-//   lets it read both sides in key order where the rows are many.
+//   the key: that row's value (in the column's own type, where the server
+//   would widen a small integer's sum), or the fallback. The server would
+//   evaluate the subquery once per row; the join lets it read both sides in
+//   key order where the rows are many.
 #pragma once
 
 #include <functional>

@@ -376,9 +376,16 @@ Script rows_of_bill(Desk& d, const std::string& lsh) {
   return inserts;
 }
 
+// A bill's rows again, with the identities the statements write them by.
+void rows_stored_again(Desk& d, const Script& rows, const std::string& lsh) {
+  for (const Sent& insert : rows) d.sqlca.execute(insert.sql);
+  OrderStatusUpkeep::after_save(d.sqlca, Value(lsh), {});
+  d.sqlca.commit();
+}
+
 std::vector<Action> actions() {
   static std::string saved, deleted_bill;
-  static Script deleted_rows;
+  static Script saved_rows, deleted_rows;
   return {
       {"open", [](Desk&) {}, [](Desk& d) { d.open(""); }, [](Desk& d) { d.close_all(); }},
       {"supplier_refill", [](Desk& d) { d.open(""); }, [](Desk& d) { must(d.user.focus(current(d).ddlb_3), "focus"); },
@@ -406,6 +413,22 @@ std::vector<Action> actions() {
          d.close_all();
        },
        [](Desk& d) { receipt_removed(d.sqlca, saved); }},
+      {"edit_save",
+       [](Desk& d) {
+         twenty_lines_picked(d);
+         w_clrk& w = current(d);
+         must(d.user.click(w.cb_4) && d.user.cell_click(w.dw_1, 1, "lsh"), "save and select");
+         saved = saved_bill(d);
+         saved_rows = rows_of_bill(d, saved);
+         for (long line = 1; line <= w.dw_2.rowcount(); ++line)
+           must(d.user.cell_type(w.dw_2, line, "cl_rk_qty", std::to_string(line % 7) + ".5"), "change a quantity");
+       },
+       [](Desk& d) { must(d.user.click(current(d).cb_4), "save"); },
+       [](Desk& d) {
+         receipt_removed(d.sqlca, saved);
+         d.close_all();
+       },
+       [](Desk& d) { receipt_removed(d.sqlca, saved); }, [](Desk& d) { rows_stored_again(d, saved_rows, saved); }},
       {"delete",
        [](Desk& d) {
          twenty_lines_picked(d);
@@ -416,12 +439,7 @@ std::vector<Action> actions() {
          d.dialogs.queue_answer(1);
        },
        [](Desk& d) { must(d.user.click(current(d).cb_3), "delete"); }, [](Desk& d) { d.close_all(); }, [](Desk&) {},
-       [](Desk& d) {
-         // The deleted rows again, with the identities the statements delete by.
-         for (const Sent& insert : deleted_rows) d.sqlca.execute(insert.sql);
-         OrderStatusUpkeep::after_save(d.sqlca, Value(deleted_bill), {});
-         d.sqlca.commit();
-       }},
+       [](Desk& d) { rows_stored_again(d, deleted_rows, deleted_bill); }},
       {"approve",
        [](Desk& d) {
          w_clrk& w = week_searched(d, "sh");
@@ -432,7 +450,9 @@ std::vector<Action> actions() {
   };
 }
 
-bool heavy(const char* name) { return std::string(name) == "save_20_lines" || std::string(name) == "delete"; }
+bool heavy(const char* name) {
+  return std::string(name) == "save_20_lines" || std::string(name) == "edit_save" || std::string(name) == "delete";
+}
 
 int iterations(long lines, const char* name) {
   if (heavy(name)) return lines >= 1000000 ? 3 : lines >= 100000 ? 8 : 20;
@@ -578,7 +598,10 @@ constexpr int kServerGiveUpSeconds = 300;
 // The same over the server, as translated or in the server's syntax alone.
 void server_upkeep_statement(benchmark::State& state, Upkeep upkeep, bool as_sent, long lines) {
   std::unique_ptr<PGconn, void (*)(PGconn*)> db(PQconnectdb(database(lines, Side::Server).c_str()), PQfinish);
-  Sent sent{as_sent ? rt::sql::translate_for_postgres(upkeep.sql) : rt::sql::postgres_syntax(upkeep.sql), {}};
+  // As the backend sends it, which knows the database's keys.
+  auto backend = rt::sql::PostgresBackend::open(database(lines, Side::Server), nullptr);
+  Sent sent{as_sent ? backend->translate(upkeep.sql) : rt::sql::postgres_syntax(upkeep.sql), {}};
+  backend.reset();
   if (upkeep.bill) {
     Result newest(PQexec(db.get(), upkeep.bill), PQclear);
     sent.binds.push_back(Value(std::string(PQgetvalue(newest.get(), 0, 0))));

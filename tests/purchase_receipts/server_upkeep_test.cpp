@@ -87,4 +87,19 @@ TEST_F(ServerUpkeep, AfterASaveEveryLineGetsTheStateOfTheStatementsAsWritten) {
   EXPECT_EQ(sent, written);
 }
 
+// Every statement finds the order lines it changes by key, and those that
+// compare with the received totals join them by order line.
+TEST_F(ServerUpkeep, TheUpkeepFindsTheLinesByKeyAndJoinsTheTotalsByOrderLine) {
+  for (const char* statement : purchase_receipts_test::kDeleteUpkeep) {
+    std::string sent = db_.sqlca().backend()->translate(statement);
+    EXPECT_NE(sent.find("Where id = ANY ( ARRAY ( SELECT cgd.id FROM cgd "), std::string::npos) << sent;
+    bool totals = std::string(statement).find("V_cgd_clrk") != std::string::npos;
+    EXPECT_EQ(sent.find("LEFT JOIN ( SELECT sbillno_id AS rt_key , sum_qty AS rt_value FROM V_cgd_clrk )") !=
+                  std::string::npos,
+              totals)
+        << sent;
+    EXPECT_EQ(sent.find("From V_cgd_clrk Where"), std::string::npos) << sent;
+  }
+}
+
 }  // namespace

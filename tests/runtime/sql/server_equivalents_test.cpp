@@ -55,12 +55,26 @@ TEST(ServerEquivalents, UpdateByKeyWhereTheConditionHoldsASubquery) {
     const char* written;
     const char* sent;
   } cases[] = {
-      {"update cgd Set zt =0 Where cgd.id not In ( SELECT sbillno_id From cl_rk )", ""},
+      {"update cgd Set zt =0 Where cgd.id not In ( SELECT sbillno_id From cl_rk )",
+       "update cgd Set zt =0 Where id = ANY ( ARRAY ( SELECT cgd.id FROM cgd WHERE ( zt < '0' OR zt > '0' OR zt IS "
+       "NULL ) And ( NOT EXISTS ( SELECT 1 FROM ( SELECT sbillno_id AS rt_in_value FROM cl_rk ) AS rt_in WHERE "
+       "rt_in.rt_in_value = cgd.id ) ) And ( NOT EXISTS ( SELECT 1 FROM ( SELECT sbillno_id AS rt_in_value FROM cl_rk "
+       ") AS rt_in WHERE rt_in.rt_in_value IS NULL ) ) And ( ( cgd.id IS NOT NULL OR NOT EXISTS ( SELECT 1 FROM ( "
+       "SELECT sbillno_id AS rt_in_value FROM cl_rk ) AS rt_in ) ) ) ) )"},
+      // The totals are keyed by order line: one row or none, joined.
       {"update cgd Set zt =0 Where sl > ( SELECT IsNull ( sum ( sum_qty ) , 0 ) From V_cgd_clrk Where sbillno_id "
        "=cgd.id ) And cgd.id In ( SELECT sbillno_id From cl_rk Where lsh =:lsh )",
-       ""},
-      {"update u set a = 1 where b > ( select max ( c ) from cgd where lsh = u.d )", ""},
-      {"update t set a = 1 where b in ( select c from u )", ""},
+       "update cgd Set zt =0 Where id = ANY ( ARRAY ( SELECT cgd.id FROM cgd LEFT JOIN ( SELECT sbillno_id AS rt_key "
+       ", sum_qty AS rt_value FROM V_cgd_clrk ) AS rt_agg0 ON rt_agg0.rt_key = cgd.id WHERE ( zt < '0' OR zt > '0' OR "
+       "zt IS NULL ) And ( sl > coalesce ( rt_agg0.rt_value , 0 ) ) And ( cgd.id In ( SELECT sbillno_id From cl_rk "
+       "Where lsh =$1 ) ) ) )"},
+      // Correlated by a column that is not the key: the subquery stays.
+      {"update u set a = 1 where b > ( select max ( c ) from cgd where lsh = u.d )",
+       "update u set a = 1 Where id = ANY ( ARRAY ( SELECT u.id FROM u WHERE ( a < '1' OR a > '1' OR a IS NULL ) And "
+       "( b > ( select max ( c ) from cgd where lsh = u.d ) ) ) )"},
+      // A table without a key is only guarded.
+      {"update t set a = 1 where b in ( select c from u )",
+       "update t set a = 1 Where ( a < '1' OR a > '1' OR a IS NULL ) And ( b in ( select c from u ) )"},
   };
   for (const auto& c : cases) EXPECT_EQ(translate_for_postgres(c.written, key_of), c.sent) << c.written;
 }
@@ -145,6 +159,14 @@ class ServerRandomTables : public ::testing::Test {
     return out;
   }
 
+  // How many rows of t differ in `table` from t as it is.
+  long long rows_changed_in(const std::vector<std::string>& table) {
+    std::vector<std::string> before = rows_of("select id, a, b, c, d, e from t order by id");
+    long long differing = 0;
+    for (size_t r = 0; r < before.size(); ++r) differing += before[r] != table[r];
+    return differing;
+  }
+
   testing::TempDatabase db_;
   std::unique_ptr<Transaction> sqlca_;
 };
@@ -189,13 +211,50 @@ TEST_F(ServerRandomTables, AGuardedWriteLeavesTheSameTableTouchingOnlyWhatChange
         ASSERT_NE(translate_for_postgres(write), sqlite_syntax(write)) << write;
         Outcome plain = after(sqlite_syntax(write)), guarded = after(translate_for_postgres(write));
         EXPECT_EQ(guarded.table, plain.table) << write << " " << round;
-        std::vector<std::string> before = rows_of("select id, a, b, c, d, e from t order by id");
-        long long differing = 0;
-        for (size_t r = 0; r < before.size(); ++r) differing += before[r] != plain.table[r];
-        EXPECT_EQ(guarded.changed, differing) << write << " " << round;
+        EXPECT_EQ(guarded.changed, rows_changed_in(plain.table)) << write << " " << round;
       }
     }
   }
+}
+
+// Both tables are keyed by id.
+std::string keyed_by_id(const std::string&) { return "id"; }
+
+TEST_F(ServerRandomTables, AnUpdateByKeyLeavesTheTableTheWrittenUpdateLeaves) {
+  const char* writes[] = {
+      "update t set e = 9 where b in ( select b from u )",
+      "update t set e = 9 where a not in ( select d from u ) and b > 0",
+      "update t set b = 1 where c > ( select ifnull ( sum ( c ) , 0 ) from u where id = t.b )",
+      "update t set b = 1 where c <= ( select sum ( c ) from u where u.id = t.e ) or b is null",
+      "update t set d = 'abc' where e < ( select max ( b ) from u where id = t.b ) and a in ( select a from u where "
+      "b > 0 )",
+      "update t set e = 0 where d = ( select ifnull ( min ( a ) , '5' ) from u where id = t.c )",
+      "update t set e = 1 where c > ( select sum ( c ) from u where b = t.b )",
+  };
+  std::mt19937 random(26);
+  for (int round = 0; round < 40; ++round) {
+    fill(random);
+    for (const char* write : writes) {
+      std::string sent = translate_for_postgres(write, keyed_by_id);
+      ASSERT_NE(sent.find("= ANY ( ARRAY ( SELECT t.id FROM t"), std::string::npos) << sent;
+      Outcome plain = after(postgres_syntax(write)), by_key = after(sent);
+      EXPECT_EQ(by_key.table, plain.table) << write << " " << round;
+      EXPECT_EQ(by_key.changed, rows_changed_in(plain.table)) << write << " " << round;
+    }
+  }
+}
+
+// The backend reads a table's key from the server the first time an update
+// of it needs one; a table made later is found then.
+TEST_F(ServerRandomTables, TheBackendUpdatesByTheKeyTheServerNames) {
+  const std::string write = "update k set b = 1 where a in ( select a from u )";
+  EXPECT_EQ(backend().translate(write), translate_for_postgres(write));
+  exec("create table k (code integer primary key, a text, b integer)");
+  EXPECT_NE(backend().translate(write).find("Where code = ANY ( ARRAY ( SELECT k.code FROM k "), std::string::npos)
+      << backend().translate(write);
+  exec("create view w as select * from k");
+  EXPECT_EQ(backend().translate("update w set b = 1 where a in ( select a from u )"),
+            translate_for_postgres("update w set b = 1 where a in ( select a from u )"));
 }
 
 // A whole-table write that changes a few rows of many reads only those
