@@ -376,6 +376,17 @@ Script rows_of_bill(Desk& d, const std::string& lsh) {
   return inserts;
 }
 
+// A new receipt of 20 lines saved and selected again in the list; its
+// number and its rows as stored.
+w_clrk& saved_and_selected(Desk& d, std::string& bill, Script& rows) {
+  twenty_lines_picked(d);
+  w_clrk& w = current(d);
+  must(d.user.click(w.cb_4) && d.user.cell_click(w.dw_1, 1, "lsh"), "save and select");
+  bill = saved_bill(d);
+  rows = rows_of_bill(d, bill);
+  return w;
+}
+
 // A bill's rows again, with the identities the statements write them by.
 void rows_stored_again(Desk& d, const Script& rows, const std::string& lsh) {
   for (const Sent& insert : rows) d.sqlca.execute(insert.sql);
@@ -415,11 +426,7 @@ std::vector<Action> actions() {
        [](Desk& d) { receipt_removed(d.sqlca, saved); }},
       {"edit_save",
        [](Desk& d) {
-         twenty_lines_picked(d);
-         w_clrk& w = current(d);
-         must(d.user.click(w.cb_4) && d.user.cell_click(w.dw_1, 1, "lsh"), "save and select");
-         saved = saved_bill(d);
-         saved_rows = rows_of_bill(d, saved);
+         w_clrk& w = saved_and_selected(d, saved, saved_rows);
          for (long line = 1; line <= w.dw_2.rowcount(); ++line)
            must(d.user.cell_type(w.dw_2, line, "cl_rk_qty", std::to_string(line % 7) + ".5"), "change a quantity");
        },
@@ -431,11 +438,7 @@ std::vector<Action> actions() {
        [](Desk& d) { receipt_removed(d.sqlca, saved); }, [](Desk& d) { rows_stored_again(d, saved_rows, saved); }},
       {"delete",
        [](Desk& d) {
-         twenty_lines_picked(d);
-         w_clrk& w = current(d);
-         must(d.user.click(w.cb_4) && d.user.cell_click(w.dw_1, 1, "lsh"), "save and select");
-         deleted_bill = saved_bill(d);
-         deleted_rows = rows_of_bill(d, deleted_bill);
+         saved_and_selected(d, deleted_bill, deleted_rows);
          d.dialogs.queue_answer(1);
        },
        [](Desk& d) { must(d.user.click(current(d).cb_3), "delete"); }, [](Desk& d) { d.close_all(); }, [](Desk&) {},

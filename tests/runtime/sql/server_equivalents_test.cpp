@@ -17,11 +17,14 @@
 namespace rt::sql {
 namespace {
 
+// A statement as the module writes it and as the server is sent it.
+struct Rewrite {
+  const char* written;
+  const char* sent;
+};
+
 TEST(ServerEquivalents, RewriteTheirFormsExactly) {
-  struct Case {
-    const char* written;
-    const char* sent;
-  } cases[] = {
+  const Rewrite cases[] = {
       {"select a from t where b = 1 and x not in ( select y from u )",
        "select a from t where b = 1 and NOT EXISTS ( SELECT 1 FROM ( SELECT y AS rt_in_value FROM u ) AS rt_in WHERE "
        "rt_in.rt_in_value = x ) AND NOT EXISTS ( SELECT 1 FROM ( SELECT y AS rt_in_value FROM u ) AS rt_in WHERE "
@@ -51,10 +54,7 @@ std::string key_of(const std::string& table) {
 }
 
 TEST(ServerEquivalents, UpdateByKeyWhereTheConditionHoldsASubquery) {
-  struct Case {
-    const char* written;
-    const char* sent;
-  } cases[] = {
+  const Rewrite cases[] = {
       {"update cgd Set zt =0 Where cgd.id not In ( SELECT sbillno_id From cl_rk )",
        "update cgd Set zt =0 Where id = ANY ( ARRAY ( SELECT cgd.id FROM cgd WHERE ( zt < '0' OR zt > '0' OR zt IS "
        "NULL ) And ( NOT EXISTS ( SELECT 1 FROM ( SELECT sbillno_id AS rt_in_value FROM cl_rk ) AS rt_in WHERE "
