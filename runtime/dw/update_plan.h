@@ -25,6 +25,10 @@ struct StatementShape {
   };
   std::string sql;
   std::vector<Bind> binds;
+  // The binds of current values whose column may not store every value of
+  // its type as it is (decimals, texts of a width): only these are checked
+  // before the plan runs.
+  std::vector<size_t> checked;
   int identity_column = -1;  // inserts: the column that takes the new identity value
 };
 

@@ -102,6 +102,14 @@ void UpdatePlanner::add_where_unchanged(StatementShape& shape, const std::vector
   }
 }
 
+void UpdatePlanner::add_checked(StatementShape& shape) const {
+  for (size_t i = 0; i < shape.binds.size(); ++i) {
+    const Column& column = object_.def().columns[shape.binds[i].column];
+    bool may_misfit = column.type == Type::Decimal || column.width > 0;
+    if (may_misfit && !shape.binds[i].original) shape.checked.push_back(i);
+  }
+}
+
 UpdatePlanner::ShapePtr UpdatePlanner::delete_shape() const {
   auto shape = std::make_shared<StatementShape>();
   shape->sql = "DELETE FROM " + table_;
@@ -119,6 +127,7 @@ UpdatePlanner::ShapePtr UpdatePlanner::update_shape(const std::vector<int>& sets
   shape->sql = "UPDATE " + table_ + " SET " + joined(terms, ", ");
   add_where_key(*shape);
   add_where_unchanged(*shape, sets);
+  add_checked(*shape);
   return shape;
 }
 
@@ -134,6 +143,7 @@ UpdatePlanner::ShapePtr UpdatePlanner::insert_shape(const std::vector<int>& writ
                    ? "INSERT INTO " + table_ + " DEFAULT VALUES"
                    : "INSERT INTO " + table_ + " (" + joined(names, ", ") + ") VALUES (" + joined(marks, ", ") + ")";
   shape->identity_column = identity_column(written);
+  add_checked(*shape);
   return shape;
 }
 

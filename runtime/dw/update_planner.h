@@ -51,6 +51,7 @@ class UpdatePlanner {
   ShapePtr insert_shape(const std::vector<int>& written) const;
   void add_where_key(StatementShape& shape) const;
   void add_where_unchanged(StatementShape& shape, const std::vector<int>& sets) const;
+  void add_checked(StatementShape& shape) const;
   int identity_column(const std::vector<int>& written) const;
 
   const CompiledObject& object_;

@@ -361,6 +361,60 @@ TEST_F(DataWindowDatabase, WithoutResetFlagEverythingStaysPendingUntilResetUpdat
       << "written once, by the retry";
 }
 
+// The line grid with a note of at most five characters.
+const Definition& narrow_note_lines() {
+  static const Definition def = [] {
+    Definition d = testing::lines_object();
+    for (Column& c : d.columns) {
+      if (c.name == "lines_bz") c.width = 5;
+    }
+    return d;
+  }();
+  return def;
+}
+
+// A value set into a column that cannot store it as it is refuses the whole
+// update before anything is sent, naming the column; a stored row's change
+// and a new row are checked alike.
+TEST_F(DataWindowDatabase, AValueItsColumnCannotStoreIsRefusedBeforeAnythingIsSent) {
+  struct Case {
+    long row;  // 0: a new row
+    const char* column;
+    Value value;
+    const char* refusal;  // nullptr: stored
+  } cases[] = {
+      {0, "lines_qty", dec("123456789012.456"), nullptr},
+      {0, "lines_qty", dec("123456789012.4567"), nullptr},  // rounded to the column's places first
+      {0, "lines_qty", dec("1234567890123.456"), "the value 1234567890123.456 does not fit the column lines_qty"},
+      {2, "lines_pf", dec("-1234567890123456"), "the value -1234567890123456 does not fit the column lines_pf"},
+      {0, "lines_bz", Value("五个字备注"), nullptr},
+      {2, "lines_bz", Value("六个字的备注"), "the value 六个字的备注 does not fit the column lines_bz"},
+  };
+  for (const Case& c : cases) {
+    DataWindow narrow(narrow_note_lines());
+    narrow.settransobject(sqlca);
+    testing::EventLog refusals;
+    narrow.set_notifier(refusals.notifier());
+    narrow.retrieve(Value("0000000001"));
+    narrow.setitem(1, "lines_bz", Value("first"));
+    long row = c.row ? c.row : narrow.insertrow(0);
+    if (!c.row) narrow.setitem(row, "lines_lsh", Value("0000000001"));
+    narrow.setitem(row, c.column, c.value);
+    if (!c.refusal) {
+      EXPECT_EQ(narrow.update(), 1) << c.value.debug() << ": " << sqlca.sqlerrtext;
+      EXPECT_EQ(sqlca.rollback(), 0);
+      continue;
+    }
+    EXPECT_EQ(narrow.update(), -1) << c.value.debug();
+    EXPECT_EQ(refusals.lines, Lines{"dberror code=-1 row=" + std::to_string(row)}) << c.value.debug();
+    EXPECT_EQ(refusals.last.sqlerrtext, c.refusal);
+    EXPECT_EQ(sqlca.sqlerrtext, c.refusal);
+    EXPECT_FALSE(sqlca.in_write()) << c.value.debug() << ": not even the write lock was taken";
+    EXPECT_EQ(query("SELECT count(*) FROM lines WHERE bz = 'first'"), "0");
+    EXPECT_EQ(narrow.getitemstatus(1), RowStatus::data_modified) << "every row stays pending";
+  }
+}
+
 TEST_F(DataWindowDatabase, UpdateWithoutAcceptLeavesThePendingEditAlone) {
   lines.retrieve(Value("0000000002"));
   lines.setrow(1);
