@@ -36,6 +36,14 @@ class Row {
     return edits_ && col - kInlineFlags < edits_->more_flags.size() && edits_->more_flags[col - kInlineFlags];
   }
 
+  // Starts loading the current values into the cache, a line at a time
+  // (inlined as Value::prefetch is).
+  [[gnu::always_inline]] void prefetch() const {
+    constexpr size_t kLine = 64;  // the bytes of a cache line
+    const char* end = reinterpret_cast<const char*>(current_.data() + current_.size());
+    for (const char* at = reinterpret_cast<const char*>(current_.data()); at < end; at += kLine) __builtin_prefetch(at);
+  }
+
   void set(size_t col, Value v);   // marks the item and the row modified
   void load(size_t col, Value v);  // sets without marking (identity back)
   void mark_saved();               // after a successful update

@@ -142,6 +142,12 @@ class Value {
 
   Type type() const { return static_cast<Type>(type_); }
   bool is_null() const { return form_ == Form::null; }
+  // Starts loading the out-of-line part into the cache, for a loop that
+  // will read many values lying scattered on the heap. Always inlined: a
+  // call that only prefetches has no effect the optimizer must keep.
+  [[gnu::always_inline]] void prefetch() const {
+    if (form_ == Form::shared) __builtin_prefetch(cell_.shared);
+  }
 
   // Typed access; the value must be of that kind (or convertible without loss
   // between integer, long and decimal). Calling on a null throws CallFailed.
