@@ -31,6 +31,9 @@ class Row {
   const Value& original(size_t col) const {
     return edits_ && !edits_->original.empty() ? edits_->original[col] : current_[col];
   }
+  // The modified flags of the first kInlineFlags columns, a bit each.
+  static constexpr size_t kInlineFlags = 64;
+  uint64_t inline_flags() const { return flags_; }
   bool modified(size_t col) const {
     if (col < kInlineFlags) return (flags_ >> col) & 1;
     return edits_ && col - kInlineFlags < edits_->more_flags.size() && edits_->more_flags[col - kInlineFlags];
@@ -60,8 +63,6 @@ class Row {
   Edits& edits();
   void keep_originals();
   void mark(size_t col);
-
-  static constexpr size_t kInlineFlags = 64;
 
   // Most retrieved rows are never edited, so a row holds its current values
   // and its first 64 modified flags, and keeps its originals from the first

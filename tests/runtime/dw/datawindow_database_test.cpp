@@ -217,6 +217,32 @@ TEST_F(DataWindowDatabase, UpdatePlanDeletesThenUpdatesThenInserts) {
   EXPECT_EQ(query("SELECT count(*) FROM lines WHERE lsh = '0000000001'"), "3") << "update does not commit";
 }
 
+// New rows given other columns than the row before take their own INSERT,
+// and one given the same columns as an earlier row takes that row's again.
+TEST_F(DataWindowDatabase, EachNewRowIsInsertedWithTheColumnsItWasGiven) {
+  struct Given {
+    const char* lsh;
+    const char* column;
+    const char* value;
+  } rows[] = {{"0000000005", "lines_bz", "note"},
+              {"0000000005", "lines_clbh", "P1"},
+              {"0000000005", "lines_clbh", "P2"},
+              {"0000000006", "lines_bz", "other"}};
+  for (const Given& g : rows) {
+    long row = lines.insertrow(0);
+    lines.setitem(row, "lines_lsh", Value(g.lsh));
+    lines.setitem(row, g.column, Value(g.value));
+  }
+  EXPECT_EQ(lines.plan().text(),
+            "INSERT INTO lines (lsh, qty, bz) VALUES (?, ?, ?) | 0000000005, 0, note\n"
+            "INSERT INTO lines (lsh, qty, clbh) VALUES (?, ?, ?) | 0000000005, 0, P1\n"
+            "INSERT INTO lines (lsh, qty, clbh) VALUES (?, ?, ?) | 0000000005, 0, P2\n"
+            "INSERT INTO lines (lsh, qty, bz) VALUES (?, ?, ?) | 0000000006, 0, other");
+  ASSERT_EQ(lines.update(), 1) << sqlca.sqlerrtext;
+  EXPECT_EQ(query("SELECT lsh, bz, clbh FROM lines WHERE lsh >= '0000000005' ORDER BY id"),
+            "0000000005|note|null\n0000000005|无|P1\n0000000005|无|P2\n0000000006|other|null");
+}
+
 TEST_F(DataWindowDatabase, AFailedUpdateKeepsEverythingPendingAndARetryWritesIt) {
   long added = pend_one_of_each(lines, "-1");
   std::string plan = lines.plan().text();
