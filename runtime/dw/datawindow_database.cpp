@@ -16,10 +16,10 @@ constexpr const char* kNoTransaction = "the DataWindow has no transaction object
 // computed amount) meets the check a typed one meets, so that no backend
 // rounds it in silence.
 std::string misfit(const Definition& d, const PlannedStatement& s) {
-  for (size_t i = 0; i < s.shape->binds.size(); ++i) {
-    const StatementShape::Bind& b = s.shape->binds[i];
-    if (b.original || !s.row->modified(b.column)) continue;
-    const Column& col = d.columns[b.column];
+  for (size_t i : s.shape->checked) {
+    int column = s.shape->binds[i].column;
+    if (!s.row->modified(column)) continue;
+    const Column& col = d.columns[column];
     const Value& v = s.bind_value(i);
     if (!fits_column(v, decimal_places(col), col.width)) {
       return "the value " + general_text(v) + " does not fit the column " + col.name;

@@ -34,8 +34,13 @@ PlanOutcome PlanRunner::run(const UpdatePlan& plan) {
 
 bool PlanRunner::run_statements(const UpdatePlan& plan, PlanOutcome& outcome) {
   outcome.identities.reserve(plan.statements.size());
-  for (size_t i = 0; i < plan.statements.size(); ++i) {
-    const PlannedStatement& s = plan.statements[i];
+  const auto& statements = plan.statements;
+  for (size_t i = 0; i < statements.size(); ++i) {
+    const PlannedStatement& s = statements[i];
+    // Writing one row takes long enough to load the values of the one after
+    // next and the texts of the next.
+    if (i + 2 < statements.size()) statements[i + 2].prefetch_values();
+    if (i + 1 < statements.size()) statements[i + 1].prefetch_texts();
     outcome.failed = i;
     if (write(s) != 0) return false;
     if (s.kind != PlannedStatement::ins && tx_.backend()->changes() == 0) {

@@ -31,9 +31,20 @@ class Row {
   const Value& original(size_t col) const {
     return edits_ && !edits_->original.empty() ? edits_->original[col] : current_[col];
   }
+  // The modified flags of the first kInlineFlags columns, a bit each.
+  static constexpr size_t kInlineFlags = 64;
+  uint64_t inline_flags() const { return flags_; }
   bool modified(size_t col) const {
     if (col < kInlineFlags) return (flags_ >> col) & 1;
     return edits_ && col - kInlineFlags < edits_->more_flags.size() && edits_->more_flags[col - kInlineFlags];
+  }
+
+  // Starts loading the current values into the cache, a line at a time
+  // (inlined as Value::prefetch is).
+  [[gnu::always_inline]] void prefetch() const {
+    constexpr size_t kLine = 64;  // the bytes of a cache line
+    const char* end = reinterpret_cast<const char*>(current_.data() + current_.size());
+    for (const char* at = reinterpret_cast<const char*>(current_.data()); at < end; at += kLine) __builtin_prefetch(at);
   }
 
   void set(size_t col, Value v);   // marks the item and the row modified
@@ -52,8 +63,6 @@ class Row {
   Edits& edits();
   void keep_originals();
   void mark(size_t col);
-
-  static constexpr size_t kInlineFlags = 64;
 
   // Most retrieved rows are never edited, so a row holds its current values
   // and its first 64 modified flags, and keeps its originals from the first

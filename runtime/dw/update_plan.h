@@ -25,6 +25,10 @@ struct StatementShape {
   };
   std::string sql;
   std::vector<Bind> binds;
+  // The binds of current values whose column may not store every value of
+  // its type as it is (decimals, texts of a width): only these are checked
+  // before the plan runs.
+  std::vector<size_t> checked;
   int identity_column = -1;  // inserts: the column that takes the new identity value
 };
 
@@ -40,6 +44,14 @@ struct PlannedStatement {
     return b.original ? row->original(b.column) : row->get(b.column);
   }
   std::string text() const;  // SQL | bind, bind, …
+
+  // A plan's rows lie scattered on the heap, and so do their texts: a loop
+  // over its statements loads those of the statements ahead into the cache
+  // while it works on this one (inlined as Value::prefetch is).
+  [[gnu::always_inline]] void prefetch_values() const { row->prefetch(); }
+  [[gnu::always_inline]] void prefetch_texts() const {
+    for (size_t i = 0; i < shape->binds.size(); ++i) bind_value(i).prefetch();
+  }
 };
 
 struct UpdatePlan {

@@ -22,6 +22,11 @@ UpdatePlanner::UpdatePlanner(const CompiledObject& object) : object_(object), ta
     updatable_.push_back(static_cast<int>(i));
     has_initial_.push_back(!columns[i].initial.empty());
   }
+  inline_flags_ = columns.size() <= Row::kInlineFlags;
+  for (size_t i = 0; inline_flags_ && i < updatable_.size(); ++i) {
+    updatable_bits_ |= uint64_t{1} << updatable_[i];
+    if (has_initial_[i]) initial_bits_ |= uint64_t{1} << updatable_[i];
+  }
 }
 
 // The rows of the primary buffer, then those of the filter buffer, each with its number there.
@@ -67,16 +72,36 @@ void UpdatePlanner::add_update(Row& row, long number, DwBuffer buffer, Building&
 
 void UpdatePlanner::add_insert(Row& row, long number, DwBuffer buffer, Building& b) const {
   if (row.status() != RowStatus::new_modified) return;
-  b.columns.clear();
-  for (size_t i = 0; i < updatable_.size(); ++i) {
-    if (row.modified(updatable_[i]) || has_initial_[i]) b.columns.push_back(updatable_[i]);
-  }
-  if (!b.last_insert || b.columns != b.last_insert->first) {
-    auto& entry = *b.ins.try_emplace(b.columns).first;
-    if (!entry.second) entry.second = b.keep(insert_shape(b.columns));
-    b.last_insert = &entry;
-  }
+  if (!writes_as_last_insert(row, b)) take_insert_shape(row, b);
   b.plan.statements.push_back({PlannedStatement::ins, b.last_insert->second, &row, number, buffer});
+}
+
+bool UpdatePlanner::writes_as_last_insert(const Row& row, Building& b) const {
+  if (!b.last_insert) return false;
+  if (inline_flags_) return insert_bits(row) == b.last_insert_bits;
+  insert_columns(row, b.columns);
+  return b.columns == b.last_insert->first;
+}
+
+void UpdatePlanner::take_insert_shape(const Row& row, Building& b) const {
+  insert_columns(row, b.columns);
+  auto& entry = *b.ins.try_emplace(b.columns).first;
+  if (!entry.second) entry.second = b.keep(insert_shape(b.columns));
+  b.last_insert = &entry;
+  b.last_insert_bits = inline_flags_ ? insert_bits(row) : 0;
+}
+
+// The updatable columns a new row writes: those set and those with an initial value.
+void UpdatePlanner::insert_columns(const Row& row, std::vector<int>& columns) const {
+  columns.clear();
+  for (size_t i = 0; i < updatable_.size(); ++i) {
+    if (row.modified(updatable_[i]) || has_initial_[i]) columns.push_back(updatable_[i]);
+  }
+}
+
+// The same columns as bits, for an object whose flags are all inline.
+uint64_t UpdatePlanner::insert_bits(const Row& row) const {
+  return (row.inline_flags() & updatable_bits_) | initial_bits_;
 }
 
 void UpdatePlanner::add_where_key(StatementShape& shape) const {
@@ -102,6 +127,14 @@ void UpdatePlanner::add_where_unchanged(StatementShape& shape, const std::vector
   }
 }
 
+void UpdatePlanner::add_checked(StatementShape& shape) const {
+  for (size_t i = 0; i < shape.binds.size(); ++i) {
+    const Column& column = object_.def().columns[shape.binds[i].column];
+    bool may_misfit = column.type == Type::Decimal || column.width > 0;
+    if (may_misfit && !shape.binds[i].original) shape.checked.push_back(i);
+  }
+}
+
 UpdatePlanner::ShapePtr UpdatePlanner::delete_shape() const {
   auto shape = std::make_shared<StatementShape>();
   shape->sql = "DELETE FROM " + table_;
@@ -119,6 +152,7 @@ UpdatePlanner::ShapePtr UpdatePlanner::update_shape(const std::vector<int>& sets
   shape->sql = "UPDATE " + table_ + " SET " + joined(terms, ", ");
   add_where_key(*shape);
   add_where_unchanged(*shape, sets);
+  add_checked(*shape);
   return shape;
 }
 
@@ -134,6 +168,7 @@ UpdatePlanner::ShapePtr UpdatePlanner::insert_shape(const std::vector<int>& writ
                    ? "INSERT INTO " + table_ + " DEFAULT VALUES"
                    : "INSERT INTO " + table_ + " (" + joined(names, ", ") + ") VALUES (" + joined(marks, ", ") + ")";
   shape->identity_column = identity_column(written);
+  add_checked(*shape);
   return shape;
 }
 

@@ -35,15 +35,21 @@ class UpdatePlanner {
     const StatementShape* del = nullptr;
     Shapes upd, ins;
     std::vector<int> columns;  // the columns the row at hand writes
-    // The last insert's entry of `ins` (map nodes stay put): new rows mostly
-    // write the same columns.
+    // The last insert's entry of `ins` (map nodes stay put), and its columns
+    // as bits when the object has inline flags: new rows mostly write the
+    // same columns.
     const Shapes::value_type* last_insert = nullptr;
+    uint64_t last_insert_bits = 0;
     const StatementShape* keep(ShapePtr shape);  // into the plan
   };
 
   void add_delete(Row& row, long number, Building& b) const;
   void add_update(Row& row, long number, DwBuffer buffer, Building& b) const;
   void add_insert(Row& row, long number, DwBuffer buffer, Building& b) const;
+  bool writes_as_last_insert(const Row& row, Building& b) const;
+  void take_insert_shape(const Row& row, Building& b) const;
+  void insert_columns(const Row& row, std::vector<int>& columns) const;
+  uint64_t insert_bits(const Row& row) const;
   template <typename F>
   static void each_row(RowBuffers& buffers, F&& f);
   ShapePtr delete_shape() const;
@@ -51,12 +57,17 @@ class UpdatePlanner {
   ShapePtr insert_shape(const std::vector<int>& written) const;
   void add_where_key(StatementShape& shape) const;
   void add_where_unchanged(StatementShape& shape, const std::vector<int>& sets) const;
+  void add_checked(StatementShape& shape) const;
   int identity_column(const std::vector<int>& written) const;
 
   const CompiledObject& object_;
   std::string table_;
   std::vector<int> keys_, updatable_;
   std::vector<bool> has_initial_;  // per updatable column
+  // With every column's modified flag inline, the updatable columns and
+  // those of them with an initial value as bits of those flags.
+  bool inline_flags_ = false;
+  uint64_t updatable_bits_ = 0, initial_bits_ = 0;
 };
 
 }  // namespace rt::dw

@@ -171,6 +171,8 @@ Extent extent_of(Magnitude m, int places) {
   return e;
 }
 
+constexpr __int128 power_of_ten(int n) { return n == 0 ? 1 : 10 * power_of_ten(n - 1); }
+
 Extent extent_of(const Decimal& d) {
   using u128 = unsigned __int128;
   u128 m = d.mantissa() < 0 ? -static_cast<u128>(d.mantissa()) : static_cast<u128>(d.mantissa());
@@ -183,7 +185,12 @@ Extent extent_of(const Decimal& d) {
 bool fits_column(const Value& v, int places, int width) {
   if (v.is_null()) return true;
   if (v.type() == Type::Decimal) {
-    Extent e = extent_of(v.as_decimal());
+    Decimal d = v.as_decimal();
+    // Nearly every value has fewer digits and no more places than allowed,
+    // which needs no digit count.
+    constexpr __int128 kBound = power_of_ten(kMaxSignificantDigits);
+    if (d.mantissa() < kBound && d.mantissa() > -kBound && (places < 0 || d.scale() <= places)) return true;
+    Extent e = extent_of(d);
     return e.digits <= kMaxSignificantDigits && (places < 0 || e.places <= places);
   }
   if (v.type() != Type::String || width <= 0) return true;

@@ -20,7 +20,11 @@ bool only_blanks(const char* text) {
 
 std::unique_ptr<SqliteBackend> SqliteBackend::open(const std::string& path, DbError* error, int busy_timeout_ms) {
   sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  // Without the connection's own mutex: a backend, like the transaction over
+  // it, is used by one thread at a time, and the mutex would be taken and
+  // given back around every bind and step of every written row.
+  int rc =
+      sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   std::unique_ptr<SqliteBackend> backend(new SqliteBackend(db));
   if (rc != SQLITE_OK || !backend->configure(busy_timeout_ms)) {
     if (error) *error = {rc == SQLITE_OK ? backend->error_.code : rc, sqlite3_errmsg(db)};

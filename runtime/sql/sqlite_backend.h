@@ -2,7 +2,9 @@
 // ":memory:"), configured in one place, open() — WAL journal, synchronous FULL
 // so that a committed bill survives a power loss, and a busy timeout so that a
 // second writer waits for the lock before it gives up. The backend owns the
-// connection; statements it prepares must not outlive it.
+// connection; statements it prepares must not outlive it. Like the
+// transaction, it is used by one thread at a time (the connection takes no
+// mutex of its own).
 #pragma once
 
 #include <memory>

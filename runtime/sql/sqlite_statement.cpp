@@ -12,20 +12,23 @@ SqliteStatement::SqliteStatement(SqliteBackend& backend, sqlite3_stmt* stmt)
 
 SqliteStatement::~SqliteStatement() { sqlite3_finalize(stmt_); }
 
-bool SqliteStatement::bind(int index, const Value& v) {
-  bool known = index >= 1 && index <= static_cast<int>(texts_.size());
-  // An index out of range gets SQLite's own error for it.
-  return bound(known ? bind_value(stmt_, index, v, texts_[index - 1]) : sqlite3_bind_null(stmt_, index));
-}
+bool SqliteStatement::bind(int index, const Value& v) { return bound(bind_copied(index, v)); }
 
 // A kept text is read where it is, without a copy into the parameter's buffer.
 bool SqliteStatement::bind_kept(int index, const Value& v) {
-  if (v.is_null() || v.type() != Type::String) return bind(index, v);
+  if (v.is_null() || v.type() != Type::String) return bound(bind_copied(index, v));
   const std::string& text = v.as_string();
   return bound(sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC));
 }
 
-bool SqliteStatement::bound(int rc) {
+// Inline, as every bound value passes here.
+inline int SqliteStatement::bind_copied(int index, const Value& v) {
+  bool known = index >= 1 && index <= static_cast<int>(texts_.size());
+  // An index out of range gets SQLite's own error for it.
+  return known ? bind_value(stmt_, index, v, texts_[index - 1]) : sqlite3_bind_null(stmt_, index);
+}
+
+inline bool SqliteStatement::bound(int rc) {
   if (rc == SQLITE_OK) return true;
   backend_.record_error();
   return false;

@@ -33,6 +33,7 @@ class SqliteStatement : public Statement {
   bool reset() override;
 
  private:
+  int bind_copied(int index, const Value& v);
   bool bound(int rc);
 
   SqliteBackend& backend_;

@@ -11,7 +11,7 @@ namespace rt::sql {
 namespace {
 
 // The statement keeps `text` unchanged until this parameter is bound again.
-int bind_kept_text(sqlite3_stmt* stmt, int index, const std::string& text) {
+int bind_kept_text(sqlite3_stmt* stmt, int index, std::string_view text) {
   return sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
 }
 
@@ -32,42 +32,58 @@ std::optional<long long> whole_int64(const Decimal& d) {
   return small / unit;
 }
 
-// What totext gives for a decimal (its normalized digits), written into `out`
-// without temporaries: binding runs once per value of every written row.
-void write_decimal(const Decimal& d, std::string& out) {
+// Room for `size` characters at the start of `text`, which keeps its size
+// from then on: a parameter rebound once per row writes in place.
+char* room(std::string& text, size_t size) {
+  if (text.size() < size) text.resize(size);
+  return text.data();
+}
+
+// The digits of a magnitude with `scale` places, trailing zeros of the
+// fraction left out, written backwards to end at `end`; gives their start.
+template <typename Magnitude>
+char* write_digits(Magnitude m, int scale, char* end) {
+  for (; scale > 0 && m % 10 == 0; m /= 10) --scale;
+  char* at = end;
+  for (; scale > 0; --scale, m /= 10) *--at = char('0' + int(m % 10));
+  if (at != end) *--at = '.';
+  do {
+    *--at = char('0' + int(m % 10));
+    m /= 10;
+  } while (m != 0);
+  return at;
+}
+
+// What totext gives for a decimal (its normalized digits), written into
+// `text` without temporaries: binding runs once per value of every written
+// row. Gives the text's start and length within `text`.
+std::string_view write_decimal(const Decimal& d, std::string& text) {
   using u128 = unsigned __int128;
+  constexpr size_t kRoom = 48;  // 39 digits, a point and a sign
+  char* end = room(text, kRoom) + kRoom;
   u128 magnitude = d.mantissa() < 0 ? -static_cast<u128>(d.mantissa()) : static_cast<u128>(d.mantissa());
-  char digits[48];  // least significant first
-  int count = 0, scale = d.scale(), first = 0;
-  for (; magnitude > std::numeric_limits<uint64_t>::max(); magnitude /= 10)
-    digits[count++] = char('0' + int(magnitude % 10));
-  for (auto small = static_cast<uint64_t>(magnitude); count == 0 || small > 0; small /= 10)
-    digits[count++] = char('0' + int(small % 10));
-  while (count <= scale) digits[count++] = '0';
-  for (; scale > 0 && digits[first] == '0'; ++first) --scale;
-  char text[56];
-  int length = 0;
-  if (d.mantissa() < 0) text[length++] = '-';
-  for (int i = count - 1; i >= first; --i) {
-    text[length++] = digits[i];
-    if (i == first + scale && scale > 0) text[length++] = '.';
-  }
-  out.assign(text, length);
+  char* at = magnitude <= std::numeric_limits<uint64_t>::max()
+                 ? write_digits(static_cast<uint64_t>(magnitude), d.scale(), end)
+                 : write_digits(magnitude, d.scale(), end);
+  if (d.mantissa() < 0) *--at = '-';
+  return std::string_view(at, end - at);
 }
 
 // The canonical text of a date, time or datetime, as totext gives it, written
-// into `out`; values outside the calendar take totext's own way.
-void write_moment(const Value& v, std::string& out) {
-  char text[32];
+// into `text`; values outside the calendar take totext's own way. Gives the
+// text's start and length within `text`.
+std::string_view write_moment(const Value& v, std::string& text) {
+  constexpr size_t kRoom = 32;
   if (v.type() == Type::Time) {
     Time t = v.as_time();
-    if (!t.valid()) return void(out = totext(v).as_string());
-    return void(out.assign(text, write_canonical(text, t)));
+    if (!t.valid()) return text = totext(v).as_string();
+    return std::string_view(text.data(), write_canonical(room(text, kRoom), t));
   }
   DateTime dt = v.as_datetime();
-  if (!dt.date.valid() || !dt.time.valid()) return void(out = totext(v).as_string());
-  if (v.type() == Type::Date) return void(out.assign(text, write_canonical(text, dt.date)));
-  out.assign(text, write_canonical(text, dt));
+  if (!dt.date.valid() || !dt.time.valid()) return text = totext(v).as_string();
+  int length =
+      v.type() == Type::Date ? write_canonical(room(text, kRoom), dt.date) : write_canonical(room(text, kRoom), dt);
+  return std::string_view(text.data(), length);
 }
 
 std::optional<Decimal> shifted(Decimal d, int exponent) {
@@ -195,8 +211,7 @@ int bind_value(sqlite3_stmt* stmt, int index, const Value& v, std::string& text)
   if (v.is_null()) return sqlite3_bind_null(stmt, index);
   switch (v.type()) {
     case Type::String:
-      text.assign(v.as_string());
-      break;
+      return bind_kept_text(stmt, index, text = v.as_string());
     case Type::Integer:
     case Type::Long:
       return sqlite3_bind_int64(stmt, index, v.as_long());
@@ -205,13 +220,11 @@ int bind_value(sqlite3_stmt* stmt, int index, const Value& v, std::string& text)
     case Type::Decimal: {
       Decimal d = v.as_decimal();
       if (auto whole = whole_int64(d)) return sqlite3_bind_int64(stmt, index, *whole);
-      write_decimal(d, text);
-      break;
+      return bind_kept_text(stmt, index, write_decimal(d, text));
     }
     default:
-      write_moment(v, text);
+      return bind_kept_text(stmt, index, write_moment(v, text));
   }
-  return bind_kept_text(stmt, index, text);
 }
 
 // A connection is used by one thread at a time, so the column's value is read

@@ -173,12 +173,9 @@ long long Value::as_long() const {
   wrong_kind(*this, "long");
 }
 
-Decimal Value::as_decimal() const {
+Decimal Value::decimal_out_of_cell() const {
   if (is_null()) wrong_kind(*this, "decimal");
-  if (type() == Type::Decimal) {
-    if (form_ == Form::shared) return static_cast<const Shared::Wide*>(cell_.shared)->decimal;
-    return Decimal::from_parts(cell_.number, scale_);
-  }
+  if (type() == Type::Decimal) return static_cast<const Shared::Wide*>(cell_.shared)->decimal;
   if (type() == Type::Integer || type() == Type::Long) return Decimal(cell_.number);
   wrong_kind(*this, "decimal");
 }

@@ -60,6 +60,10 @@ class Decimal {
   friend bool operator==(const Decimal& a, const Decimal& b);
 
  private:
+  friend class Value;
+  // Parts known to be in range: those a value keeps in its cell.
+  Decimal(long long mantissa, uint8_t scale) : mantissa_(mantissa), scale_(scale) {}
+
   __int128 mantissa_ = 0;
   int scale_ = 0;
 };
@@ -142,12 +146,22 @@ class Value {
 
   Type type() const { return static_cast<Type>(type_); }
   bool is_null() const { return form_ == Form::null; }
+  // Starts loading the out-of-line part into the cache, for a loop that
+  // will read many values lying scattered on the heap. Always inlined: a
+  // call that only prefetches has no effect the optimizer must keep.
+  [[gnu::always_inline]] void prefetch() const {
+    if (form_ == Form::shared) __builtin_prefetch(cell_.shared);
+  }
 
   // Typed access; the value must be of that kind (or convertible without loss
   // between integer, long and decimal). Calling on a null throws CallFailed.
   const std::string& as_string() const;
   long long as_long() const;
-  Decimal as_decimal() const;
+  Decimal as_decimal() const {
+    // Inline for the decimal in the cell: engines read one per item of every row.
+    if (type_ == static_cast<uint8_t>(Type::Decimal) && form_ == Form::in_cell) return Decimal(cell_.number, scale_);
+    return decimal_out_of_cell();
+  }
   Date as_date() const;
   Time as_time() const;
   DateTime as_datetime() const;
@@ -184,6 +198,7 @@ class Value {
     form_ = Form::null;
   }
   void destroy();
+  Decimal decimal_out_of_cell() const;  // any other number, or CallFailed
   void take(const Value& other) {
     cell_ = other.cell_;
     type_ = other.type_;

@@ -217,6 +217,32 @@ TEST_F(DataWindowDatabase, UpdatePlanDeletesThenUpdatesThenInserts) {
   EXPECT_EQ(query("SELECT count(*) FROM lines WHERE lsh = '0000000001'"), "3") << "update does not commit";
 }
 
+// New rows given other columns than the row before take their own INSERT,
+// and one given the same columns as an earlier row takes that row's again.
+TEST_F(DataWindowDatabase, EachNewRowIsInsertedWithTheColumnsItWasGiven) {
+  struct Given {
+    const char* lsh;
+    const char* column;
+    const char* value;
+  } rows[] = {{"0000000005", "lines_bz", "note"},
+              {"0000000005", "lines_clbh", "P1"},
+              {"0000000005", "lines_clbh", "P2"},
+              {"0000000006", "lines_bz", "other"}};
+  for (const Given& g : rows) {
+    long row = lines.insertrow(0);
+    lines.setitem(row, "lines_lsh", Value(g.lsh));
+    lines.setitem(row, g.column, Value(g.value));
+  }
+  EXPECT_EQ(lines.plan().text(),
+            "INSERT INTO lines (lsh, qty, bz) VALUES (?, ?, ?) | 0000000005, 0, note\n"
+            "INSERT INTO lines (lsh, qty, clbh) VALUES (?, ?, ?) | 0000000005, 0, P1\n"
+            "INSERT INTO lines (lsh, qty, clbh) VALUES (?, ?, ?) | 0000000005, 0, P2\n"
+            "INSERT INTO lines (lsh, qty, bz) VALUES (?, ?, ?) | 0000000006, 0, other");
+  ASSERT_EQ(lines.update(), 1) << sqlca.sqlerrtext;
+  EXPECT_EQ(query("SELECT lsh, bz, clbh FROM lines WHERE lsh >= '0000000005' ORDER BY id"),
+            "0000000005|note|null\n0000000005|无|P1\n0000000005|无|P2\n0000000006|other|null");
+}
+
 TEST_F(DataWindowDatabase, AFailedUpdateKeepsEverythingPendingAndARetryWritesIt) {
   long added = pend_one_of_each(lines, "-1");
   std::string plan = lines.plan().text();
@@ -359,6 +385,60 @@ TEST_F(DataWindowDatabase, WithoutResetFlagEverythingStaysPendingUntilResetUpdat
   EXPECT_EQ(query("SELECT id, qty, bz FROM lines WHERE lsh = '0000000001' ORDER BY id"),
             std::string("2|2|kept\n3|3|无\n") + (db_.on_server() ? "8" : "7") + "|1|无")
       << "written once, by the retry";
+}
+
+// The line grid with a note of at most five characters.
+const Definition& narrow_note_lines() {
+  static const Definition def = [] {
+    Definition d = testing::lines_object();
+    for (Column& c : d.columns) {
+      if (c.name == "lines_bz") c.width = 5;
+    }
+    return d;
+  }();
+  return def;
+}
+
+// A value set into a column that cannot store it as it is refuses the whole
+// update before anything is sent, naming the column; a stored row's change
+// and a new row are checked alike.
+TEST_F(DataWindowDatabase, AValueItsColumnCannotStoreIsRefusedBeforeAnythingIsSent) {
+  struct Case {
+    long row;  // 0: a new row
+    const char* column;
+    Value value;
+    const char* refusal;  // nullptr: stored
+  } cases[] = {
+      {0, "lines_qty", dec("123456789012.456"), nullptr},
+      {0, "lines_qty", dec("123456789012.4567"), nullptr},  // rounded to the column's places first
+      {0, "lines_qty", dec("1234567890123.456"), "the value 1234567890123.456 does not fit the column lines_qty"},
+      {2, "lines_pf", dec("-1234567890123456"), "the value -1234567890123456 does not fit the column lines_pf"},
+      {0, "lines_bz", Value("五个字备注"), nullptr},
+      {2, "lines_bz", Value("六个字的备注"), "the value 六个字的备注 does not fit the column lines_bz"},
+  };
+  for (const Case& c : cases) {
+    DataWindow narrow(narrow_note_lines());
+    narrow.settransobject(sqlca);
+    testing::EventLog refusals;
+    narrow.set_notifier(refusals.notifier());
+    narrow.retrieve(Value("0000000001"));
+    narrow.setitem(1, "lines_bz", Value("first"));
+    long row = c.row ? c.row : narrow.insertrow(0);
+    if (!c.row) narrow.setitem(row, "lines_lsh", Value("0000000001"));
+    narrow.setitem(row, c.column, c.value);
+    if (!c.refusal) {
+      EXPECT_EQ(narrow.update(), 1) << c.value.debug() << ": " << sqlca.sqlerrtext;
+      EXPECT_EQ(sqlca.rollback(), 0);
+      continue;
+    }
+    EXPECT_EQ(narrow.update(), -1) << c.value.debug();
+    EXPECT_EQ(refusals.lines, Lines{"dberror code=-1 row=" + std::to_string(row)}) << c.value.debug();
+    EXPECT_EQ(refusals.last.sqlerrtext, c.refusal);
+    EXPECT_EQ(sqlca.sqlerrtext, c.refusal);
+    EXPECT_FALSE(sqlca.in_write()) << c.value.debug() << ": not even the write lock was taken";
+    EXPECT_EQ(query("SELECT count(*) FROM lines WHERE bz = 'first'"), "0");
+    EXPECT_EQ(narrow.getitemstatus(1), RowStatus::data_modified) << "every row stays pending";
+  }
 }
 
 TEST_F(DataWindowDatabase, UpdateWithoutAcceptLeavesThePendingEditAlone) {

@@ -236,7 +236,12 @@ TEST(DataWindowRows, EveryColumnOfAWideObjectKeepsItsModifiedFlag) {
                {"wide_c63", RowStatus::data_modified}, {"wide_c64", RowStatus::data_modified},
                {"wide_c65", RowStatus::not_modified},  {"wide_c69", RowStatus::data_modified}};
   for (const auto& c : cases) EXPECT_EQ(dw.getitemstatus(1, c.column), c.status) << c.column;
-  EXPECT_EQ(dw.plan().text(), "INSERT INTO wide (c1, c63, c64, c69) VALUES (?, ?, ?, ?) | c1, c63, c64, c69");
+  dw.setitem(dw.insertrow(0), "wide_c64", Value("alone"));
+  dw.setitem(dw.insertrow(0), "wide_c69", Value("alone"));
+  EXPECT_EQ(dw.plan().text(),
+            "INSERT INTO wide (c1, c63, c64, c69) VALUES (?, ?, ?, ?) | c1, c63, c64, c69\n"
+            "INSERT INTO wide (c64) VALUES (?) | alone\n"
+            "INSERT INTO wide (c69) VALUES (?) | alone");
 }
 
 TEST(DataWindowRows, SelectionAndCurrentRow) {
