@@ -171,8 +171,6 @@ Extent extent_of(Magnitude m, int places) {
   return e;
 }
 
-constexpr __int128 power_of_ten(int n) { return n == 0 ? 1 : 10 * power_of_ten(n - 1); }
-
 Extent extent_of(const Decimal& d) {
   using u128 = unsigned __int128;
   u128 m = d.mantissa() < 0 ? -static_cast<u128>(d.mantissa()) : static_cast<u128>(d.mantissa());

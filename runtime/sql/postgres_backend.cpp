@@ -65,13 +65,6 @@ std::string without_final_semicolon(std::string sql) {
   return sql;
 }
 
-bool has_returning(const std::string& sql) {
-  for (const Token& t : tokenize(sql)) {
-    if (same_word(t, "returning")) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 long PostgresBackend::code_of_sqlstate(const char* sqlstate) { return code_of(sqlstate); }
@@ -110,17 +103,14 @@ std::string PostgresBackend::primary_key(const std::string& table) {
   auto known = keys_.find(table);
   if (known != keys_.end()) return known->second;
   free_connection();
-  const char* query =
+  // One row, the key or null, once the table exists.
+  auto rows = catalog_rows(
       "SELECT (SELECT a.attname FROM pg_index i JOIN pg_attribute a ON a.attrelid = i.indrelid AND a.attnum = "
       "i.indkey[0] WHERE i.indrelid = r.oid AND i.indisprimary AND i.indnkeyatts = 1) FROM (SELECT "
-      "to_regclass($1) AS oid) r WHERE r.oid IS NOT NULL";
-  const char* values[] = {table.c_str()};
-  PGresult* r = PQexecParams(conn_, query, 1, nullptr, values, nullptr, nullptr, 0);
-  bool found = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1;
-  std::string key = found ? PQgetvalue(r, 0, 0) : "";
-  PQclear(r);
-  if (found) keys_[table] = key;
-  return key;
+      "to_regclass($1) AS oid) r WHERE r.oid IS NOT NULL",
+      table);
+  if (!rows || rows->size() != 1) return "";
+  return keys_[table] = rows->front();
 }
 
 std::unique_ptr<Statement> PostgresBackend::prepare(const std::string& sql) {
@@ -198,18 +188,26 @@ void PostgresBackend::drop_discarded() {
 // returns something itself; "" when there is none.
 std::string PostgresBackend::identity_column(const std::string& sql) {
   std::string table = inserted_table(sql);
-  if (table.empty() || has_returning(sql)) return "";
+  if (table.empty() || has_word(sql, "returning")) return "";
   auto known = identities_.find(table);
   if (known != identities_.end()) return known->second;
-  const char* query =
-      "SELECT attname FROM pg_attribute WHERE attrelid = to_regclass($1) AND attidentity <> '' AND NOT attisdropped";
+  auto rows = catalog_rows(
+      "SELECT attname FROM pg_attribute WHERE attrelid = to_regclass($1) AND attidentity <> '' AND NOT attisdropped",
+      table);
+  if (!rows) return "";
+  return identities_[table] = rows->size() == 1 ? rows->front() : "";
+}
+
+std::optional<std::vector<std::string>> PostgresBackend::catalog_rows(const char* query, const std::string& table) {
   const char* values[] = {table.c_str()};
   PGresult* r = PQexecParams(conn_, query, 1, nullptr, values, nullptr, nullptr, 0);
-  bool found = PQresultStatus(r) == PGRES_TUPLES_OK;
-  std::string column = found && PQntuples(r) == 1 ? PQgetvalue(r, 0, 0) : "";
+  std::optional<std::vector<std::string>> rows;
+  if (PQresultStatus(r) == PGRES_TUPLES_OK) {
+    rows.emplace();
+    for (int i = 0; i < PQntuples(r); ++i) rows->emplace_back(PQgetvalue(r, i, 0));
+  }
   PQclear(r);
-  if (found) identities_[table] = column;
-  return column;
+  return rows;
 }
 
 bool PostgresBackend::exec(const std::string& sql) {

@@ -47,17 +47,6 @@ std::string distinct_from(const std::string& column, const std::string& value) {
   return "( " + column + " < " + value + " OR " + column + " > " + value + " OR " + column + " IS NULL )";
 }
 
-bool has_subquery(const std::string& condition) {
-  for (const Token& t : tokenize(condition)) {
-    if (same_word(t, "select")) return true;
-  }
-  return false;
-}
-
-bool keyed_by_its_column(const CorrelatedAggregate& a, const PrimaryKeyOf& key_of) {
-  return same_word(Token{Token::Kind::Word, key_of(a.view)}, a.key);
-}
-
 // A correlated aggregate over a relation keyed by the correlated column
 // reads one row or none: that row's value, or what the fallback gives for none.
 std::string keys_to_update(const LiteralUpdate& u, const std::string& key, const std::string& guard,
@@ -66,7 +55,7 @@ std::string keys_to_update(const LiteralUpdate& u, const std::string& key, const
   std::string joins;
   for (const std::string& term : and_terms(u.condition)) {
     auto a = correlated_aggregate(term, u.table);
-    if (!a || !keyed_by_its_column(*a, key_of)) {
+    if (!a || !same_name(key_of(a->view), a->key)) {
       where.push_back(term);
       continue;
     }
@@ -87,7 +76,7 @@ void skip_unchanged_rows(Tokens& tokens, const PrimaryKeyOf& key_of) {
   auto update = literal_update(tokens);
   if (!update) return;
   std::string guard = distinct_from(update->column, as_untyped(update->literal));
-  std::string key = has_subquery(update->condition) && key_of ? key_of(update->table) : "";
+  std::string key = has_word(update->condition, "select") && key_of ? key_of(update->table) : "";
   if (key.empty()) {
     tokens = tokenize(guarded(*update, guard));
   } else {

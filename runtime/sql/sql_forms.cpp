@@ -71,7 +71,7 @@ bool aggregate_function(const Sigs& s, size_t i) {
 // The name a column reference s[from, to) gives where it is bare or qualified by `table`.
 std::optional<std::string> column_named(const Sigs& s, size_t from, size_t to, const std::string& table) {
   if (to == from + 1) return s[from].token->text;
-  if (!same_word(*s[from].token, table)) return std::nullopt;
+  if (!same_word(*s[from].token, table) && s[from].token->text != table) return std::nullopt;
   return s[to - 1].token->text;
 }
 
@@ -191,8 +191,7 @@ std::optional<Membership> membership(const Tokens& tokens, const Sigs& s, size_t
   if (!(after + 1 == to || (where && after + 2 < to && stands_alone(s, after + 1, to - 1, s[after].depth))))
     return std::nullopt;
   const Token& table = *s[*column_stop + 1].token;
-  bool qualified = *column_stop == column + 3;
-  if (qualified && !same_word(*s[column].token, table.text) && s[column].token->text != table.text) return std::nullopt;
+  if (!column_named(s, column, *column_stop, table.text)) return std::nullopt;
   m.operand = span(tokens, s, from, *operand);
   m.column = span(tokens, s, column, *column_stop);
   m.table = table.text;

@@ -110,13 +110,22 @@ bool is_symbol(const Token& token, std::string_view symbol) {
 }
 
 bool same_word(const Token& token, std::string_view word) {
-  if (token.kind != Kind::Word || token.text.size() != word.size()) return false;
-  for (size_t i = 0; i < word.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(token.text[i])) != std::tolower(static_cast<unsigned char>(word[i]))) {
-      return false;
-    }
+  return token.kind == Kind::Word && same_name(token.text, word);
+}
+
+bool same_name(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
   }
   return true;
+}
+
+bool has_word(std::string_view sql, std::string_view word) {
+  for (const Token& t : tokenize(sql)) {
+    if (same_word(t, word)) return true;
+  }
+  return false;
 }
 
 bool first_word_is(std::string_view sql, std::string_view word) {

@@ -26,6 +26,9 @@ size_t next_significant(const std::vector<Token>& tokens, size_t from);
 std::optional<size_t> closing_paren(const std::vector<Token>& tokens, size_t open);
 bool is_symbol(const Token& token, std::string_view symbol);
 bool same_word(const Token& token, std::string_view word);  // case-insensitive
+bool same_name(std::string_view a, std::string_view b);     // case-insensitive
+// Whether any word of `sql` outside its literals is `word`.
+bool has_word(std::string_view sql, std::string_view word);
 
 // The statement's first keyword, case-insensitive, after blanks and opening parentheses.
 bool first_word_is(std::string_view sql, std::string_view word);

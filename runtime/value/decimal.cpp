@@ -12,12 +12,6 @@ namespace {
 using i128 = __int128;
 constexpr i128 kMaxMantissa = std::numeric_limits<i128>::max();
 
-i128 power_of_ten(int n) {
-  i128 p = 1;
-  for (int i = 0; i < n; ++i) p *= 10;
-  return p;
-}
-
 // a * 10^n, or nullopt when it leaves the mantissa's range.
 std::optional<i128> scale_up(i128 a, int n) {
   i128 result = a;

@@ -20,6 +20,13 @@
 
 namespace rt {
 
+// 10 to the power n, for n from 0 to 38.
+constexpr __int128 power_of_ten(int n) {
+  __int128 p = 1;
+  for (int i = 0; i < n; ++i) p *= 10;
+  return p;
+}
+
 // Exact fixed-point decimal: a 128-bit mantissa and a scale (digits after the
 // point, 0..18). Never goes through double.
 class Decimal {

@@ -603,6 +603,7 @@ void server_upkeep_statement(benchmark::State& state, Upkeep upkeep, bool as_sen
   std::unique_ptr<PGconn, void (*)(PGconn*)> db(PQconnectdb(database(lines, Side::Server).c_str()), PQfinish);
   // As the backend sends it, which knows the database's keys.
   auto backend = rt::sql::PostgresBackend::open(database(lines, Side::Server), nullptr);
+  if (!backend) return state.SkipWithError("cannot reach the server");
   Sent sent{as_sent ? backend->translate(upkeep.sql) : rt::sql::postgres_syntax(upkeep.sql), {}};
   backend.reset();
   if (upkeep.bill) {
