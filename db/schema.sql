@@ -92,11 +92,14 @@ CREATE TABLE cgd (
 -- (the dialect leaves the others alone), so the entries of all others stay put.
 CREATE INDEX cgd_lsh ON cgd (lsh, ddzt);
 CREATE INDEX cgd_zt ON cgd (zt, lsh);
--- On the server the upkeep reads each line's state and quantity in key order
--- from the first index alone, and finds the lines of the orders that are not
--- complete by their state in the second.
+-- The upkeep reads each line's state and quantity in key order from the
+-- first index alone, and finds the lines of the orders that are not complete
+-- by their state in the second.
+-- SQLite only:
+CREATE INDEX cgd_state ON cgd (id, zt, sl);
+-- End of SQLite only.
 -- PostgreSQL: CREATE UNIQUE INDEX cgd_state ON cgd (id) INCLUDE (zt, sl);
--- PostgreSQL: CREATE INDEX cgd_ddzt ON cgd (ddzt, lsh);
+CREATE INDEX cgd_ddzt ON cgd (ddzt, lsh);
 -- The order-line picker matches the supplier with LIKE, which ignores case:
 -- only an index that ignores case can narrow it. On the server that LIKE is
 -- ILIKE, which a btree narrows by no prefix that starts with a letter; the

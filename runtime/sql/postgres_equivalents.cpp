@@ -47,29 +47,9 @@ std::string distinct_from(const std::string& column, const std::string& value) {
   return "( " + column + " < " + value + " OR " + column + " > " + value + " OR " + column + " IS NULL )";
 }
 
-// A correlated aggregate over a relation keyed by the correlated column
-// reads one row or none: that row's value, or what the fallback gives for none.
-std::string keys_to_update(const LiteralUpdate& u, const std::string& key, const std::string& guard,
-                           const PrimaryKeyOf& key_of) {
-  std::vector<std::string> where;
-  std::string joins;
-  for (const std::string& term : and_terms(u.condition)) {
-    auto a = correlated_aggregate(term, u.table);
-    if (!a || !same_name(key_of(a->view), a->key)) {
-      where.push_back(term);
-      continue;
-    }
-    // Under names of its own, so that no column of the condition is taken for one of v's.
-    std::string alias = "rt_agg" + std::to_string(where.size());
-    std::string value = alias + ".rt_value";
-    where.push_back(a->before + (a->fallback.empty() ? value : "coalesce ( " + value + " , " + a->fallback + " )") +
-                    a->after);
-    joins += " LEFT JOIN ( SELECT " + a->key + " AS rt_key , " + a->column + " AS rt_value FROM " + a->view + " ) AS " +
-             alias + " ON " + alias + ".rt_key = " + a->outer;
-  }
-  std::string sql = "SELECT " + u.table + "." + key + " FROM " + u.table + joins + " WHERE " + guard;
-  for (const std::string& term : where) sql += " And ( " + term + " )";
-  return sql;
+// The joined row's value, or what the fallback gives for none.
+std::string joined_value(const CorrelatedAggregate& a, const std::string& value) {
+  return a.fallback.empty() ? value : "coalesce ( " + value + " , " + a.fallback + " )";
 }
 
 void skip_unchanged_rows(Tokens& tokens, const PrimaryKeyOf& key_of) {
@@ -81,7 +61,7 @@ void skip_unchanged_rows(Tokens& tokens, const PrimaryKeyOf& key_of) {
     tokens = tokenize(guarded(*update, guard));
   } else {
     tokens = tokenize(update->head + " Where " + key + " = ANY ( ARRAY ( " +
-                      keys_to_update(*update, key, guard, key_of) + " ) )");
+                      keys_to_update(*update, key, guard, key_of, joined_value) + " ) )");
   }
 }
 

@@ -119,6 +119,13 @@ std::optional<size_t> read_aggregate(const Sigs& s, size_t select, const std::st
   return *outer;
 }
 
+// How many tokens at s[i] name a listed column anew (`AS n` or `n`): the name
+// a list gives its values plays no part in a membership.
+size_t listed_name_length(const Sigs& s, size_t i) {
+  if (word_at(s, i, "as")) return name_at(s, i + 1) ? 2 : 0;
+  return name_at(s, i) && !word_at(s, i, "from") ? 1 : 0;
+}
+
 bool integer_literal(const Token& t) {
   return t.kind == Kind::Number &&
          std::all_of(t.text.begin(), t.text.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -185,12 +192,14 @@ std::optional<Membership> membership(const Tokens& tokens, const Sigs& s, size_t
   }
   size_t column = open + 2 + (word_at(s, open + 2, "distinct") || word_at(s, open + 2, "all"));
   auto column_stop = column_end(s, column);
-  if (!column_stop || !word_at(s, *column_stop, "from") || !name_at(s, *column_stop + 1)) return std::nullopt;
-  size_t after = *column_stop + 2;
+  if (!column_stop) return std::nullopt;
+  size_t from_at = *column_stop + listed_name_length(s, *column_stop);
+  if (!word_at(s, from_at, "from") || !name_at(s, from_at + 1)) return std::nullopt;
+  size_t after = from_at + 2;
   bool where = word_at(s, after, "where");
   if (!(after + 1 == to || (where && after + 2 < to && stands_alone(s, after + 1, to - 1, s[after].depth))))
     return std::nullopt;
-  const Token& table = *s[*column_stop + 1].token;
+  const Token& table = *s[from_at + 1].token;
   if (!column_named(s, column, *column_stop, table.text)) return std::nullopt;
   m.operand = span(tokens, s, from, *operand);
   m.column = span(tokens, s, column, *column_stop);
@@ -238,6 +247,7 @@ std::optional<CorrelatedAggregate> correlated_aggregate(const std::string& term,
   auto close = select ? read_aggregate(s, *select, table, a) : std::nullopt;
   if (!close) return std::nullopt;
   a.before = text_of(tokens, 0, s[*select - 1].index);
+  a.subquery = text_of(tokens, s[*select - 1].index, s[*close].index + 1);
   a.after = text_of(tokens, s[*close].index + 1, tokens.size());
   return a;
 }
@@ -261,6 +271,27 @@ std::optional<LiteralUpdate> literal_update(const Tokens& tokens) {
 std::string guarded(const LiteralUpdate& update, const std::string& guard) {
   std::string sql = update.head + " Where " + guard;
   if (!update.condition.empty()) sql += " And ( " + update.condition + " )";
+  return sql;
+}
+
+std::string keys_to_update(const LiteralUpdate& u, const std::string& key, const std::string& guard,
+                           const KeyOf& key_of, const JoinedValue& joined) {
+  std::vector<std::string> where;
+  std::string joins;
+  for (const std::string& term : and_terms(u.condition)) {
+    auto a = correlated_aggregate(term, u.table);
+    if (!a || !same_name(key_of(a->view), a->key)) {
+      where.push_back(term);
+      continue;
+    }
+    // Under names of its own, so that no column of the condition is taken for one of v's.
+    std::string alias = "rt_agg" + std::to_string(where.size());
+    where.push_back(a->before + joined(*a, alias + ".rt_value") + a->after);
+    joins += " LEFT JOIN ( SELECT " + a->key + " AS rt_key , " + a->column + " AS rt_value FROM " + a->view + " ) AS " +
+             alias + " ON " + alias + ".rt_key = " + a->outer;
+  }
+  std::string sql = "SELECT " + u.table + "." + key + " FROM " + u.table + joins + " WHERE " + guard;
+  for (const std::string& term : where) sql += " And ( " + term + " )";
   return sql;
 }
 

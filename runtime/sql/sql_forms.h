@@ -72,7 +72,7 @@ std::vector<std::string> and_terms(const std::string& condition);
 // to, in a term as `before` (…) `after`.
 struct CorrelatedAggregate {
   std::string function, column, fallback, view, key, outer;  // fallback "" without ifnull
-  std::string before, after;
+  std::string before, subquery, after;                       // the term, the subquery as written
 };
 // That subquery where it is the term's only one and the term has no
 // parameter, correlated with a column of `table`; nullopt for any other term.
@@ -89,5 +89,16 @@ struct LiteralUpdate {
 std::optional<LiteralUpdate> literal_update(const Tokens& tokens);
 // The update again, its rows narrowed by `guard` ahead of its own condition.
 std::string guarded(const LiteralUpdate& update, const std::string& guard);
+
+// A relation's one-column key, "" where it has none or it is unknown.
+using KeyOf = std::function<std::string(const std::string& relation)>;
+// What stands for an aggregate over the one row `value` is read from.
+using JoinedValue = std::function<std::string(const CorrelatedAggregate&, const std::string& value)>;
+// The SELECT of the `key` of each row the update changes, narrowed by
+// `guard` first; a correlated aggregate over a relation `key_of` finds keyed
+// by its correlated column reads one row or none, so it is an outer join on
+// that key instead, the joined row's value read through `joined`.
+std::string keys_to_update(const LiteralUpdate& update, const std::string& key, const std::string& guard,
+                           const KeyOf& key_of, const JoinedValue& joined);
 
 }  // namespace rt::sql::forms

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include "runtime/sql/sqlite_catalogue.h"
 #include "runtime/sql/sqlite_dialect.h"
 #include "runtime/sql/sqlite_statement.h"
 #include "runtime/sql/transaction.h"
@@ -40,9 +41,11 @@ bool SqliteBackend::configure(int busy_timeout_ms) {
   return exec("PRAGMA journal_mode=WAL") && exec("PRAGMA synchronous=FULL");
 }
 
+SqliteBackend::SqliteBackend(sqlite3* db) : db_(db), catalogue_(catalogue_of(db)) {}
+
 SqliteBackend::~SqliteBackend() { sqlite3_close_v2(db_); }
 
-std::string SqliteBackend::translate(const std::string& sql) { return translate_for_sqlite(sql); }
+std::string SqliteBackend::translate(const std::string& sql) { return translate_for_sqlite(sql, catalogue_); }
 
 std::unique_ptr<Statement> SqliteBackend::prepare(const std::string& sql) {
   sqlite3_stmt* stmt = nullptr;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "runtime/sql/backend.h"
+#include "runtime/sql/sqlite_equivalents.h"
 
 struct sqlite3;
 
@@ -46,10 +47,11 @@ class SqliteBackend : public Backend {
   void record_error(long code, std::string text);
 
  private:
-  explicit SqliteBackend(sqlite3* db) : db_(db) {}
+  explicit SqliteBackend(sqlite3* db);
   bool configure(int busy_timeout_ms);
 
   sqlite3* db_;
+  SqliteCatalogue catalogue_;
   DbError error_;
 };
 

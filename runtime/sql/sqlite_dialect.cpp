@@ -105,10 +105,10 @@ void to_sqlite_syntax(Tokens& tokens) {
 
 }  // namespace
 
-std::string translate_for_sqlite(const std::string& sql) {
+std::string translate_for_sqlite(const std::string& sql, const SqliteCatalogue& catalogue) {
   Tokens tokens = tokenize(sql);
   to_sqlite_syntax(tokens);
-  use_faster_equivalents(tokens);
+  use_faster_equivalents(tokens, catalogue);
   return join(tokens);
 }
 

@@ -7,9 +7,12 @@
 
 #include <string>
 
+#include "runtime/sql/sqlite_equivalents.h"
+
 namespace rt::sql {
 
-std::string translate_for_sqlite(const std::string& sql);
+// `catalogue` tells the equivalents what they read of the database.
+std::string translate_for_sqlite(const std::string& sql, const SqliteCatalogue& catalogue = {});
 // The server forms alone, without the faster equivalents: the statement as
 // written, in SQLite's syntax.
 std::string sqlite_syntax(const std::string& sql);

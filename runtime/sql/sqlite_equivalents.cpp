@@ -54,17 +54,21 @@ bool separate_extremes(Tokens& tokens) {
   return replace_all(tokens, sql);
 }
 
-// --- Membership in a whole column as a probe -------------------------------
+// --- Membership as a probe --------------------------------------------------
 
-// `x in ( select [distinct] y from t )` exactly filling s[from, to), as the
-// probe that reads the same rows; nullopt for any other condition.
-std::optional<std::string> probe_for(const Tokens& tokens, const Sigs& s, size_t from, size_t to) {
+// `x in ( select [distinct] y from t [where …] )` exactly filling s[from, to),
+// as the probe that reads the same rows where the list is to be probed;
+// nullopt for any other condition.
+std::optional<std::string> probe_for(const Tokens& tokens, const Sigs& s, size_t from, size_t to,
+                                     const SqliteCatalogue& catalogue) {
   auto m = membership(tokens, s, from, to);
-  if (!m || m->negated || !m->condition.empty()) return std::nullopt;
+  if (!m || m->negated) return std::nullopt;
+  if (!m->condition.empty() && !(catalogue.lists_many && catalogue.lists_many(m->table, m->condition)))
+    return std::nullopt;
   // The column is renamed inside a subquery of its own, so that the outer
   // operand cannot be taken for a column of the probed table.
-  return "EXISTS ( SELECT 1 FROM ( SELECT " + m->column + " AS rt_in_value FROM " + m->table + " ) WHERE " +
-         m->operand + " = rt_in_value )";
+  return "EXISTS ( SELECT 1 FROM ( SELECT " + m->column + " AS rt_in_value FROM " + m->table +
+         (m->condition.empty() ? "" : " WHERE " + m->condition) + " ) WHERE " + m->operand + " = rt_in_value )";
 }
 
 // --- Leave rows alone that hold the value already --------------------------
@@ -77,9 +81,52 @@ std::string holds_already(const std::string& column, const Token& literal) {
          " ) = '" + (text ? "text" : "integer") + "' )";
 }
 
-bool skip_unchanged_rows(Tokens& tokens) {
+// Whether the column stores any value equal to the literal as that very
+// value: a text column turns every number into text, an integer or numeric
+// one every number and numeric text equal to an integer into that integer.
+bool stores_equal_as_identical(Affinity affinity, const Token& literal) {
+  if (literal.kind == Kind::Literal) return affinity == Affinity::Text;
+  return (affinity == Affinity::Integer || affinity == Affinity::Numeric) && literal.text.size() <= 18;
+}
+
+// The literal compared byte for byte where it is a text.
+std::string as_compared(const Token& literal) {
+  return literal.text + (literal.kind == Kind::Literal ? " COLLATE BINARY" : "");
+}
+
+// Where many rows hold the value already, the others are read as the ranges
+// below and above it (or null) of an index on the column; where few do,
+// nearly every row is read anyway, and a scan reads them in rowid order.
+std::string not_holding(const LiteralUpdate& u, const SqliteCatalogue& catalogue) {
+  const std::string& c = u.column;
+  const std::string value = as_compared(u.literal);
+  Affinity affinity = catalogue.affinity_of ? catalogue.affinity_of(u.table, c) : Affinity::Unknown;
+  if (!stores_equal_as_identical(affinity, u.literal) || !catalogue.lists_many ||
+      !catalogue.lists_many(u.table, c + " = " + value))
+    return holds_already(c, u.literal);
+  return "( " + c + " IS NULL OR " + c + " < " + value + " OR " + c + " > " + value + " )";
+}
+
+// What the aggregate gives over the one row `value` is read from, without the
+// column's affinity or collation, as the subquery gave it: a number is that
+// number (a sum adds a real to 0.0), null is null; for any other value the
+// subquery itself says what it makes of it.
+std::string joined_value(const CorrelatedAggregate& a, const std::string& value) {
+  const std::string real = same_name(a.function, "sum") ? value + " + 0.0" : value + " * 1.0";
+  const std::string alone = "CASE typeof ( " + value + " ) WHEN 'integer' THEN " + value + " + 0 WHEN 'real' THEN " +
+                            real + " WHEN 'null' THEN NULL ELSE " + a.subquery + " END";
+  return a.fallback.empty() ? alone : "coalesce ( " + alone + " , " + a.fallback + " )";
+}
+
+bool skip_unchanged_rows(Tokens& tokens, const SqliteCatalogue& catalogue) {
   auto update = literal_update(tokens);
-  return update && replace_all(tokens, guarded(*update, holds_already(update->column, update->literal)));
+  if (!update) return false;
+  std::string guard = not_holding(*update, catalogue);
+  bool by_rowid = has_word(update->condition, "select") && catalogue.has_rowids && catalogue.has_rowids(update->table);
+  if (!by_rowid) return replace_all(tokens, guarded(*update, guard));
+  KeyOf key_of = catalogue.key_of ? catalogue.key_of : [](const std::string&) { return std::string(); };
+  return replace_all(tokens, update->head + " Where rowid IN ( " +
+                                 keys_to_update(*update, "rowid", guard, key_of, joined_value) + " )");
 }
 
 // --- The distinct values of a column, one index step each --------------------
@@ -113,9 +160,11 @@ bool step_through_distinct(Tokens& tokens) {
 
 }  // namespace
 
-void use_faster_equivalents(Tokens& tokens) {
-  rewrite_where_terms(tokens, probe_for);
-  if (!separate_extremes(tokens) && !step_through_distinct(tokens)) skip_unchanged_rows(tokens);
+void use_faster_equivalents(Tokens& tokens, const SqliteCatalogue& catalogue) {
+  rewrite_where_terms(tokens, [&catalogue](const Tokens& t, const Sigs& s, size_t from, size_t to) {
+    return probe_for(t, s, from, to, catalogue);
+  });
+  if (!separate_extremes(tokens) && !step_through_distinct(tokens)) skip_unchanged_rows(tokens, catalogue);
 }
 
 }  // namespace rt::sql

@@ -24,7 +24,7 @@ constexpr int kSuppliers = 50;
 constexpr int kMaterials = 2000;
 constexpr int kRecentDays = 14;
 // Bumped whenever the generated data changes, so that an old file is not reused.
-constexpr int kVersion = 3;
+constexpr int kVersion = 4;
 
 std::string folder() { return MATERIALS_BENCH_DATA_DIR; }
 
