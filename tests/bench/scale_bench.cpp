@@ -45,6 +45,7 @@
 #include "runtime/sql/postgres_dialect.h"
 #include "runtime/sql/postgres_values.h"
 #include "runtime/sql/sqlite_backend.h"
+#include "runtime/sql/sqlite_catalogue.h"
 #include "runtime/sql/sqlite_dialect.h"
 #include "runtime/sql/transaction.h"
 #include "runtime/ui/application.h"
@@ -573,7 +574,8 @@ const Upkeep kUpkeep[] = {
 void upkeep_statement(benchmark::State& state, Upkeep upkeep, bool as_sent, long lines) {
   const std::string& path = database(lines);
   sqlite3* db = connect_by_hand(path);
-  std::string sql = as_sent ? rt::sql::translate_for_sqlite(upkeep.sql) : rt::sql::sqlite_syntax(upkeep.sql);
+  std::string sql = as_sent ? rt::sql::translate_for_sqlite(upkeep.sql, rt::sql::catalogue_of(db))
+                            : rt::sql::sqlite_syntax(upkeep.sql);
   Script script{{sql, {}}};
   if (upkeep.bill) {
     sqlite3_stmt* newest = nullptr;
