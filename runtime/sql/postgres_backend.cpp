@@ -102,7 +102,6 @@ std::string PostgresBackend::translate(const std::string& sql) {
 std::string PostgresBackend::primary_key(const std::string& table) {
   auto known = keys_.find(table);
   if (known != keys_.end()) return known->second;
-  free_connection();
   // One row, the key or null, once the table exists.
   auto rows = catalog_rows(
       "SELECT (SELECT a.attname FROM pg_index i JOIN pg_attribute a ON a.attrelid = i.indrelid AND a.attnum = "
@@ -199,6 +198,7 @@ std::string PostgresBackend::identity_column(const std::string& sql) {
 }
 
 std::optional<std::vector<std::string>> PostgresBackend::catalog_rows(const char* query, const std::string& table) {
+  free_connection();
   const char* values[] = {table.c_str()};
   PGresult* r = PQexecParams(conn_, query, 1, nullptr, values, nullptr, nullptr, 0);
   std::optional<std::vector<std::string>> rows;

@@ -122,7 +122,8 @@ class PostgresBackend : public Backend {
   void drop_discarded();
   std::string identity_column(const std::string& sql);
   std::string primary_key(const std::string& table);
-  // The first values of the rows a catalog query about `table` gives; nullopt when it failed.
+  // The first values of the rows a catalog query about `table` gives, once the
+  // connection holds no streamed result; nullopt when it failed.
   std::optional<std::vector<std::string>> catalog_rows(const char* query, const std::string& table);
   void free_connection();
 

@@ -63,8 +63,7 @@ std::optional<std::string> probe_for(const Tokens& tokens, const Sigs& s, size_t
                                      const SqliteCatalogue& catalogue) {
   auto m = membership(tokens, s, from, to);
   if (!m || m->negated) return std::nullopt;
-  if (!m->condition.empty() && !(catalogue.lists_many && catalogue.lists_many(m->table, m->condition)))
-    return std::nullopt;
+  if (!m->condition.empty() && !catalogue.lists_many(m->table, m->condition)) return std::nullopt;
   // The column is renamed inside a subquery of its own, so that the outer
   // operand cannot be taken for a column of the probed table.
   return "EXISTS ( SELECT 1 FROM ( SELECT " + m->column + " AS rt_in_value FROM " + m->table +
@@ -100,8 +99,7 @@ std::string as_compared(const Token& literal) {
 std::string not_holding(const LiteralUpdate& u, const SqliteCatalogue& catalogue) {
   const std::string& c = u.column;
   const std::string value = as_compared(u.literal);
-  Affinity affinity = catalogue.affinity_of ? catalogue.affinity_of(u.table, c) : Affinity::Unknown;
-  if (!stores_equal_as_identical(affinity, u.literal) || !catalogue.lists_many ||
+  if (!stores_equal_as_identical(catalogue.affinity_of(u.table, c), u.literal) ||
       !catalogue.lists_many(u.table, c + " = " + value))
     return holds_already(c, u.literal);
   return "( " + c + " IS NULL OR " + c + " < " + value + " OR " + c + " > " + value + " )";
@@ -122,11 +120,10 @@ bool skip_unchanged_rows(Tokens& tokens, const SqliteCatalogue& catalogue) {
   auto update = literal_update(tokens);
   if (!update) return false;
   std::string guard = not_holding(*update, catalogue);
-  bool by_rowid = has_word(update->condition, "select") && catalogue.has_rowids && catalogue.has_rowids(update->table);
+  bool by_rowid = has_word(update->condition, "select") && catalogue.has_rowids(update->table);
   if (!by_rowid) return replace_all(tokens, guarded(*update, guard));
-  KeyOf key_of = catalogue.key_of ? catalogue.key_of : [](const std::string&) { return std::string(); };
   return replace_all(tokens, update->head + " Where rowid IN ( " +
-                                 keys_to_update(*update, "rowid", guard, key_of, joined_value) + " )");
+                                 keys_to_update(*update, "rowid", guard, catalogue.key_of, joined_value) + " )");
 }
 
 // --- The distinct values of a column, one index step each --------------------

@@ -44,16 +44,18 @@ namespace rt::sql {
 // What the storage class of a value stored in a column depends on.
 enum class Affinity { Unknown, Text, Numeric, Integer, Real, Blob };
 
-// What the rewrites read of the database. A lookup left empty knows nothing,
-// and each rewrite that needs it leaves its form as written.
+// What the rewrites read of the database. By default it knows nothing, and
+// each rewrite that needs to know leaves its form as written.
 struct SqliteCatalogue {
   // The one column of a relation that no two rows hold a value equal to
   // whatever it is compared with; "" where there is none.
-  std::function<std::string(const std::string& relation)> key_of;
-  std::function<bool(const std::string& table)> has_rowids;
-  std::function<Affinity(const std::string& table, const std::string& column)> affinity_of;
+  std::function<std::string(const std::string& relation)> key_of = [](const std::string&) { return std::string(); };
+  std::function<bool(const std::string& table)> has_rowids = [](const std::string&) { return false; };
+  std::function<Affinity(const std::string& table, const std::string& column)> affinity_of =
+      [](const std::string&, const std::string&) { return Affinity::Unknown; };
   // Whether `select 1 from table where condition` gives many rows.
-  std::function<bool(const std::string& table, const std::string& condition)> lists_many;
+  std::function<bool(const std::string& table, const std::string& condition)> lists_many =
+      [](const std::string&, const std::string&) { return false; };
 };
 
 void use_faster_equivalents(std::vector<Token>& tokens, const SqliteCatalogue& catalogue);
